@@ -1,0 +1,10 @@
+#include "platform/app/app_hooks.h"
+
+namespace rumbler {
+
+AppHooks& AppHooks::Get() {
+    static AppHooks hooks;
+    return hooks;
+}
+
+}  // namespace rumbler

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/display.h"
+#include "platform/app/options.h"
+#include "platform/objects/world.h"
+
+namespace rumbler {
+
+class Engine;
+
+// Seams through which subsystems and the game plug into the application without the
+// application knowing them. Each is set once, from a static registration next to its code.
+struct AppHooks {
+    static AppHooks& Get();
+
+    // Makes the window or the offscreen surface (rendering). Without it, a blank display.
+    std::function<std::unique_ptr<Display>(Engine&, const Options&)> makeDisplay;
+    // Loads every scene and template and reports every error; returns the exit status.
+    std::function<int(const Options&)> checkAssets;
+    // Builds a scene by name (scene files). Without it, scenes are empty.
+    SceneBuilder sceneBuilder;
+    // Creates the game's process-wide services once the engine is up (event bus, game state…).
+    std::vector<std::function<void(Engine&)>> installServices;
+    // The scene a run starts in when --scene is not given.
+    std::string firstScene = "title";
+};
+
+}  // namespace rumbler

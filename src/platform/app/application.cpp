@@ -1,0 +1,177 @@
+#include "platform/app/application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "platform/app/app_hooks.h"
+#include "platform/app/command_line.h"
+#include "platform/app/engine.h"
+#include "platform/input/input_script.h"
+#include "platform/log/log.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/video/blank_display.h"
+
+namespace rumbler {
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kGameFailure = 1;
+constexpr double kHeadlessFrame = 1.0 / 60;  // seconds per frame in headless runs
+
+int BadInput(const std::string& message) {
+    std::fprintf(stderr, "rumbler: %s\n", message.c_str());
+    return kBadInput;
+}
+
+// Checks that an output file can be created before anything else happens.
+bool CanWrite(const std::string& path) {
+    std::ofstream probe(path, std::ios::app);
+    return static_cast<bool>(probe);
+}
+
+std::string ValidateOutputs(const Options& o) {
+    for (const auto* path : {&o.eventsFile, &o.stateFile})
+        if (*path && !CanWrite(**path)) return **path + ": cannot write this file";
+    for (const auto& shot : o.screenshots)
+        if (!std::filesystem::path(shot.file).parent_path().empty() &&
+            !std::filesystem::is_directory(std::filesystem::path(shot.file).parent_path()))
+            return shot.file + ": the folder does not exist";
+    return {};
+}
+
+bool WriteState(const Engine& engine, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << engine.StateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return static_cast<bool>(out);
+}
+
+struct FrameLimits {
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    bool Reached(const Time& t) const {
+        constexpr double kEpsilon = 1e-9;
+        return (frames && t.frameCount >= *frames) || (seconds && t.unscaledTime + kEpsilon >= *seconds);
+    }
+};
+
+class FrameClock {
+public:
+    explicit FrameClock(bool headless) : headless_(headless), last_(Clock::now()) {}
+    // Seconds since the previous frame; waits to honour the target frame rate in a window.
+    double Next(int targetFrameRate) {
+        if (headless_) return kHeadlessFrame;
+        auto target = std::chrono::duration<double>(1.0 / std::max(targetFrameRate, 1));
+        auto elapsed = Clock::now() - last_;
+        if (elapsed < target) std::this_thread::sleep_for(target - elapsed);
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        return std::min(dt, 0.25);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    bool headless_;
+    Clock::time_point last_;
+};
+
+void OpenStorage(Engine& engine) {
+    std::filesystem::path folder = ResolveDataFolder(engine.options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    Log::OpenFile(folder / "rumbler.log");
+    engine.prefs = Prefs::Open(folder / "prefs.sqlite3");
+    engine.files = std::make_unique<Files>(folder);
+}
+
+int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>& script) {
+    FrameLimits limits{engine.options.frames, engine.options.seconds};
+    FrameClock clock(display.headless());
+    auto shots = engine.options.screenshots;
+    while (!engine.quitRequested() && !limits.Reached(engine.time)) {
+        double dt = clock.Next(engine.time.targetFrameRate);
+        engine.input.BeginFrame();
+        if (!display.PollEvents(engine.input)) break;
+        engine.input.SetScreenSize(display.size());
+        if (script) {
+            for (auto& failure :
+                 script->Apply(engine.time.unscaledTime + dt, engine.input, engine.scriptTargets))
+                engine.ReportFailure(failure);
+        }
+        engine.RunFrame(dt);
+        display.Present();
+        for (auto it = shots.begin(); it != shots.end();) {
+            if (engine.time.unscaledTime + 1e-9 >= it->time) {
+                if (!display.SaveScreenshot(it->file)) engine.ReportFailure("screenshot failed: " + it->file);
+                it = shots.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return engine.exitCode();
+}
+
+}  // namespace
+
+int RunApplication(const std::vector<std::string>& args) {
+    CommandLineResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) return BadInput(parsed.error);
+    Options options = parsed.options;
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.checkAssets) {
+        auto& check = AppHooks::Get().checkAssets;
+        return check ? check(options) : 0;
+    }
+    std::optional<InputScriptPlayer> script;
+    if (options.inputFile) {
+        std::string error;
+        auto loaded = LoadInputScript(*options.inputFile, error);
+        if (!loaded) return BadInput(error);
+        script.emplace(std::move(loaded->actions), *options.inputFile);
+    }
+    if (std::string error = ValidateOutputs(options); !error.empty()) return BadInput(error);
+    if (!options.seed)
+        options.seed = static_cast<unsigned long long>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+    if (options.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
+    Engine engine(options);
+    OpenStorage(engine);
+    if (options.eventsFile) engine.eventLog.Open(*options.eventsFile);
+    auto& hooks = AppHooks::Get();
+    std::unique_ptr<Display> display =
+        hooks.makeDisplay ? hooks.makeDisplay(engine, options) : MakeBlankDisplay(options);
+    engine.input.SetScreenSize(display->size());
+    for (auto& install : hooks.installServices) install(engine);
+    if (hooks.sceneBuilder) engine.world.SetSceneBuilder(hooks.sceneBuilder);
+    engine.world.RequestScene(options.scene.value_or(hooks.firstScene));
+    engine.world.ApplyPendingScene();
+
+    int status = RunFrames(engine, *display, script);
+    if (options.stateFile && !WriteState(engine, *options.stateFile))
+        engine.ReportFailure("cannot write " + *options.stateFile);
+    status = std::max(status, engine.exitCode());
+    if (engine.prefs && !engine.prefs->Flush()) status = std::max(status, kGameFailure);
+    engine.world.Clear();
+    display.reset();
+    Log::CloseFile();
+    return status;
+}
+
+}  // namespace rumbler

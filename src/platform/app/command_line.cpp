@@ -1,0 +1,161 @@
+#include "platform/app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace rumbler {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct Parser {
+    const std::vector<std::string>& args;
+    size_t i = 0;
+    Options options;
+    std::string error;
+
+    bool Value(const std::string& flag, std::string& out) {
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            error = flag + " needs a value";
+            return false;
+        }
+        out = args[++i];
+        return true;
+    }
+    template <class T>
+    bool Number(const std::string& flag, T& out, T min) {
+        std::string v;
+        if (!Value(flag, v)) return false;
+        if (!ParseNumber(v, out) || out < min) {
+            error = flag + ": \"" + v + "\" is not a valid number";
+            return false;
+        }
+        return true;
+    }
+    bool WindowSize(const std::string& flag) {
+        std::string v;
+        if (!Value(flag, v)) return false;
+        size_t x = v.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+            !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+            error = flag + ": \"" + v + "\" is not a size like 1280x720";
+            return false;
+        }
+        options.windowWidth = w;
+        options.windowHeight = h;
+        options.windowSizeGiven = true;
+        return true;
+    }
+    bool Screenshot(const std::string& flag) {
+        std::string v;
+        if (!Value(flag, v)) return false;
+        size_t colon = v.find(':');
+        ScreenshotRequest r;
+        if (colon == std::string::npos || colon + 1 == v.size() ||
+            !ParseNumber(v.substr(0, colon), r.time) || r.time < 0) {
+            error = flag + ": \"" + v + "\" is not TIME:FILE (for example 0.5:shot.png)";
+            return false;
+        }
+        r.file = v.substr(colon + 1);
+        options.screenshots.push_back(r);
+        return true;
+    }
+    bool Optional(const std::string& flag, std::optional<std::string>& out) {
+        std::string v;
+        if (!Value(flag, v)) return false;
+        out = v;
+        return true;
+    }
+    template <class T>
+    bool OptionalNumber(const std::string& flag, std::optional<T>& out, T min) {
+        T v{};
+        if (!Number(flag, v, min)) return false;
+        out = v;
+        return true;
+    }
+
+    bool One() {
+        const std::string& a = args[i];
+        static const std::map<std::string, std::function<bool(Parser&, const std::string&)>> table = {
+            {"--headless", [](Parser& p, auto&) { return p.options.headless = true; }},
+            {"--fullscreen", [](Parser& p, auto&) { return p.options.fullscreen = true; }},
+            {"--help", [](Parser& p, auto&) { return p.options.help = true; }},
+            {"-h", [](Parser& p, auto&) { return p.options.help = true; }},
+            {"--dev", [](Parser& p, auto&) { return p.options.dev = true; }},
+            {"--check-assets", [](Parser& p, auto&) { return p.options.checkAssets = true; }},
+            {"--scene", [](Parser& p, auto& f) { return p.Optional(f, p.options.scene); }},
+            {"--node", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.node, 1); }},
+            {"--level", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.level, 1); }},
+            {"--frames", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.frames, 0LL); }},
+            {"--seconds", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.seconds, 0.0); }},
+            {"--input", [](Parser& p, auto& f) { return p.Optional(f, p.options.inputFile); }},
+            {"--events", [](Parser& p, auto& f) { return p.Optional(f, p.options.eventsFile); }},
+            {"--state", [](Parser& p, auto& f) { return p.Optional(f, p.options.stateFile); }},
+            {"--screenshot", [](Parser& p, auto& f) { return p.Screenshot(f); }},
+            {"--data-dir", [](Parser& p, auto& f) { return p.Optional(f, p.options.dataDir); }},
+            {"--seed", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.seed, 0ULL); }},
+            {"--window", [](Parser& p, auto& f) { return p.WindowSize(f); }},
+            {"--lang",
+             [](Parser& p, auto& f) {
+                 if (!p.Optional(f, p.options.lang)) return false;
+                 if (*p.options.lang == "zh" || *p.options.lang == "en") return true;
+                 p.error = f + ": \"" + *p.options.lang + "\" is not zh or en";
+                 return false;
+             }},
+        };
+        auto it = table.find(a);
+        if (it == table.end()) {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return false;
+        }
+        return it->second(*this, a);
+    }
+};
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    Parser p{args};
+    for (p.i = 0; p.i < args.size(); ++p.i)
+        if (!p.One()) return {p.options, p.error};
+    return {p.options, {}};
+}
+
+std::string UsageText() {
+    return R"(usage: rumbler [options]
+
+  --headless            no window, no audio device; frames advance by exactly 1/60 s
+  --scene NAME          start in scene NAME (title, House, StartTeachHouse, DriveCar,
+                        TeachDriveCar, ShowDeviceAnim)
+  --node N              act as if map node N was chosen
+  --level N             override the content level to play
+  --frames N            stop after N frames
+  --seconds S           stop after S seconds of frame time
+  --input FILE          scripted input, one timed action a line
+  --events FILE         every event-bus send as a JSON line
+  --state FILE          at exit: scene, game state, preferences and vehicle figures as JSON
+  --screenshot T:FILE   save the rendered frame at frame time T as PNG (repeatable)
+  --data-dir DIR        where progress, painted shells and the log are kept
+  --lang zh|en          language (default: the system's)
+  --seed N              seed of the random source (default: the clock)
+  --window WxH          window size (default 1280x720; headless 1920x1080)
+  --fullscreen          start in full screen (F11 toggles)
+  --dev                 development aids visible
+  --check-assets        load every scene and prefab, report every error
+  --help                this text
+
+Input script lines: T key NAME down|up, T mouse X Y move|down|up, T touch ID X Y down|move|up,
+T tap PATH, T hold PATH SECONDS, T event NAME. T is seconds of frame time; # starts a comment.
+Exit status: 0 clean run, 2 bad arguments or input, 1 failure inside the game.
+)";
+}
+
+}  // namespace rumbler

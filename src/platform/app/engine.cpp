@@ -1,0 +1,102 @@
+#include "platform/app/engine.h"
+
+#include <cassert>
+
+#include "platform/log/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+
+namespace rumbler {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(Options opts) : options(std::move(opts)), previous_(g_current) {
+    random.Seed(options.seed.value_or(1));
+    g_current = this;
+}
+
+Engine::~Engine() {
+    world.Clear();
+    routines.Clear();
+    systems_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RequestQuit(int code) {
+    quitRequested_ = true;
+    if (code != 0) exitCode_ = code;
+}
+
+void Engine::ReportFailure(const std::string& message) {
+    Log::Error(message);
+    exitCode_ = 1;
+}
+
+void Engine::RunFixedSteps() {
+    constexpr double kEpsilon = 1e-9;
+    int steps = 0;
+    while (time.accumulator + kEpsilon >= Time::kFixedDeltaTime && steps < time.maxStepsPerFrame) {
+        time.accumulator -= Time::kFixedDeltaTime;
+        time.fixedTime += Time::kFixedDeltaTime;
+        ++time.fixedStepCount;
+        ++steps;
+        time.inFixedStep = true;
+        world.RunStarts();
+        world.RunFixedUpdate();
+        for (auto& s : systems_) s->PhysicsStep(Time::kFixedDeltaTime);
+        routines.RunFixedStep();
+        time.inFixedStep = false;
+    }
+    // A frame too long for the step cap drops the rest instead of spiralling.
+    if (time.accumulator >= Time::kFixedDeltaTime) time.accumulator = 0;
+}
+
+void Engine::RunFrame(double unscaledDt) {
+    ++time.frameCount;
+    time.unscaledDeltaTime = unscaledDt;
+    time.unscaledTime += unscaledDt;
+    time.deltaTime = std::min(unscaledDt, time.maximumDeltaTime) * time.timeScale;
+    time.time += time.deltaTime;
+    time.accumulator += time.deltaTime;
+
+    for (auto& s : systems_) s->BeginFrame();
+    world.RunStarts();
+    RunFixedSteps();
+    routines.RunDue();
+    world.RunStarts();
+    world.RunUpdate();
+    for (auto& s : systems_) s->AfterUpdate(time.deltaTime);
+    world.RunLateUpdate();
+    for (auto& s : systems_) s->Render();
+    routines.RunEndOfFrame();
+    for (auto& s : systems_) s->EndFrame();
+    world.FlushDestroyed();
+    if (world.scenePending()) {
+        for (auto& s : systems_) s->BeforeSceneUnload();
+        world.ApplyPendingScene();
+    }
+}
+
+nlohmann::ordered_json Engine::StateDump() const {
+    nlohmann::ordered_json state;
+    state["scene"] = world.activeSceneName();
+    state["frames"] = time.frameCount;
+    state["time"] = time.time;
+    state["unscaledTime"] = time.unscaledTime;
+    state["fixedSteps"] = time.fixedStepCount;
+    state["seed"] = random.seed();
+    for (auto& writer : stateWriters) writer(state);
+    state["prefs"] = prefs ? prefs->Dump() : nlohmann::ordered_json::object();
+    return state;
+}
+
+}  // namespace rumbler

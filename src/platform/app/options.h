@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rumbler {
+
+struct ScreenshotRequest {
+    double time = 0;  // seconds of frame time
+    std::string file;
+};
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    std::optional<std::string> scene;
+    std::optional<int> node;
+    std::optional<int> level;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> inputFile;
+    std::optional<std::string> eventsFile;
+    std::optional<std::string> stateFile;
+    std::vector<ScreenshotRequest> screenshots;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> lang;  // "zh" or "en"
+    std::optional<unsigned long long> seed;
+    int windowWidth = 1280;  // pixels; headless renders at 1920 × 1080 unless --window is given
+    int windowHeight = 720;
+    bool windowSizeGiven = false;
+    bool fullscreen = false;
+    bool help = false;
+    bool dev = false;
+    bool checkAssets = false;
+};
+
+}  // namespace rumbler

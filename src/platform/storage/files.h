@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rumbler {
+
+// Whole-file operations inside one root folder. Names are relative paths under the root
+// ("prefs.sqlite3", "shells/car1.png"); a name that is empty, absolute, or has a ".." part is
+// refused (logged; false or nullopt), so a name from outside cannot reach beyond the root.
+class Files {
+public:
+    explicit Files(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // True when the name is a regular file (or a link to one).
+    bool Exists(std::string_view name) const;
+    // The whole file; nullopt when missing, unreadable or not a regular file.
+    std::optional<std::string> Read(std::string_view name) const;
+    // Replaces the file atomically: the bytes go to a temporary file in the same folder, which is
+    // synced and renamed over the old one, so a reader or a crash sees the old or the new file
+    // whole. Creates missing folders. False (logged) on failure, with the old file untouched.
+    bool Write(std::string_view name, std::string_view bytes);
+    // True when the file is gone afterwards, including when it was not there.
+    bool Delete(std::string_view name);
+    // root / name; an empty path for a refused name.
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    // Whether `name` stays inside the root (see above); refuses without logging.
+    static bool IsSafeName(std::string_view name);
+
+private:
+    // root / name, or nullopt (logged with `operation`) for a refused name.
+    std::optional<std::filesystem::path> Resolve(std::string_view name,
+                                                 std::string_view operation) const;
+
+    std::filesystem::path root_;
+};
+
+}  // namespace rumbler
