@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ struct AppHooks {
     std::function<int(const Options&)> checkAssets;
     // Builds a scene by name (scene files). Without it, scenes are empty.
     SceneBuilder sceneBuilder;
+    // Scenes made in code (engine test and demo scenes), tried before sceneBuilder.
+    std::map<std::string, SceneBuilder> codeScenes;
     // Creates the game's process-wide services once the engine is up (event bus, game state…).
     std::vector<std::function<void(Engine&)>> installServices;
     // The scene a run starts in when --scene is not given.

@@ -159,7 +159,12 @@ int RunApplication(const std::vector<std::string>& args) {
         hooks.makeDisplay ? hooks.makeDisplay(engine, options) : MakeBlankDisplay(options);
     engine.input.SetScreenSize(display->size());
     for (auto& install : hooks.installServices) install(engine);
-    if (hooks.sceneBuilder) engine.world.SetSceneBuilder(hooks.sceneBuilder);
+    engine.world.SetSceneBuilder([&hooks](World& world, const std::string& name) {
+        if (auto it = hooks.codeScenes.find(name); it != hooks.codeScenes.end())
+            it->second(world, name);
+        else if (hooks.sceneBuilder)
+            hooks.sceneBuilder(world, name);
+    });
     engine.world.RequestScene(options.scene.value_or(hooks.firstScene));
     engine.world.ApplyPendingScene();
 

@@ -51,7 +51,7 @@ std::optional<fs::path> MoveAsideDamaged(const fs::path& file) {
         const fs::path sideFile = WithSuffix(file, side);
         if (fs::exists(fs::symlink_status(sideFile, error))) {
             fs::rename(sideFile, WithSuffix(aside, side), error);
-            // A side file that stays behind would be read as part of the fresh store.
+            // A side file that stays behind would be read into the fresh store.
             if (error) fs::remove(sideFile, error);
         }
     }

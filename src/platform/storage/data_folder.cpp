@@ -30,7 +30,8 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
 
 std::filesystem::path ResolveDataFolder(const std::optional<std::string>& dataDirOption) {
     if (dataDirOption && !dataDirOption->empty()) return Absolute(*dataDirOption);
-    // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG base directory rules say.
+    // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG base directory rules
+    // say.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
         return std::filesystem::path(xdg) / kFolderName;
     }

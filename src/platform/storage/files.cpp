@@ -15,7 +15,9 @@ namespace rumbler {
 namespace fs = std::filesystem;
 namespace {
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Writes every byte, retrying short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -73,8 +75,8 @@ bool Files::IsSafeName(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return false;
     const fs::path path(name);
     if (path.has_root_name() || path.has_root_directory()) return false;
-    for (const fs::path& part : path) {
-        if (part == "..") return false;
+    for (const fs::path& element : path) {
+        if (element == "..") return false;
     }
     // A name must end in a file name: "a/" and "a/." name folders.
     const fs::path last = path.filename();
@@ -103,7 +105,8 @@ std::optional<std::string> Files::Read(std::string_view name) const {
     if (!path) return std::nullopt;
     const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) Log::Warning("files: cannot open " + path->string() + ": " + ErrnoText());
+        if (errno != ENOENT)
+            Log::Warning("files: cannot open " + path->string() + ": " + ErrnoText());
         return std::nullopt;
     }
     struct stat info {};
@@ -131,7 +134,8 @@ bool Files::Write(std::string_view name, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path->parent_path(), error);
     if (error) {
-        Log::Error("files: cannot create the folder for " + path->string() + ": " + error.message());
+        Log::Error("files: cannot create the folder for " + path->string() + ": " +
+                   error.message());
         return false;
     }
     fs::path tempPath;

@@ -8,10 +8,10 @@
 namespace rumbler {
 
 // Whole-file operations inside one root folder. Names are relative paths under the root
-// ("prefs.sqlite3", "shells/car1.png"); a name that is empty, absolute, or has a ".." part is
+// ("prefs.sqlite3", "shells/car1.png"); a name that is empty, absolute, or has a ".." element is
 // refused (logged; false or nullopt), so a name from outside cannot reach beyond the root.
 class Files {
-public:
+  public:
     explicit Files(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
@@ -32,7 +32,7 @@ public:
     // Whether `name` stays inside the root (see above); refuses without logging.
     static bool IsSafeName(std::string_view name);
 
-private:
+  private:
     // root / name, or nullopt (logged with `operation`) for a refused name.
     std::optional<std::filesystem::path> Resolve(std::string_view name,
                                                  std::string_view operation) const;

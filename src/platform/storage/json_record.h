@@ -28,7 +28,7 @@
 namespace rumbler {
 
 class JsonRecordError : public std::runtime_error {
-public:
+  public:
     JsonRecordError(std::string member, std::string problem)
         : std::runtime_error(member.empty() ? problem : member + ": " + problem),
           member_(std::move(member)),
@@ -38,7 +38,7 @@ public:
     const std::string& member() const { return member_; }
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     std::string member_;
     std::string problem_;
 };
@@ -46,7 +46,9 @@ private:
 namespace json_record_detail {
 
 template <class T>
-concept Record = requires(const T* record) { RumblerJsonRecordMarker(record); };
+concept Record = requires(const T* record) {
+    RumblerJsonRecordMarker(record);
+};
 
 // The message of a nlohmann exception without its "[json.exception.type_error.302] " prefix.
 std::string ProblemText(const nlohmann::ordered_json::exception& error);
@@ -142,13 +144,13 @@ std::optional<T> ReadRecord(std::string_view text, std::string* error = nullptr)
 #define RUMBLER_JSON_READ_MEMBER(member) \
     ::rumbler::json_record_detail::ReadMember(json, #member, record.member);
 
-#define RUMBLER_JSON_RECORD(Type, ...)                                                    \
-    [[maybe_unused]] inline void RumblerJsonRecordMarker(const Type*) {}                  \
-    inline void to_json(nlohmann::ordered_json& json, const Type& record) {               \
-        json = nlohmann::ordered_json::object();                                          \
-        RUMBLER_PP_FOR_EACH(RUMBLER_JSON_WRITE_MEMBER, __VA_ARGS__)                       \
-    }                                                                                     \
-    inline void from_json(const nlohmann::ordered_json& json, Type& record) {             \
-        ::rumbler::json_record_detail::RequireObject(json);                               \
-        RUMBLER_PP_FOR_EACH(RUMBLER_JSON_READ_MEMBER, __VA_ARGS__)                        \
+#define RUMBLER_JSON_RECORD(Type, ...)                                        \
+    [[maybe_unused]] inline void RumblerJsonRecordMarker(const Type*) {}      \
+    inline void to_json(nlohmann::ordered_json& json, const Type& record) {   \
+        json = nlohmann::ordered_json::object();                              \
+        RUMBLER_PP_FOR_EACH(RUMBLER_JSON_WRITE_MEMBER, __VA_ARGS__)           \
+    }                                                                         \
+    inline void from_json(const nlohmann::ordered_json& json, Type& record) { \
+        ::rumbler::json_record_detail::RequireObject(json);                   \
+        RUMBLER_PP_FOR_EACH(RUMBLER_JSON_READ_MEMBER, __VA_ARGS__)            \
     }

@@ -42,7 +42,9 @@ PrefsDatabase::Opened OpenRepairing(const fs::path& file) {
 Prefs::Prefs(std::unique_ptr<PrefsDatabase> database, PrefMap values)
     : database_(std::move(database)), values_(std::move(values)) {}
 
-Prefs::~Prefs() { Flush(); }
+Prefs::~Prefs() {
+    Flush();
+}
 
 std::unique_ptr<Prefs> Prefs::Open(const fs::path& file) {
     try {
@@ -92,11 +94,19 @@ void Prefs::Set(std::string_view key, PrefValue value) {
     dirty_.emplace(key);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
-bool Prefs::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Prefs::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);

@@ -18,7 +18,7 @@ class PrefsDatabase;
 // change since the previous flush to the SQLite file in one transaction, so after a crash the
 // file holds exactly the state of some flush. Not thread-safe: use it from the game loop.
 class Prefs {
-public:
+  public:
     // Opens or creates the store file and its folder. A file that cannot be opened or read, or
     // fails its integrity check, is moved aside as "<name>.damaged-YYYYMMDD-HHMMSS" and a fresh
     // store is started; the log says so. When no file can be used at all, the store lives in
@@ -53,7 +53,7 @@ public:
     // Floats appear with their shortest decimal form (0.1f as 0.1).
     nlohmann::ordered_json Dump() const;
 
-private:
+  private:
     Prefs(std::unique_ptr<PrefsDatabase> database, PrefMap values);
 
     template <class T>

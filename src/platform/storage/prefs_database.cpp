@@ -22,8 +22,10 @@ PrefsDatabase::OpenStatus StatusFor(int code) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
-        case SQLITE_FULL: return PrefsDatabase::OpenStatus::Unavailable;
-        default: return PrefsDatabase::OpenStatus::Damaged;
+        case SQLITE_FULL:
+            return PrefsDatabase::OpenStatus::Unavailable;
+        default:
+            return PrefsDatabase::OpenStatus::Damaged;
     }
 }
 
@@ -56,7 +58,8 @@ bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 // Records why opening failed; returns false for the caller to return.
 bool Fail(PrefsDatabase::Opened& result, sqlite3* db, int code, std::string_view step) {
     result.status = StatusFor(code);
-    result.problem = std::string(step) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    result.problem =
+        std::string(step) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     return false;
 }
 
@@ -91,8 +94,8 @@ PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& file) {
         return result;
     }
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                     nullptr);
+    const int code =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db));
     if (code != SQLITE_OK) {
         Fail(result, db, code, "open");
@@ -119,7 +122,7 @@ bool PrefsDatabase::Prepare(Opened& result) {
     std::string mode;
     std::string check;
     int code = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) return Fail(result, db_, code, "set synchronous");
+    if (code != SQLITE_OK) return Fail(result, db_, code, "read the file");
     code = QueryText(db_, "PRAGMA journal_mode=WAL", mode);
     if (code != SQLITE_OK) return Fail(result, db_, code, "set the journal mode");
     // A file system without shared memory keeps the rollback journal: still durable, just slower.
@@ -161,15 +164,21 @@ bool PrefsDatabase::LoadAll(Opened& result) {
     while (code == SQLITE_OK && (code = sqlite3_step(raw)) == SQLITE_ROW) {
         std::string key = ColumnText(raw, 0);
         switch (sqlite3_column_int(raw, 1)) {
-            case kKindInt: values[std::move(key)] = sqlite3_column_int(raw, 2); break;
+            case kKindInt:
+                values[std::move(key)] = sqlite3_column_int(raw, 2);
+                break;
             case kKindFloat:
                 // SQLite stores NaN as NULL.
                 values[std::move(key)] = sqlite3_column_type(raw, 2) == SQLITE_NULL
                                              ? std::numeric_limits<float>::quiet_NaN()
                                              : static_cast<float>(sqlite3_column_double(raw, 2));
                 break;
-            case kKindString: values[std::move(key)] = ColumnText(raw, 2); break;
-            default: Log::Warning("prefs: skipped key \"" + key + "\" of unknown kind"); break;
+            case kKindString:
+                values[std::move(key)] = ColumnText(raw, 2);
+                break;
+            default:
+                Log::Warning("prefs: skipped key \"" + key + "\" of unknown kind");
+                break;
         }
         code = SQLITE_OK;
     }

@@ -17,7 +17,7 @@ namespace rumbler {
 // and syncs it before returning, so a commit that returned survives a killed process and a power
 // loss, and a commit cut short is rolled back whole when the file is next opened.
 class PrefsDatabase {
-public:
+  public:
     enum class OpenStatus {
         Ok,
         // The file exists but is not a readable, intact store; moving it aside is the remedy.
@@ -47,7 +47,7 @@ public:
     bool Commit(bool removeAll, const std::set<std::string, std::less<>>& keys,
                 const PrefMap& values, std::string& problem);
 
-private:
+  private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/app/engine_system.h"
+
+namespace rumbler {
+
+class ScreenPainter;
+
+// Painters drawn over the world each frame, lowest layer first. The renderer calls PaintAll
+// after the world; the UI canvas, rain and screen fades add themselves here.
+class ScreenOverlays : public EngineSystem {
+public:
+    static constexpr int kRainLayer = 50;
+    static constexpr int kCanvasLayer = 100;
+    using Painter = std::function<void(ScreenPainter&)>;
+    // Returns an id for Remove.
+    int Add(int layer, Painter painter);
+    void Remove(int id);
+    void PaintAll(ScreenPainter& painter);
+
+private:
+    struct Entry {
+        int id, layer;
+        Painter painter;
+    };
+    std::vector<Entry> entries_;
+    int nextId_ = 1;
+};
+
+}  // namespace rumbler
