@@ -1,0 +1,189 @@
+#include "core/state/game_manager.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include "core/events/event_system_manager.h"
+#include "platform/app/engine.h"
+#include "platform/log/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+
+namespace rumbler {
+
+namespace {
+
+std::unique_ptr<GameManager>& MainSlot() {
+    static std::unique_ptr<GameManager> instance;
+    return instance;
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool LanguageIsChinese() {
+    if (Engine::HasCurrent() && Engine::Current().options.lang)
+        return *Engine::Current().options.lang == "zh";
+    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return std::string(v).rfind("zh", 0) == 0;
+    return false;
+}
+
+}  // namespace
+
+GameManager& GameManager::Main() {
+    auto& slot = MainSlot();
+    if (!slot) slot = std::make_unique<GameManager>();
+    return *slot;
+}
+
+void GameManager::ResetMainForTests() { MainSlot().reset(); }
+
+GameManager::GameManager() {
+    ProgressionTables t = ProgressionTables::Standard();
+    carColors = t.carColors;
+    fuelNumer = t.fuelNumer;
+    damageLevel = t.damageLevel;
+    openLevelList = t.openLevelList;
+    unLockDevice = t.unLockDevice;
+    showDeviceAnims = t.showDeviceAnims;
+}
+
+bool GameManager::isChinese() const { return chinese_.value_or(LanguageIsChinese()); }
+
+Prefs& GameManager::prefs() const {
+    Engine& engine = Engine::Current();
+    if (!engine.prefs) engine.prefs = Prefs::InMemory();
+    return *engine.prefs;
+}
+
+// A stored record that cannot be read is kept in a file beside the store and replaced by a
+// fresh one, so a damaged value never stops the game from starting.
+template <class T>
+T GameManager::LoadRecord(const char* key, T fresh) {
+    std::string text = prefs().GetString(key);
+    if (text.empty()) {
+        prefs().SetString(key, WriteRecord(fresh));
+        return fresh;
+    }
+    std::string error;
+    if (auto record = ReadRecord<T>(text, &error)) return *record;
+    std::string keep = std::string(key) + ".damaged-" + TimeStamp() + ".json";
+    Engine& engine = Engine::Current();
+    bool kept = engine.files && engine.files->Write(keep, text);
+    Log::Error(std::string("stored \"") + key + "\" cannot be read (" + error + "); " +
+               (kept ? "kept it as " + keep : std::string("could not keep a copy")) +
+               " and started a fresh record");
+    prefs().SetString(key, WriteRecord(fresh));
+    return fresh;
+}
+
+Levels& GameManager::levels() {
+    if (!levels_) levels_ = LoadRecord("Levels", Levels(kMapNodeCount));
+    return *levels_;
+}
+
+GetMatters& GameManager::getMatters() {
+    if (!getMatters_) getMatters_ = LoadRecord("GetMatter", GetMatters{});
+    return *getMatters_;
+}
+
+int GameManager::playerSetLevel() const { return prefs().GetInt("PlayerSetLevel"); }
+void GameManager::SetPlayerSetLevel(int node) { prefs().SetInt("PlayerSetLevel", node); }
+
+int GameManager::nextSetLevel() {
+    int v = prefs().GetInt("NextSetLevel");
+    if (v != 0) return v;
+    prefs().SetInt("NextSetLevel", 1);
+    return 1;
+}
+void GameManager::SetNextSetLevel(int level) { prefs().SetInt("NextSetLevel", level); }
+
+void GameManager::SaveLevels() {
+    prefs().SetString("Levels", WriteRecord(levels()));
+    prefs().Flush();
+}
+
+void GameManager::SaveMatters() {
+    prefs().SetString("GetMatter", WriteRecord(getMatters()));
+    prefs().Flush();
+}
+
+void GameManager::ResetMatters() {
+    if (prefs().GetString("GetMatter").empty()) return;
+    getMatters_.reset();
+    getMatters();
+}
+
+void GameManager::OpenLevel(int id) {
+    if (levels().SetOpen(id)) SaveLevels();
+}
+
+void GameManager::SetAnimEnd(int id) {
+    if (levels().SetAnimEndFlag(id)) SaveLevels();
+}
+
+void GameManager::GameEnd() {
+    if (auto it = unLockDevice.find(selectLevel); it != unLockDevice.end()) prefs().SetInt(it->second, 1);
+    const int node = playerSetLevel();
+    if (node < 1 || node > kMapNodeCount) {
+        Log::Error("GameEnd: node " + std::to_string(node) +
+                   " is not a map node (1 to 45); the map progress is left unchanged");
+    } else {
+        LevelProperty* property = levels().Find(node);
+        if (property->setLevel == 0) {
+            property->setLevel = nextSetLevel();
+            SetNextSetLevel(property->setLevel + 1);
+        }
+        if (property->machine == -1) property->machine = randomMachine;
+        for (int next : openLevelList[node]) OpenLevel(next);
+        OpenNextMap();
+    }
+    EventSystemManager::Main().Send("GetCollectible");
+    SaveMatters();
+}
+
+void GameManager::GameEndLoadScene() {
+    if (auto it = showDeviceAnims.find(selectLevel); it != showDeviceAnims.end()) {
+        std::string key = TextName(it->second) + "安装动画播放完毕";
+        if (prefs().GetInt(key) == 0) {
+            prefs().SetInt(key, 1);
+            prefs().Flush();
+            showDeviceAnim = it->second;
+            if (loadScene) loadScene("ShowDeviceAnim");
+            return;
+        }
+    }
+    auto toGarage = [this] {
+        if (loadScene) loadScene("House");
+    };
+    if (showInterstitial)
+        showInterstitial(toGarage);
+    else
+        toGarage();
+}
+
+bool GameManager::AllCompleted(int firstNode, int lastNode) {
+    for (int id = firstNode; id <= lastNode; ++id)
+        if (levels().GetLevel(id).setLevel == 0) return false;
+    return true;
+}
+
+void GameManager::OpenNextMap() {
+    const int desertFirst = kNodesPerMap + 1, snowFirst = 2 * kNodesPerMap + 1;
+    if (!levels().GetLevel(desertFirst).isOpen) {
+        if (AllCompleted(1, kNodesPerMap)) OpenLevel(desertFirst);
+        return;
+    }
+    if (levels().GetLevel(snowFirst).isOpen) return;
+    if (AllCompleted(desertFirst, 2 * kNodesPerMap)) OpenLevel(snowFirst);
+}
+
+}  // namespace rumbler

@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/state/progress_records.h"
+#include "core/state/progression_tables.h"
+#include "core/state/show_device_anim_enum.h"
+
+namespace rumbler {
+
+class Prefs;
+
+// The process-wide game state: what is being played, the map progress, the collectibles owned,
+// flags shared between scenes, and the fixed progression tables. Progress is kept in the
+// preference store of the running engine.
+class GameManager {
+public:
+    static GameManager& Main();
+    // Tests: start over with a fresh instance (the game itself never does this).
+    static void ResetMainForTests();
+
+    GameManager();
+
+    int selectLevel = 1;          // content level being played
+    bool playerInTheCar = false;
+    int randomMachine = 0;        // end-station machine variant 0..3 of this level
+    std::function<void()> talkEndEvent = [] {};
+    ShowDeviceAnimEnum showDeviceAnim = ShowDeviceAnimEnum::Pressure;
+    std::vector<std::string> carColors;
+    std::string setCarColor;      // empty until the garage chooses
+    bool isDeadForPlayer = false;
+    std::map<int, int> setMatter;  // hook index → collectible number, -1 for a hook emptied again
+    std::map<int, int> fuelNumer;
+    std::vector<int> damageLevel;
+    std::map<int, std::vector<int>> openLevelList;
+    std::map<int, std::string> unLockDevice;
+    std::map<int, ShowDeviceAnimEnum> showDeviceAnims;
+
+    // System language (or --lang) is Chinese.
+    bool isChinese() const;
+    void SetChinese(bool chinese) { chinese_ = chinese; }
+
+    Levels& levels();
+    GetMatters& getMatters();
+    int playerSetLevel() const;
+    void SetPlayerSetLevel(int node);
+    int nextSetLevel();
+    void SetNextSetLevel(int level);
+
+    void SaveLevels();
+    void SaveMatters();
+    void ResetMatters();
+    // Record operations that save "Levels" (an id no node has changes and saves nothing).
+    void OpenLevel(int id);
+    void SetAnimEnd(int id);
+
+    // Records the win of the current level.
+    void GameEnd();
+    // Leaves the driving level after a win: the device showcase once, otherwise the garage.
+    void GameEndLoadScene();
+    // Opens the first node of the next map once every node of a map is completed.
+    void OpenNextMap();
+
+    // Where GameEndLoadScene goes: set by the scene-change and ad services.
+    std::function<void(const std::string& scene)> loadScene;
+    std::function<void(std::function<void()> onClosed)> showInterstitial;
+
+private:
+    std::optional<Levels> levels_;
+    std::optional<GetMatters> getMatters_;
+    std::optional<bool> chinese_;
+
+    Prefs& prefs() const;
+    template <class T>
+    T LoadRecord(const char* key, T fresh);
+    bool AllCompleted(int firstNode, int lastNode);
+};
+
+}  // namespace rumbler
