@@ -11,9 +11,10 @@ namespace soundgen {
 /// steady whether the two overlapping parts are alike (a periodic hum) or unrelated (noise).
 Samples crossfade_loop(const Samples& rendered, long length, long crossfade);
 
-/// Largest jump between neighbouring samples across the seam (last → first), divided by the
-/// root-mean-square step between neighbouring samples inside the sound: about 1 or less when the
-/// seam is as smooth as the rest, far above 1 for a click.
+/// How abrupt the seam (last sample → first) is compared with the rest of the sound: the jump
+/// across it relative to the root-mean-square step between neighbouring samples, and the change
+/// of slope on either side of it relative to the typical change; the largest of these. About 1 or
+/// less when the seam is as smooth as the rest, far above 1 for a click.
 double seam_jump_ratio(const Samples& loop);
 
 }  // namespace soundgen

@@ -7,8 +7,8 @@
 namespace soundgen {
 
 class RecipeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 /// Throws "FILE:LINE: WHAT".

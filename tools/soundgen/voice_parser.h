@@ -10,8 +10,8 @@
 namespace soundgen {
 
 enum class VoiceUse {
-  Effect,      ///< frequencies in Hz ("freq"); may repeat
-  Instrument,  ///< frequencies as multiples of the played note ("ratio") or fixed Hz ("freq")
+    Effect,      ///< frequencies in Hz ("freq"); may repeat
+    Instrument,  ///< frequencies as multiples of the played note ("ratio") or fixed Hz ("freq")
 };
 
 /// `path` names the voice in errors, e.g. "voices[2]".
