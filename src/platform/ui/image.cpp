@@ -1,0 +1,63 @@
+#include "platform/ui/image.h"
+
+#include <algorithm>
+
+#include "platform/app/engine.h"
+#include "platform/ui/graphic_fields.h"
+#include "platform/ui/ui_art.h"
+
+namespace rumbler {
+
+UiPlacement Image::FittedPlacement(const Sprite* art) const {
+    UiPlacement p = Placement();
+    const UiArt& lookup = Engine::Current().System<UiArt>();
+    if (!preserveAspect || !art || !lookup.spriteSize) return p;
+    Vec2 natural = lookup.spriteSize(*art);
+    if (natural.x <= 0 || natural.y <= 0 || p.rect.width <= 0 || p.rect.height <= 0) return p;
+    float fit = std::min(p.rect.width / natural.x, p.rect.height / natural.y);
+    Vec2 size = natural * fit;
+    p.rect = {p.rect.x + (p.rect.width - size.x) / 2, p.rect.y + (p.rect.height - size.y) / 2, size.x, size.y};
+    return p;
+}
+
+ScreenRect Image::FilledBox(const ScreenRect& box) const {
+    float f = std::clamp(fillAmount, 0.f, 1.f);
+    ScreenRect part = box;
+    if (fillMethod == FillMethod::Horizontal) {
+        part.width = box.width * f;
+        if (fillOrigin == 1) part.x = box.x + box.width - part.width;
+    } else {
+        part.height = box.height * f;
+        if (fillOrigin == 1) part.y = box.y + box.height - part.height;
+    }
+    return part;
+}
+
+void Image::Paint(ScreenPainter& painter, float alpha) const {
+    Color tint = Tint(alpha);
+    if (tint.a <= 0) return;
+    bool filled = type == ImageType::Filled;
+    if (filled && fillAmount <= 0) return;
+    const Sprite* art = Engine::Current().System<UiArt>().SpriteNamed(sprite);
+    if (!art) {
+        ScreenRect box = ScreenBox();
+        painter.FillRect(filled ? FilledBox(box) : box, tint);
+        return;
+    }
+    UiPlacement place = FittedPlacement(art);
+    // A fill crops the whole sprite rather than squeezing it.
+    if (filled) painter.PushClip(FilledBox(ScreenBox()));
+    painter.DrawSprite(*art, place.rect, tint, place.degrees);
+    if (filled) painter.PopClip();
+}
+
+namespace {
+const ComponentRegistration<Image> kRegistration{
+    "Image",
+    GraphicFields<Image>(
+        {Field("sprite", &Image::sprite), Field("preserveAspect", &Image::preserveAspect), Field("type", &Image::type),
+         Field("fillMethod", &Image::fillMethod), Field("fillAmount", &Image::fillAmount),
+         Field("fillOrigin", &Image::fillOrigin)})};
+}  // namespace
+
+}  // namespace rumbler

@@ -1,0 +1,36 @@
+#include "platform/ui/ui_install.h"
+
+#include "platform/app/app_hooks.h"
+#include "platform/app/engine.h"
+#include "platform/render/screen_overlays.h"
+#include "platform/ui/canvas_painting.h"
+#include "platform/ui/ui_event_system.h"
+#include "platform/ui/ui_script_taps.h"
+
+namespace rumbler {
+
+namespace {
+// Marks an engine whose UI is installed; created together with the painter.
+class UiInstalled : public EngineSystem {};
+}  // namespace
+
+void InstallUi(Engine& engine) {
+    if (engine.FindSystem<UiInstalled>()) return;
+    engine.System<UiInstalled>();
+    engine.System<UiEventSystem>();
+    World& world = engine.world;
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer,
+                                        [&world](ScreenPainter& painter) { PaintCanvases(world, painter); });
+    engine.scriptTargets.pressElement = [&engine](const std::string& path, bool down) {
+        return engine.System<UiScriptTaps>().Press(path, down);
+    };
+}
+
+namespace {
+const bool kInstalledAtStart = [] {
+    AppHooks::Get().installServices.push_back([](Engine& engine) { InstallUi(engine); });
+    return true;
+}();
+}  // namespace
+
+}  // namespace rumbler
