@@ -8,10 +8,12 @@
 #include "core/state/progress_records.h"
 #include "core/state/progression_tables.h"
 #include "core/state/show_device_anim_enum.h"
+#include "platform/math/vec.h"
 
 namespace rumbler {
 
 class Prefs;
+class GameObject;
 
 // The process-wide game state: what is being played, the map progress, the collectibles owned,
 // flags shared between scenes, and the fixed progression tables. Progress is kept in the
@@ -63,6 +65,28 @@ public:
     void GameEndLoadScene();
     // Opens the first node of the next map once every node of a map is completed.
     void OpenNextMap();
+
+    // --- pointer questions (mouse on a desktop, touches elsewhere) ---
+    bool forif = false;  // the answer of the last press query
+    Vec3 pos;            // the last GetPos answer
+    std::vector<GameObject*> results;  // hits of the last hit test, topmost first
+
+    bool GetClick();
+    bool GetClickAlways();
+    bool GetClickUp();
+    bool GetDoubleClick();
+    bool GetDoubleClickAlways();
+    bool GetDoubleClickUp();
+    // Screen pixels, origin bottom-left.
+    Vec2 GetNumPos() const;
+    // Reference canvas units (1920 × 1080 layout).
+    Vec2 GetPos();
+    Vec2 GetLeftPos() const;
+    // The topmost element of `canvas` under the point (default: the pointer), or nullptr.
+    GameObject* GetCanvasTouch(GameObject& canvas, std::optional<Vec2> point = std::nullopt);
+    // Whether `examisin` counts as touched at the point; elements named "miss" are transparent.
+    bool GetTouch(GameObject& examisin, bool getAll, std::optional<Vec2> vv = std::nullopt);
+    bool GetTouchAnything(GameObject& examisin, std::optional<Vec2> vv = std::nullopt);
 
     // Where GameEndLoadScene goes: set by the scene-change and ad services.
     std::function<void(const std::string& scene)> loadScene;
