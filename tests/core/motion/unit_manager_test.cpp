@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "core/motion/unit_manager.h"
+#include "platform/app/engine.h"
+#include "platform/ui/rect_transform.h"
+
+namespace rumbler {
+namespace {
+
+class Motion : public ::testing::Test {
+protected:
+    Engine engine;
+    UnitManager& unit = UnitManager::Main();
+    RectTransform& rect = GameObject::Create("panel").AddComponent<RectTransform>();
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
+    }
+};
+
+TEST_F(Motion, TheNewestMoveOnAnElementWinsAndOnlyItsCompletionRuns) {
+    int first = 0, second = 0;
+    unit.Domove(rect, {100, 0}, 0.5, [&] { ++first; });
+    unit.Domove(rect, {0, 200}, 0.5, [&] { ++second; });
+    Frames(40);
+    EXPECT_EQ(rect.anchoredPosition, (Vec2{0, 200}));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(unit.doNumbers.empty());
+}
+
+TEST_F(Motion, AZeroLengthMoveTakesATenthOfASecond) {
+    unit.Domove(rect, {60, 0}, 0);
+    Frames(3);  // 0.05 s
+    EXPECT_NEAR(rect.anchoredPosition.x, 30, 1);
+    Frames(4);
+    EXPECT_EQ(rect.anchoredPosition.x, 60);
+}
+
+TEST_F(Motion, AShakeOnAMovingElementOnlyReplacesTheCompletionAction) {
+    int moveDone = 0, shakeDone = 0;
+    unit.Domove(rect, {100, 0}, 0.2, [&] { ++moveDone; });
+    unit.DoShakePos(rect, 50, 1, [&] { ++shakeDone; });
+    Frames(20);
+    EXPECT_EQ(rect.anchoredPosition, (Vec2{100, 0}));
+    EXPECT_EQ(moveDone, 0);
+    EXPECT_EQ(shakeDone, 1);
+    EXPECT_EQ(unit.doNumber, 1) << "the ignored shake takes no job number";
+}
+
+TEST_F(Motion, AShakeReturnsToItsOrigin) {
+    rect.anchoredPosition = {5, 5};
+    bool moved = false;
+    unit.DoShakePos(rect, 10, 0.3);
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        moved |= !(rect.anchoredPosition == Vec2{5, 5});
+    }
+    Frames(30);
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(rect.anchoredPosition, (Vec2{5, 5}));
+}
+
+TEST_F(Motion, CurveMovesVisitEachStepBelowOneAndRunTheActionAtOne) {
+    std::vector<Vec2> seen;
+    bool done = false;
+    Vec2 a{0, 0}, b{100, 0}, c{50, 100};
+    unit.CurveMoveRect(rect, a, b, c, 0.25f, [&] { done = true; });
+    Vec2 last{-1, -1};
+    for (int i = 0; i < 30 && !done; ++i) {
+        Frames(1);
+        if (!(rect.anchoredPosition == last)) seen.push_back(last = rect.anchoredPosition);
+    }
+    ASSERT_TRUE(done);
+    std::vector<Vec2> expected;
+    for (float t : {0.f, 0.25f, 0.5f, 0.75f}) expected.push_back(UnitManager::Bezier(a, c, b, t));
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Motion, AWaitIssuedInAPauseRunsAfterThePause) {
+    bool ran = false;
+    engine.time.timeScale = 0;
+    unit.Wait(2, [&] { ran = true; });
+    Frames(300);
+    engine.time.timeScale = 1;
+    Frames(119);
+    EXPECT_FALSE(ran);
+    Frames(1);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Motion, DelayedActionsSurviveSceneChanges) {
+    bool ran = false;
+    unit.Wait(0.2, [&] { ran = true; });
+    engine.world.RequestScene("Next");
+    Frames(20);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(&UnitManager::Main(), &unit);
+}
+
+}  // namespace
+}  // namespace rumbler
