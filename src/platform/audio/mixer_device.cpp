@@ -1,0 +1,105 @@
+#include "platform/audio/mixer_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/log/log.h"
+
+namespace rumbler {
+
+namespace {
+constexpr int kFrequency = 44100;  // Hz
+constexpr int kOutputChannels = 2;
+constexpr int kChunkFrames = 1024;  // frames per device buffer: about 23 ms of latency
+}  // namespace
+
+MixerDevice::MixerDevice(bool headless) {
+    if (headless) forcedDummy_ = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::WarningOnce("audio-init", std::string("audio: no audio driver, running silent: ") + SDL_GetError());
+        return;
+    }
+    subsystemStarted_ = true;
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+        Log::WarningOnce("audio-open", std::string("audio: cannot open a device, running silent: ") + Mix_GetError());
+        return;
+    }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency_, &format, &channels);
+    bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    channels_ = Mix_AllocateChannels(0);
+    open_ = frequency_ > 0 && bytesPerFrame_ > 0;
+}
+
+MixerDevice::~MixerDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    if (subsystemStarted_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (forcedDummy_) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+double MixerDevice::WavSeconds(const std::filesystem::path& file, bool& ok) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    ok = SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes) != nullptr;
+    if (!ok) return 0;
+    SDL_FreeWAV(buffer);
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frameBytes > 0 && spec.freq > 0 ? double(bytes) / frameBytes / spec.freq : 0;
+}
+
+bool MixerDevice::Load(const std::filesystem::path& file, Loaded& out) const {
+    if (!open_) {
+        bool ok = false;
+        out.seconds = WavSeconds(file, ok);
+        return ok;
+    }
+    out.samples = Mix_LoadWAV(file.c_str());
+    if (!out.samples) return false;
+    out.seconds = double(out.samples->alen) / bytesPerFrame_ / frequency_;
+    return true;
+}
+
+void MixerDevice::EnsureChannels(int count) {
+    if (!open_ || count <= channels_) return;
+    channels_ = Mix_AllocateChannels(count);
+}
+
+void MixerDevice::Play(int channel, Mix_Chunk* samples, bool loop) {
+    if (open_ && samples && channel < channels_) Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+}
+
+void MixerDevice::Pause(int channel) {
+    if (open_ && channel < channels_) Mix_Pause(channel);
+}
+
+void MixerDevice::Resume(int channel) {
+    if (open_ && channel < channels_) Mix_Resume(channel);
+}
+
+void MixerDevice::Halt(int channel) {
+    if (open_ && channel < channels_) Mix_HaltChannel(channel);
+}
+
+void MixerDevice::SetVolume(int channel, float volume) {
+    if (!open_ || channel >= channels_) return;
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+}
+
+bool MixerDevice::Sounding(int channel) const {
+    return open_ && channel < channels_ && Mix_Playing(channel) != 0;
+}
+
+}  // namespace rumbler

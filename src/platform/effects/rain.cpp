@@ -1,0 +1,107 @@
+#include "platform/effects/rain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/engine.h"
+#include "platform/objects/component_registry.h"
+#include "platform/render/screen_overlays.h"
+#include "platform/render/screen_painter.h"
+
+namespace rumbler {
+
+namespace {
+constexpr float kSlowFall = 1.2f;    // screen heights per second at the lightest rain
+constexpr float kFastFall = 2.6f;    // … at full rain
+constexpr float kMinLength = 0.02f;  // screen heights
+constexpr float kMaxLength = 0.06f;
+constexpr int kMaxSegments = 6;      // pieces a slanted streak is drawn in
+constexpr float kReferenceHeight = 1080;  // pixels for a 2-pixel streak
+}  // namespace
+
+void Rain::OnEnable() {
+    std::weak_ptr<Component> self = weak_from_this();
+    overlayId_ = Engine::Current().System<ScreenOverlays>().Add(
+        ScreenOverlays::kRainLayer, [self](ScreenPainter& painter) {
+            if (auto alive = self.lock()) static_cast<Rain&>(*alive).Paint(painter);
+        });
+}
+
+void Rain::OnDisable() {
+    if (auto* overlays = Engine::Current().FindSystem<ScreenOverlays>()) overlays->Remove(overlayId_);
+    overlayId_ = 0;
+}
+
+int Rain::VisibleCount() const {
+    return static_cast<int>(std::lround(std::max(maxStreaks, 0) * current_));
+}
+
+Rain::Streak Rain::NewStreak(bool anywhere) const {
+    Random& random = Engine::Current().random;
+    // Wind carries drops sideways, so they start upwind of the screen to cover it evenly.
+    const float drift = std::abs(wind) * 1.2f;
+    Streak s;
+    s.x = random.Float(wind > 0 ? -drift : 0.f, aspect_ + (wind < 0 ? drift : 0.f));
+    s.y = anywhere ? random.Float(0.f, 1.f) : 1.f + random.Float(0.f, 0.1f);
+    s.length = random.Float(kMinLength, kMaxLength);
+    s.pace = random.Float(0.8f, 1.2f);
+    return s;
+}
+
+void Rain::Fade(float dt) {
+    const float target = std::clamp(intensity, 0.f, 1.f);
+    if (fadeSeconds <= 0) {
+        current_ = target;
+        return;
+    }
+    const float step = dt / fadeSeconds;
+    current_ = current_ < target ? std::min(target, current_ + step) : std::max(target, current_ - step);
+}
+
+void Rain::Fall(float dt) {
+    const float fall = Lerp(kSlowFall, kFastFall, current_) * dt;
+    const int visible = VisibleCount();
+    for (int i = 0; i < visible; ++i) {
+        Streak& s = streaks_[i];
+        s.y -= fall * s.pace;
+        s.x += wind * fall * s.pace;
+        if (s.y + s.length < 0) s = NewStreak(false);
+    }
+}
+
+void Rain::Update() {
+    Fade(static_cast<float>(Engine::Current().time.deltaTime));
+    // Streaks that appear as the rain thickens start anywhere on screen, not in a band at the top.
+    while (static_cast<int>(streaks_.size()) < VisibleCount()) streaks_.push_back(NewStreak(true));
+    Fall(static_cast<float>(Engine::Current().time.deltaTime));
+}
+
+void Rain::Paint(ScreenPainter& painter) {
+    const Vec2 screen = painter.screenSize();
+    if (screen.y <= 0) return;
+    aspect_ = screen.x / screen.y;
+    const int visible = std::min(VisibleCount(), static_cast<int>(streaks_.size()));
+    const float thickness = std::max(1.f, 2.f * screen.y / kReferenceHeight);  // pixels
+    const Color tint{color.r, color.g, color.b, color.a * Lerp(0.4f, 1.f, current_)};
+    const float lengthScale = Lerp(0.6f, 1.f, current_);
+    for (int i = 0; i < visible; ++i) {
+        const Streak& s = streaks_[i];
+        const float length = s.length * lengthScale * screen.y;  // pixels
+        // The streak trails up and upwind of its head: drawn as short pieces along that line.
+        const int pieces = std::clamp(static_cast<int>(std::ceil(std::abs(wind) * length / thickness)),
+                                      1, kMaxSegments);
+        const float piece = length / pieces;
+        for (int k = 0; k < pieces; ++k) {
+            float x = s.x * screen.y - wind * piece * (k + 0.5f) - thickness / 2;
+            painter.FillRect({x, s.y * screen.y + piece * k, thickness, piece}, tint);
+        }
+    }
+}
+
+static const ComponentRegistration<Rain> registration{
+    "Rain",
+    {Field("intensity", &Rain::intensity), Field("wind", &Rain::wind),
+     Field("fadeSeconds", &Rain::fadeSeconds), Field("maxStreaks", &Rain::maxStreaks),
+     Field("color", &Rain::color)}};
+
+}  // namespace rumbler
