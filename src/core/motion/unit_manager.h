@@ -12,6 +12,8 @@ namespace rumbler {
 
 class RectTransform;
 class Image;
+class Animator;
+class Armature;
 
 // Runs small timed jobs for everyone: delayed actions, canvas element moves and shakes, curve
 // moves, activation lists. It lives on a persistent object of its own, so a job scheduled just
@@ -60,6 +62,14 @@ public:
     // Sets the image's sprite to each name in turn, `time` seconds apart (the first at once).
     void SpriteAnim(Image& image, double time, std::vector<std::string> sprites);
 
+    // Seconds the named clip plays at the animator's speed; 0 (and a log line) for an unknown name.
+    float GetAnimTime(const Animator& animator, const std::string& name) const;
+    // Plays the names once each, one after another, then the last one forever, then the action.
+    void SetDragonAnimList(Armature& anim, std::vector<std::string> names);
+    void SetDragonAnimList(Armature& anim, std::vector<std::string> names, std::function<void()> action);
+    // Runs the action once the armature stops playing.
+    void GetAnimEnd(Armature& anim, std::function<void()> action);
+
     static Vec2 Bezier(Vec2 start, Vec2 refer, Vec2 end, float t);
 
 private:
@@ -69,6 +79,8 @@ private:
     void ShakeStep(Ref<RectTransform> rect, int job, Vec2 origin, float power, double start, double duration);
     void FinishMotion(const GameObject* key);
     bool Owns(const GameObject* key, int job) const;
+    void ChainStep(Ref<Armature> anim, std::vector<std::string> names, size_t next,
+                   std::function<void()> action);
     void CurveStep(std::function<void(Vec2)> place, Ref<GameObject> target, Vec2 start, Vec2 end,
                    Vec2 refer, float addTime, double t, std::function<void()> action);
 };

@@ -99,3 +99,52 @@ TEST_F(Motion, DelayedActionsSurviveSceneChanges) {
 
 }  // namespace
 }  // namespace rumbler
+
+#include "platform/anim/animator.h"
+#include "platform/anim/armature.h"
+#include "platform/log/log.h"
+
+namespace rumbler {
+namespace {
+
+TEST_F(Motion, AnimationLengthsFollowTheAnimatorSpeedAndUnknownNamesLog) {
+    Animator& animator = GameObject::Create("door").AddComponent<Animator>();
+    animator.states = {{"Open", 2.0f}, {"Close", 1.0f}};
+    animator.speed = 2;
+    EXPECT_FLOAT_EQ(unit.GetAnimTime(animator, "Open"), 1.0f);
+    Log::SetCapture(true);
+    EXPECT_EQ(unit.GetAnimTime(animator, "open"), 0) << "names are case-sensitive";
+    auto lines = Log::TakeCapturedLines();
+    Log::SetCapture(false);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().second, "传入了错误的动画名");
+}
+
+TEST_F(Motion, AnAnimationChainPlaysEachNameOnceThenLoopsTheLast) {
+    Armature& dragon = GameObject::Create("dragon").AddComponent<Armature>();
+    dragon.animations = {{"wave", 0.5f}, {"bow", 0.5f}, {"idle", 0.5f}};
+    std::vector<std::string> seen;
+    bool done = false;
+    unit.SetDragonAnimList(dragon, {"wave", "bow", "idle"}, [&] { done = true; });
+    for (int i = 0; i < 120 && !done; ++i) {
+        Frames(1);
+        if (seen.empty() || seen.back() != dragon.lastAnimationName()) seen.push_back(dragon.lastAnimationName());
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(seen, (std::vector<std::string>{"wave", "bow", "idle"}));
+    Frames(120);
+    EXPECT_TRUE(dragon.isPlaying()) << "the last one loops for ever";
+
+    Armature& single = GameObject::Create("one").AddComponent<Armature>();
+    single.animations = {{"hop", 0.25f}};
+    bool singleDone = false;
+    unit.SetDragonAnimList(single, {"hop"}, [&] { singleDone = true; });
+    Frames(5);
+    EXPECT_FALSE(singleDone) << "plays once first";
+    Frames(30);
+    EXPECT_TRUE(singleDone);
+    EXPECT_TRUE(single.isPlaying());
+}
+
+}  // namespace
+}  // namespace rumbler
