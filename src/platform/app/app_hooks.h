@@ -19,6 +19,9 @@ struct AppHooks {
 
     // Makes the window or the offscreen surface (rendering). Without it, a blank display.
     std::function<std::unique_ptr<Display>(Engine&, const Options&)> makeDisplay;
+    // Checks that the first scene can be built before anything touches the data folder;
+    // answers the error text, or "" when it builds.
+    std::function<std::string(const std::string& sceneName)> validateScene;
     // Loads every scene and template and reports every error; returns the exit status.
     std::function<int(const Options&)> checkAssets;
     // Builds a scene by name (scene files). Without it, scenes are empty.

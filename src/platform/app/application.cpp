@@ -143,6 +143,12 @@ int RunApplication(const std::vector<std::string>& args) {
         script.emplace(std::move(loaded->actions), *options.inputFile);
     }
     if (std::string error = ValidateOutputs(options); !error.empty()) return BadInput(error);
+    auto& hooks = AppHooks::Get();
+    const std::string firstScene = options.scene.value_or(hooks.firstScene);
+    // Headless runs refuse a broken first scene before the data folder is opened; a window shows
+    // the error on screen instead.
+    if (options.headless && hooks.validateScene && !hooks.codeScenes.count(firstScene))
+        if (std::string error = hooks.validateScene(firstScene); !error.empty()) return BadInput(error);
     if (!options.seed)
         options.seed = static_cast<unsigned long long>(
             std::chrono::steady_clock::now().time_since_epoch().count());
@@ -154,7 +160,6 @@ int RunApplication(const std::vector<std::string>& args) {
     Engine engine(options);
     OpenStorage(engine);
     if (options.eventsFile) engine.eventLog.Open(*options.eventsFile);
-    auto& hooks = AppHooks::Get();
     std::unique_ptr<Display> display =
         hooks.makeDisplay ? hooks.makeDisplay(engine, options) : MakeBlankDisplay(options);
     engine.input.SetScreenSize(display->size());
@@ -165,7 +170,7 @@ int RunApplication(const std::vector<std::string>& args) {
         else if (hooks.sceneBuilder)
             hooks.sceneBuilder(world, name);
     });
-    engine.world.RequestScene(options.scene.value_or(hooks.firstScene));
+    engine.world.RequestScene(firstScene);
     engine.world.ApplyPendingScene();
 
     int status = RunFrames(engine, *display, script);

@@ -41,6 +41,12 @@ void Engine::ReportFailure(const std::string& message) {
     exitCode_ = 1;
 }
 
+// Systems may be created from inside a hook, so the list is walked by index.
+template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+}
+
 void Engine::RunFixedSteps() {
     constexpr double kEpsilon = 1e-9;
     int steps = 0;
@@ -52,7 +58,7 @@ void Engine::RunFixedSteps() {
         time.inFixedStep = true;
         world.RunStarts();
         world.RunFixedUpdate();
-        for (auto& s : systems_) s->PhysicsStep(Time::kFixedDeltaTime);
+        ForEachSystem([](EngineSystem& s) { s.PhysicsStep(Time::kFixedDeltaTime); });
         routines.RunFixedStep();
         time.inFixedStep = false;
     }
@@ -68,20 +74,20 @@ void Engine::RunFrame(double unscaledDt) {
     time.time += time.deltaTime;
     time.accumulator += time.deltaTime;
 
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     world.RunStarts();
     RunFixedSteps();
     routines.RunDue();
     world.RunStarts();
     world.RunUpdate();
-    for (auto& s : systems_) s->AfterUpdate(time.deltaTime);
+    ForEachSystem([this](EngineSystem& s) { s.AfterUpdate(time.deltaTime); });
     world.RunLateUpdate();
-    for (auto& s : systems_) s->Render();
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
     routines.RunEndOfFrame();
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
     world.FlushDestroyed();
     if (world.scenePending()) {
-        for (auto& s : systems_) s->BeforeSceneUnload();
+        ForEachSystem([](EngineSystem& s) { s.BeforeSceneUnload(); });
         world.ApplyPendingScene();
     }
 }

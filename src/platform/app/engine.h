@@ -74,6 +74,8 @@ private:
     int exitCode_ = 0;
 
     void RunFixedSteps();
+    template <class Fn>
+    void ForEachSystem(Fn&& fn);
 };
 
 template <class T>

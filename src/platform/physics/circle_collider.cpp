@@ -1,0 +1,17 @@
+#include "platform/physics/circle_collider.h"
+
+namespace rumbler {
+
+void CircleCollider::BuildShapes(std::vector<ColliderShape>& out) const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Circle;
+    s.center = offset;
+    s.radius = radius;
+    out.push_back(std::move(s));
+}
+
+static const ComponentRegistration<CircleCollider> kRegistration{
+    "CircleCollider",
+    ColliderFields<CircleCollider>({Field<CircleCollider, float>("radius", &CircleCollider::radius)})};
+
+}  // namespace rumbler

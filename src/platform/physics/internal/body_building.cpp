@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/internal/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace rumbler {
+
+namespace {
+
+b2BodyType NativeType(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Static: return b2_staticBody;
+        default: return b2_dynamicBody;
+    }
+}
+
+int DepthOf(const GameObject& object) {
+    int depth = 0;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+void PhysicsWorld::BuildBody(BodyRecord& record) {
+    const Transform& t = record.object->transform();
+    b2BodyDef def;
+    def.type = record.rigidbody ? NativeType(record.rigidbody->bodyType) : b2_staticBody;
+    def.position = ToB2(t.position().xy());
+    def.angle = t.rotation() * kDegToRad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
+    record.body = world_.CreateBody(&def);
+    record.placed = true;
+    record.seenVersion = t.poseVersion();
+    record.depth = DepthOf(*record.object);
+    orderDirty_ = true;
+    if (record.rigidbody) ApplyBodySettings(record);
+}
+
+void PhysicsWorld::ApplyBodySettings(BodyRecord& record) {
+    const Rigidbody& rb = *record.rigidbody;
+    b2Body& body = *record.body;
+    const b2BodyType type = NativeType(rb.bodyType);
+    if (body.GetType() != type) {
+        body.SetType(type);  // ends and re-forms contacts
+        record.massDirty = true;
+    }
+    if (body.GetGravityScale() != rb.gravityScale) body.SetGravityScale(rb.gravityScale);
+    if (body.GetLinearDamping() != rb.linearDrag) body.SetLinearDamping(rb.linearDrag);
+    if (body.GetAngularDamping() != rb.angularDrag) body.SetAngularDamping(rb.angularDrag);
+    if (body.IsFixedRotation() != rb.freezeRotation) {
+        body.SetFixedRotation(rb.freezeRotation);
+        record.massDirty = true;
+    }
+    const bool enabled = rb.simulated && rb.isActiveAndEnabled();
+    if (body.IsEnabled() != enabled) {
+        if (enabled) record.placed = false;
+        body.SetEnabled(enabled);
+    }
+    if (record.massDirty || record.appliedMass != rb.mass) ApplyMass(record);
+}
+
+void PhysicsWorld::ApplyMass(BodyRecord& record) {
+    b2Body& body = *record.body;
+    const float mass = record.rigidbody->mass;
+    record.massDirty = false;
+    record.appliedMass = mass;
+    body.ResetMassData();
+    if (mass <= 0 || body.GetType() != b2_dynamicBody) return;
+    b2MassData data;
+    body.GetMassData(&data);
+    if (data.mass > 0) {
+        data.I *= mass / data.mass;  // the same shape, heavier or lighter
+    } else {
+        data.center = b2Vec2_zero;
+        data.I = mass * 0.1f;  // no outline: a small disc's inertia
+    }
+    data.mass = mass;
+    body.SetMassData(&data);
+}
+
+BodyRecord* PhysicsWorld::FindBodyFor(const Collider& collider) {
+    for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
+        for (Rigidbody* rb : o->GetComponents<Rigidbody>())
+            if (rb->record_) return rb->record_;
+    return nullptr;
+}
+
+BodyRecord& PhysicsWorld::MakeStaticBodyFor(ColliderRecord& collider) {
+    auto record = std::make_unique<BodyRecord>();
+    record->id = nextId_++;
+    record->object = &collider.collider->gameObject();
+    record->ownerCollider = &collider;
+    BodyRecord& made = *record;
+    bodies_.push_back(std::move(record));
+    BuildBody(made);
+    return made;
+}
+
+void PhysicsWorld::DestroyBody(BodyRecord& record) {
+    if (record.body) world_.DestroyBody(record.body);  // its joints say goodbye
+    record.body = nullptr;
+    record.retired = true;
+    contacts_.Flush();
+    auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& r) { return r.get() == &record; });
+    if (it == bodies_.end()) return;
+    retiredBodies_.push_back(std::move(*it));
+    bodies_.erase(it);
+    std::erase(writeOrder_, &record);
+}
+
+}  // namespace rumbler

@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/internal/physics_world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace rumbler {
+
+namespace {
+
+constexpr float kMoveTolerance = 1e-5f;   // world units
+constexpr float kTurnTolerance = 1e-5f;   // radians
+constexpr float kMaxFollowMove = 1.5f;    // world units per step, under Box2D's cap of 2
+constexpr float kMaxFollowTurn = 1.2f;    // radians per step, under Box2D's cap of π/2
+
+int DepthOf(const GameObject& object) {
+    int depth = 0;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+void PhysicsWorld::RebuildWriteOrder() {
+    writeOrder_.clear();
+    for (auto& b : bodies_) writeOrder_.push_back(b.get());
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
+    orderDirty_ = false;
+}
+
+void PhysicsWorld::SyncFromObjects(float dt) {
+    if (orderDirty_) RebuildWriteOrder();
+    kinematicCount_ = 0;
+    for (BodyRecord* record : writeOrder_) {
+        if (!record->body) continue;
+        if (record->rigidbody) ApplyBodySettings(*record);
+        if (!record->body->IsEnabled()) continue;
+        if (record->body->GetType() == b2_kinematicBody) ++kinematicCount_;
+        FollowObject(*record, dt);
+    }
+    for (auto& c : colliders_) {
+        ColliderRecord& record = *c;
+        if (!record.body || record.dirty) continue;
+        ApplyColliderSettings(record);
+        const bool child = &record.collider->gameObject() != record.body->object;
+        if ((child || record.body->ownerCollider == &record) && ColliderPoseChanged(record))
+            record.dirty = pending_ = true;
+    }
+    contacts_.Flush();  // type changes end contacts outside the step
+}
+
+void PhysicsWorld::FollowObject(BodyRecord& record, float dt) {
+    b2Body& body = *record.body;
+    const Transform& t = record.object->transform();
+    const unsigned long long version = t.poseVersion();
+    if (version == record.seenVersion) {
+        if (record.following) {  // the code-set pose was reached: back to the body's own motion
+            body.SetLinearVelocity(ToB2(record.ownVelocity));
+            body.SetAngularVelocity(record.ownAngularVelocity);
+            record.following = false;
+        }
+        return;
+    }
+    record.seenVersion = version;
+    const int depth = DepthOf(*record.object);
+    if (depth != record.depth) {
+        record.depth = depth;
+        orderDirty_ = true;
+    }
+    for (ColliderRecord* c : record.colliders)  // a scaled object needs new outlines
+        if (&c->collider->gameObject() == record.object) {
+            const Vec3 s = t.lossyScale();
+            if (std::abs(std::abs(s.x) - c->scale.x) > kMoveTolerance ||
+                std::abs(std::abs(s.y) - c->scale.y) > kMoveTolerance)
+                c->dirty = pending_ = true;
+        }
+
+    const b2Vec2 target = ToB2(t.position().xy());
+    const float angle = t.rotation() * kDegToRad;
+    const b2Vec2 move = target - body.GetPosition();
+    const float turn = angle - body.GetAngle();
+    if (!record.placed) {
+        body.SetTransform(target, angle);
+        record.placed = true;
+        return;
+    }
+    if (move.Length() <= kMoveTolerance && std::abs(turn) <= kTurnTolerance) return;
+    // Box2D caps a step's travel (2 units, a quarter turn): farther jumps are placed directly.
+    const bool reachable = move.Length() <= kMaxFollowMove && std::abs(turn) <= kMaxFollowTurn;
+    if (body.GetType() == b2_kinematicBody && reachable) {
+        body.SetLinearVelocity((1 / dt) * move);
+        body.SetAngularVelocity(turn / dt);
+        record.following = true;
+    } else {
+        body.SetTransform(target, angle);  // velocity kept: a carried body keeps its own motion
+    }
+    body.SetAwake(true);
+}
+
+void PhysicsWorld::WriteBack() {
+    for (BodyRecord* record : writeOrder_) {
+        b2Body* body = record->body;
+        if (!body || !record->rigidbody || body->GetType() == b2_staticBody || !body->IsEnabled() ||
+            !body->IsAwake())
+            continue;
+        Transform& t = record->object->transform();
+        const Vec2 p = FromB2(body->GetPosition());
+        const float degrees = body->GetAngle() * kRadToDeg;
+        if (!t.parent()) {
+            t.SetLocalPosition({p, t.localPosition().z});
+            t.SetLocalRotation(degrees);
+        } else {
+            t.SetPosition({p, t.position().z});
+            t.SetRotation(degrees);
+        }
+        record->seenVersion = t.poseVersion();
+    }
+}
+
+}  // namespace rumbler

@@ -1,0 +1,204 @@
+#include "platform/physics/internal/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/rigidbody.h"
+
+namespace rumbler {
+
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
+    : settings_(settings), world_(ToB2(settings.gravity)) {
+    world_.SetContactListener(this);
+    world_.SetContactFilter(this);
+    world_.SetDestructionListener(this);
+    b2BodyDef def;
+    ground_ = world_.CreateBody(&def);
+    appliedMatrixVersion_ = settings.matrixVersion();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The native world frees its bodies; components still holding records are gone by now.
+    world_.SetContactListener(nullptr);
+    world_.SetDestructionListener(nullptr);
+}
+
+BodyRecord* PhysicsWorld::RecordOf(const Rigidbody& rb) const { return rb.record_; }
+ColliderRecord* PhysicsWorld::RecordOf(const Collider& c) const { return c.record_; }
+
+// --- joining and leaving ---
+
+void PhysicsWorld::AddBody(Rigidbody& rb) {
+    if (BodyRecord* existing = rb.record_) {
+        existing->placed = false;  // the object may have moved while the body was away
+        if (existing->body) ApplyBodySettings(*existing);
+        contacts_.Flush();
+        return;
+    }
+    auto record = std::make_unique<BodyRecord>();
+    record->id = nextId_++;
+    record->rigidbody = &rb;
+    record->object = &rb.gameObject();
+    rb.record_ = record.get();
+    bodies_.push_back(std::move(record));
+    pending_ = resolveAll_ = orderDirty_ = true;
+}
+
+void PhysicsWorld::DisableBody(Rigidbody& rb) {
+    BodyRecord* record = rb.record_;
+    if (!record || !record->body || !record->body->IsEnabled()) return;
+    record->body->SetEnabled(false);  // ends its contacts through EndContact
+    contacts_.Flush();
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+    BodyRecord* record = rb.record_;
+    if (!record) return;
+    for (ColliderRecord* c : std::vector(record->colliders)) {
+        contacts_.EndAllOf(c);
+        DropFixtures(*c);
+        c->body = nullptr;
+        c->dirty = true;
+    }
+    record->colliders.clear();
+    contacts_.Flush();
+    for (auto& j : joints_)
+        if (j->bodyA == record || j->bodyB == record) DestroyNativeJoint(*j);
+    DestroyBody(*record);
+    rb.record_ = nullptr;
+    pending_ = resolveAll_ = orderDirty_ = true;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    auto record = std::make_unique<ColliderRecord>();
+    record->id = nextId_++;
+    record->collider = &collider;
+    collider.record_ = record.get();
+    colliders_.push_back(std::move(record));
+    pending_ = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    ColliderRecord* record = collider.record_;
+    if (!record) return;
+    contacts_.EndAllOf(record);
+    DropFixtures(*record);
+    contacts_.Flush();  // exits reach handlers while the collider still exists
+    DetachCollider(*record);
+    record->collider = nullptr;
+    collider.record_ = nullptr;
+    auto it = std::find_if(colliders_.begin(), colliders_.end(),
+                           [&](const auto& r) { return r.get() == record; });
+    retiredColliders_.push_back(std::move(*it));
+    colliders_.erase(it);
+}
+
+void PhysicsWorld::RefreshCollider(Collider& collider) {
+    if (ColliderRecord* record = collider.record_) {
+        record->dirty = true;
+        pending_ = true;
+    }
+}
+
+void PhysicsWorld::AddJoint(Joint& joint) {
+    auto record = std::make_unique<JointRecord>();
+    record->id = nextId_++;
+    record->joint = &joint;
+    joint.record_ = record.get();
+    joints_.push_back(std::move(record));
+}
+
+void PhysicsWorld::RemoveJoint(Joint& joint) {
+    JointRecord* record = joint.record_;
+    if (!record) return;
+    DestroyNativeJoint(*record);
+    joint.record_ = nullptr;
+    std::erase_if(joints_, [&](const auto& r) { return r.get() == record; });
+}
+
+void PhysicsWorld::FlushPending() {
+    if (!pending_ && !resolveAll_) return;
+    pending_ = false;
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        if (!bodies_[i]->body && bodies_[i]->rigidbody) BuildBody(*bodies_[i]);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRecord& c = *colliders_[i];
+        if (resolveAll_ && !c.dirty) {
+            BodyRecord* owner = FindBodyFor(*c.collider);
+            bool ownStatic = c.body && c.body->ownerCollider == &c;
+            c.dirty = ownStatic ? owner != nullptr : owner != c.body;
+        }
+        if (c.dirty) BuildCollider(c);
+    }
+    resolveAll_ = false;
+    contacts_.Flush();
+}
+
+b2Body* PhysicsWorld::BodyOf(const Rigidbody& rb) {
+    FlushPending();
+    return rb.record_ ? rb.record_->body : nullptr;
+}
+
+Rigidbody* PhysicsWorld::RigidbodyOf(const ColliderRecord& record) const {
+    return record.body ? record.body->rigidbody : nullptr;
+}
+
+void PhysicsWorld::SetKinematicVelocity(Rigidbody& rb, Vec2 v, std::optional<float> angular) {
+    BodyRecord* record = rb.record_;
+    if (!record) return;
+    record->ownVelocity = v;
+    if (angular) record->ownAngularVelocity = *angular;
+}
+
+// --- the step ---
+
+void PhysicsWorld::Step(double dt) {
+    FlushPending();
+    if (settings_.matrixVersion() != appliedMatrixVersion_) {
+        appliedMatrixVersion_ = settings_.matrixVersion();
+        for (auto& c : colliders_)
+            for (b2Fixture* f : c->fixtures) f->Refilter();
+    }
+    world_.SetGravity(ToB2(settings_.gravity));
+    SyncFromObjects(static_cast<float>(dt));
+    FlushPending();
+    for (auto& j : joints_) SyncJoint(*j);
+    contacts_.Flush();
+    world_.Step(static_cast<float>(dt), settings_.velocityIterations, settings_.positionIterations);
+    ScanStillTriggers();
+    contacts_.ReleaseHeld();
+    WriteBack();
+    contacts_.Flush();
+    contacts_.DeliverStays();
+}
+
+void PhysicsWorld::ReleaseRetired() {
+    retiredBodies_.clear();
+    retiredColliders_.clear();
+}
+
+// --- native callbacks: record only ---
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    contacts_.Begin(rumbler::RecordOf(contact->GetFixtureA()), rumbler::RecordOf(contact->GetFixtureB()), contact);
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    contacts_.End(rumbler::RecordOf(contact->GetFixtureA()), rumbler::RecordOf(contact->GetFixtureB()), contact);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return settings_.LayerCollides(rumbler::RecordOf(a)->layer, rumbler::RecordOf(b)->layer);
+}
+
+void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    // A body went with its joints attached.
+    auto* record = reinterpret_cast<JointRecord*>(joint->GetUserData().pointer);
+    if (!record) return;
+    record->native = nullptr;
+    record->bodyA = record->bodyB = nullptr;
+}
+
+}  // namespace rumbler

@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <utility>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/internal/physics_world.h"
+
+namespace rumbler {
+
+namespace {
+
+using RecordPair = std::pair<const ColliderRecord*, const ColliderRecord*>;
+
+RecordPair Ordered(const ColliderRecord* a, const ColliderRecord* b) {
+    return a->id < b->id ? RecordPair{a, b} : RecordPair{b, a};
+}
+
+bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
+    const b2Transform& xa = a.GetBody()->GetTransform();
+    const b2Transform& xb = b.GetBody()->GetTransform();
+    for (int i = 0; i < a.GetShape()->GetChildCount(); ++i)
+        for (int j = 0; j < b.GetShape()->GetChildCount(); ++j)
+            if (b2TestOverlap(a.GetAABB(i), b.GetAABB(j)) &&
+                b2TestOverlap(a.GetShape(), i, b.GetShape(), j, xa, xb))
+                return true;
+    return false;
+}
+
+// Collects fixtures of non-dynamic bodies overlapping one trigger fixture.
+struct StillQuery : b2QueryCallback {
+    const b2Fixture* trigger;
+    b2ContactFilter* filter;
+    std::vector<RecordPair>* found;
+    bool ReportFixture(b2Fixture* other) override {
+        const b2Body* a = trigger->GetBody();
+        const b2Body* b = other->GetBody();
+        if (a == b || b->GetType() == b2_dynamicBody) return true;  // Box2D reports those itself
+        if (a->GetType() == b2_staticBody && b->GetType() == b2_staticBody) return true;
+        const ColliderRecord* ra = RecordOf(trigger);
+        const ColliderRecord* rb = RecordOf(other);
+        if (!rb->collider) return true;
+        const RecordPair key = Ordered(ra, rb);
+        if (std::find(found->begin(), found->end(), key) != found->end()) return true;
+        if (!filter->ShouldCollide(const_cast<b2Fixture*>(trigger), other)) return true;
+        if (FixturesOverlap(*trigger, *other)) found->push_back(key);
+        return true;
+    }
+};
+
+}  // namespace
+
+// Box2D forms no contacts between two non-dynamic bodies, yet a static trigger zone must see a
+// kinematic body arrive and a kinematic trigger must see static ground: those pairs are found
+// here each step, by a broad-phase query around each such trigger and an exact overlap test.
+void PhysicsWorld::ScanStillTriggers() {
+    std::vector<RecordPair> found;
+    for (auto& c : colliders_) {
+        ColliderRecord& record = *c;
+        if (!record.isTrigger || !record.collider || !record.body || !record.body->body) continue;
+        const b2Body& body = *record.body->body;
+        if (!body.IsEnabled() || body.GetType() == b2_dynamicBody) continue;
+        if (body.GetType() == b2_staticBody && kinematicCount_ == 0) continue;
+        for (b2Fixture* f : record.fixtures) {
+            StillQuery query;
+            query.trigger = f;
+            query.filter = this;
+            query.found = &found;
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world_.QueryAABB(&query, f->GetAABB(i));
+        }
+    }
+    for (const RecordPair& p : found)
+        contacts_.BeginScanned(const_cast<ColliderRecord*>(p.first), const_cast<ColliderRecord*>(p.second));
+    contacts_.EndUnseenScanned([&](const ColliderRecord* a, const ColliderRecord* b) {
+        return std::find(found.begin(), found.end(), Ordered(a, b)) != found.end();
+    });
+}
+
+}  // namespace rumbler

@@ -1,0 +1,157 @@
+#include "platform/render/art_library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/assets/asset_paths.h"
+#include "platform/log/log.h"
+#include "platform/render/image_codec.h"
+
+namespace rumbler {
+
+namespace {
+
+constexpr float kPixelsPerUnit = 100;
+constexpr float kStep = 1.41421356f;  // raster sizes grow by √2
+constexpr Color kMagenta{1, 0, 1, 1};
+
+// The size an SVG declares (width/height, else its viewBox), so choosing a raster size needs
+// no rasterisation. {0, 0} when it declares none.
+Vec2 DeclaredSvgSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    std::smatch tag;
+    if (!std::regex_search(head, tag, std::regex("<svg[^>]*>"))) return {};
+    std::string svg = tag.str();
+    std::smatch w, h, box;
+    static const std::regex kWidth("\\swidth=\"([0-9.]+)(px)?\""), kHeight("\\sheight=\"([0-9.]+)(px)?\""),
+        kBox("viewBox=\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
+    if (std::regex_search(svg, w, kWidth) && std::regex_search(svg, h, kHeight))
+        return {std::stof(w[1]), std::stof(h[1])};
+    if (std::regex_search(svg, box, kBox)) return {std::stof(box[1]), std::stof(box[2])};
+    return {};
+}
+
+// The √2 step at or above `scale`, as a power of √2.
+float RasterScale(float scale) {
+    float k = std::ceil(std::log(std::max(scale, 1e-3f)) / std::log(kStep) - 1e-3f);
+    return std::pow(kStep, k);
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(std::filesystem::path folder)
+    : folder_(folder.empty() ? SourceAssetsDir() / "art" : std::move(folder)) {}
+
+ArtLibrary& ArtLibrary::Get() {
+    static ArtLibrary library;
+    return library;
+}
+
+void ArtLibrary::Clear() {
+    arts_.clear();
+    rasters_.clear();
+    rasterisations_ = cacheHits_ = 0;
+}
+
+ArtLibrary::Art ArtLibrary::Resolve(const std::string& name) {
+    Art art;
+    const std::filesystem::path& base = folder_;
+    bool hasExtension = std::filesystem::path(name).has_extension();
+    for (const char* ext : {"", ".svg", ".png", ".jpg", ".jpeg"}) {
+        if (hasExtension != (*ext == '\0')) continue;
+        std::filesystem::path file = ResolveInside(base, name + ext);
+        if (file.empty()) break;  // refused: the name leaves the art folder
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        art.file = file;
+        std::string e = file.extension().string();
+        art.kind = e == ".svg" ? Kind::Svg : Kind::Bitmap;
+        return art;
+    }
+    art.file = base / name;
+    return art;
+}
+
+ArtLibrary::Art& ArtLibrary::Find(std::string_view name) {
+    if (auto it = arts_.find(name); it != arts_.end()) return it->second;
+    Art art = Resolve(std::string(name));
+    if (art.kind == Kind::Svg) {
+        art.authoredSize = DeclaredSvgSize(art.file);
+        if (art.authoredSize.x <= 0 || art.authoredSize.y <= 0) {
+            if (auto own = Raster(art, 0, 0)) art.authoredSize = {float(own->width()), float(own->height())};
+        }
+        if (art.authoredSize.x <= 0 || art.authoredSize.y <= 0) art.kind = Kind::Missing;
+    } else if (art.kind == Kind::Bitmap) {
+        if (auto own = Raster(art, 0, 0)) art.authoredSize = {float(own->width()), float(own->height())};
+        else art.kind = Kind::Missing;
+    }
+    if (art.kind == Kind::Missing)
+        Log::WarningOnce("art:" + art.file.string(), "art missing or unreadable: " + art.file.string());
+    return arts_.emplace(std::string(name), std::move(art)).first->second;
+}
+
+std::shared_ptr<Texture> ArtLibrary::Raster(const Art& art, int width, int height) {
+    auto key = std::make_tuple(art.file.string(), width, height);
+    if (auto it = rasters_.find(key); it != rasters_.end()) {
+        ++cacheHits_;
+        return it->second;
+    }
+    ++rasterisations_;
+    std::shared_ptr<Texture> texture =
+        art.kind == Kind::Svg ? LoadSvgFile(art.file, width, height) : LoadImageFile(art.file);
+    // The SVG parser skips what it cannot read, so broken files come out blank rather than failing.
+    if (texture && art.kind == Kind::Svg &&
+        std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; }))
+        texture = nullptr;
+    if (texture) rasters_[key] = texture;
+    return texture;
+}
+
+Sprite ArtLibrary::Placeholder(std::string_view name) {
+    if (!placeholder_) placeholder_ = std::make_shared<Texture>(100, 100, kMagenta);
+    Sprite s = Sprite::FromTexture(placeholder_, kPixelsPerUnit);
+    s.art = std::string(name);
+    return s;
+}
+
+Sprite ArtLibrary::Load(std::string_view name, float pixelScale) {
+    Art& art = Find(name);
+    if (art.kind == Kind::Missing) return Placeholder(name);
+    float scale = 1;
+    int w = 0, h = 0;
+    if (art.kind == Kind::Svg) {
+        float longest = std::max(art.authoredSize.x, art.authoredSize.y);
+        scale = std::min(RasterScale(pixelScale), kMaxRasterSide / longest);
+        w = std::max(1, int(std::ceil(art.authoredSize.x * scale - 1e-3f)));
+        h = std::max(1, int(std::ceil(art.authoredSize.y * scale - 1e-3f)));
+    }
+    auto texture = Raster(art, w, h);
+    if (!texture) {
+        Log::WarningOnce("art:" + art.file.string(), "art cannot be rasterised: " + art.file.string());
+        art.kind = Kind::Missing;  // not tried again every frame
+        return Placeholder(name);
+    }
+    Sprite s = Sprite::FromTexture(texture, kPixelsPerUnit * float(texture->width()) / art.authoredSize.x);
+    s.art = std::string(name);
+    return s;
+}
+
+Sprite ArtLibrary::Sharpen(const Sprite& sprite, Vec2 screenPixels) {
+    if (sprite.art.empty() || !sprite.texture) return sprite;
+    if (screenPixels.x <= sprite.rect.width * 1.01f && screenPixels.y <= sprite.rect.height * 1.01f)
+        return sprite;
+    const Art& art = Find(sprite.art);
+    if (art.kind != Kind::Svg) return sprite;
+    float need = std::max(screenPixels.x / art.authoredSize.x, screenPixels.y / art.authoredSize.y);
+    Sprite sharper = Load(sprite.art, need);
+    sharper.pivot = sprite.pivot;
+    return sharper.rect.width > sprite.rect.width ? sharper : sprite;
+}
+
+}  // namespace rumbler

@@ -1,0 +1,149 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/app/engine.h"
+#include "platform/objects/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/device_painter.h"
+#include "platform/render/draw_context.h"
+#include "platform/render/render_device.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen_overlays.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/ui_art_install.h"
+#include "platform/text/text_cache.h"
+
+namespace rumbler {
+
+namespace {
+
+struct SceneContents {
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;  // in draw order
+    std::vector<SpriteMask*> masks;
+};
+
+SceneContents Collect(const World& world) {
+    SceneContents s;
+    for (Component* c : world.liveComponents()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<Renderer*>(c)) s.renderers.push_back(r);
+        else if (auto* cam = dynamic_cast<Camera*>(c)) s.cameras.push_back(cam);
+        else if (auto* m = dynamic_cast<SpriteMask*>(c)) s.masks.push_back(m);
+    }
+    struct Keyed {
+        int order;
+        float z;
+        unsigned long long index;
+        Renderer* r;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(s.renderers.size());
+    for (Renderer* r : s.renderers)
+        keyed.push_back({r->sortingOrder, r->transform().position().z, r->creationIndex(), r});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.index < b.index;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) s.renderers[i] = keyed[i].r;
+    std::stable_sort(s.cameras.begin(), s.cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return s;
+}
+
+bool Visible(const Renderer& r, Vec2 center, Vec2 half) {
+    Vec2 lo, hi;
+    if (!r.WorldBounds(lo, hi)) return true;
+    return hi.x >= center.x - half.x && lo.x <= center.x + half.x && hi.y >= center.y - half.y &&
+           lo.y <= center.y + half.y;
+}
+
+void DrawCamera(RenderDevice& device, Camera& camera, const SceneContents& scene, RenderSystem::Stats& stats) {
+    SDL_Texture* target = camera.targetTexture ? camera.targetTexture->Target(device) : nullptr;
+    if (camera.targetTexture && !target) return;
+    device.UseTarget(target);
+    Vec2 size = target ? Vec2{float(camera.targetTexture->width()), float(camera.targetTexture->height())}
+                       : device.frameSize();
+    DrawContext context{device, camera.View(size), {}};
+    const ScreenRect& px = context.view.pixels;
+    SDL_Rect clip{int(std::lround(px.x)), int(std::lround(size.y - px.y - px.height)), int(std::lround(px.width)),
+                  int(std::lround(px.height))};
+    SDL_RenderSetClipRect(device.renderer(), &clip);
+    if (camera.clearBackground) {
+        Pixel32 bg = ToPixel(camera.backgroundColor);
+        SDL_SetRenderDrawColor(device.renderer(), bg.r, bg.g, bg.b, bg.a);
+        SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(device.renderer(), &clip);
+        SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_BLEND);
+    }
+    for (SpriteMask* m : scene.masks)
+        if (camera.Draws(m->gameObject().layer())) context.masks.push_back(m->WorldShape());
+    Vec2 half = context.view.HalfExtents();
+    for (Renderer* r : scene.renderers) {
+        if (!camera.Draws(r->gameObject().layer())) continue;
+        if (!Visible(*r, context.view.center, half)) {
+            ++stats.culled;
+            continue;
+        }
+        r->Draw(context);
+        ++stats.drawn;
+    }
+    ++stats.cameras;
+    device.UseTarget(nullptr);
+}
+
+// The first screen camera clears the whole screen, so clearing it before is wasted work.
+bool CoversScreen(const SceneContents& scene) {
+    for (Camera* c : scene.cameras) {
+        if (c->targetTexture) continue;
+        return c->clearBackground && c->backgroundColor.a >= 1 && c->viewportPosition == Vec2{0, 0} &&
+               c->viewportSize.x >= 1 && c->viewportSize.y >= 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetDevice(RenderDevice* device) {
+    device_ = device;
+    painter_ = device ? std::make_unique<DevicePainter>(*device) : nullptr;
+    if (!device) return;
+    // Made now, not while the engine walks its systems during Render.
+    Engine::Current().System<ScreenOverlays>();
+    InstallUiArt(Engine::Current());
+}
+
+Vec2 RenderSystem::screenSize() const { return device_ ? device_->frameSize() : Vec2{}; }
+
+void RenderSystem::Render() {
+    if (!device_) return;
+    Engine& engine = Engine::Current();
+    stats_ = {};
+    device_->BeginFrame();
+    TextCache::Get().Trim(engine.time.unscaledTime);
+    device_->UseTarget(nullptr);
+    SceneContents scene = Collect(engine.world);
+    if (!CoversScreen(scene)) {
+        SDL_SetRenderDrawColor(device_->renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(device_->renderer());
+    }
+    for (Camera* camera : scene.cameras) DrawCamera(*device_, *camera, scene, stats_);
+    device_->UseTarget(nullptr);
+    painter_->Begin();
+    if (auto* overlays = engine.FindSystem<ScreenOverlays>()) overlays->PaintAll(*painter_);
+    device_->UseTarget(nullptr);
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (!device_) return;
+    SceneContents scene = Collect(Engine::Current().world);
+    Stats ignored;
+    DrawCamera(*device_, camera, scene, ignored);
+}
+
+}  // namespace rumbler

@@ -1,0 +1,68 @@
+#include "platform/render/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "platform/objects/game_object.h"
+#include "platform/render/art_library.h"
+
+namespace rumbler {
+
+namespace {
+const ComponentRegistration<SpriteRenderer> registration{
+    "SpriteRenderer", RendererFields<SpriteRenderer>({Field("sprite", &SpriteRenderer::sprite),
+                                                      Field("color", &SpriteRenderer::color),
+                                                      Field("flipX", &SpriteRenderer::flipX),
+                                                      Field("flipY", &SpriteRenderer::flipY),
+                                                      Field("maskInteraction", &SpriteRenderer::maskInteraction)})};
+}  // namespace
+
+WorldQuad SpriteWorldQuad(const Sprite& s, const Transform& t) {
+    Vec2 size = s.worldSize();
+    Vec2 lo{-s.pivot.x * size.x, -s.pivot.y * size.y};
+    Vec2 hi = lo + size;
+    return {t.TransformPoint(lo), t.TransformPoint({hi.x, lo.y}), t.TransformPoint(hi), t.TransformPoint({lo.x, hi.y})};
+}
+
+void SpriteRenderer::SetSprite(Sprite made) {
+    loaded_ = std::move(made);
+    madeInCode_ = true;
+    sprite.clear();
+}
+
+const Sprite& SpriteRenderer::currentSprite() {
+    if (!madeInCode_ && loadedName_ != sprite) {
+        loadedName_ = sprite;
+        loaded_ = sprite.empty() ? Sprite{} : ArtLibrary::Get().Load(sprite);
+    }
+    return loaded_;
+}
+
+void SpriteRenderer::Draw(DrawContext& context) {
+    const Sprite& s = currentSprite();
+    if (!s.valid() || color.a <= 0) return;
+    Vec3 scale = transform().lossyScale();
+    float ppu = context.view.pixelsPerUnit();
+    Vec2 onScreen{s.worldSize().x * std::abs(scale.x) * ppu, s.worldSize().y * std::abs(scale.y) * ppu};
+    if (!s.art.empty()) loaded_ = ArtLibrary::Get().Sharpen(s, onScreen);
+    const Sprite& drawn = loaded_;
+    float tw = float(drawn.texture->width()), th = float(drawn.texture->height());
+    float u0 = drawn.rect.x / tw, u1 = (drawn.rect.x + drawn.rect.width) / tw;
+    float v0 = 1 - drawn.rect.y / th, v1 = 1 - (drawn.rect.y + drawn.rect.height) / th;  // v runs down
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    context.Quad(drawn.texture.get(), SpriteWorldQuad(drawn, transform()), {Vec2{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}},
+                 color, maskInteraction == MaskInteraction::VisibleInsideMask);
+}
+
+bool SpriteRenderer::WorldBounds(Vec2& min, Vec2& max) const {
+    if (!loaded_.valid()) return false;
+    WorldQuad q = SpriteWorldQuad(loaded_, transform());
+    min = max = q[0];
+    for (Vec2 p : q) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return true;
+}
+
+}  // namespace rumbler

@@ -1,0 +1,89 @@
+#include "platform/scene/asset_check.h"
+
+#include <algorithm>
+
+#include "platform/app/engine.h"
+#include "platform/scene/scene_build.h"
+#include "platform/scene/tree_builder.h"
+
+namespace rumbler {
+
+namespace {
+
+void CheckScene(Engine& engine, ContentLibrary& library, const std::string& name, ErrorSink& errors) {
+    try {
+        SceneBuild build(engine.world, library, RequireSceneFile(library, name), errors);
+        build.RunAll();
+    } catch (const ContentError& e) {
+        if (errors.collecting()) errors.Report(e.what());
+        else throw;
+    }
+    engine.world.FlushDestroyed();
+}
+
+void CheckPrefab(Engine& engine, ContentLibrary& library, const std::string& path, ErrorSink& errors) {
+    GameObject& holder = engine.world.CreateObject("(check)");
+    holder.SetActive(false);
+    try {
+        auto file = library.Prefab(path);
+        TreeBuilder builder(engine.world, library, errors);
+        if (file && builder.AddTemplate(file, holder)) {
+            builder.RunAll();
+            builder.ResolveReferences();
+        }
+    } catch (const ContentError& e) {
+        errors.Report(e.what());
+    }
+    engine.world.Destroy(holder);
+    engine.world.FlushDestroyed();
+}
+
+void AddUnique(std::vector<std::string>& into, const std::vector<std::string>& from) {
+    for (const auto& e : from)
+        if (std::find(into.begin(), into.end(), e) == into.end()) into.push_back(e);
+}
+
+}  // namespace
+
+AssetCheckReport CheckAssetFolder(const std::filesystem::path& assetsDir) {
+    Engine engine;
+    ContentLibrary library(assetsDir);
+    AssetCheckReport report;
+    ErrorSink errors(true);
+    for (const auto& name : library.SceneNames()) {
+        CheckScene(engine, library, name, errors);
+        ++report.scenes;
+    }
+    for (const auto& path : library.PrefabPaths()) {
+        CheckPrefab(engine, library, path, errors);
+        ++report.prefabs;
+    }
+    // A broken template is reported by every file that uses it; once is enough.
+    AddUnique(report.errors, errors.errors());
+    return report;
+}
+
+std::vector<std::string> CheckSceneFile(const std::filesystem::path& assetsDir, const std::string& name, bool all) {
+    Engine engine;
+    ContentLibrary library(assetsDir);
+    ErrorSink errors(all);
+    try {
+        CheckScene(engine, library, name, errors);
+    } catch (const ContentError& e) {
+        return {e.what()};
+    }
+    std::vector<std::string> out;
+    AddUnique(out, errors.errors());
+    return out;
+}
+
+int RunAssetCheck(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& err) {
+    AssetCheckReport report = CheckAssetFolder(assetsDir);
+    for (const auto& e : report.errors) err << e << "\n";
+    out << "checked " << report.scenes << " scenes and " << report.prefabs << " prefabs: ";
+    if (report.errors.empty()) out << "no errors\n";
+    else out << report.errors.size() << (report.errors.size() == 1 ? " error\n" : " errors\n");
+    return report.errors.empty() ? 0 : 1;
+}
+
+}  // namespace rumbler

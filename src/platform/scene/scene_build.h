@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/objects/ref.h"
+#include "platform/scene/scene_settings.h"
+#include "platform/scene/tree_builder.h"
+
+namespace rumbler {
+
+// One scene file built into the world under an inactive, persistent holder, so that the scene on
+// screen stays untouched (and survives its own unload) until this one activates.
+// A scene file:  { "settings": {…}, "objects": [ top-level objects ] }
+class SceneBuild {
+public:
+    SceneBuild(World& world, ContentLibrary& library, std::shared_ptr<const ContentFile> file, ErrorSink& errors);
+    ~SceneBuild();  // removes whatever was built and not activated
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+    // Builds one object (or override block); resolves the references after the last one.
+    void Step();
+    void RunAll();
+    bool built() const { return built_; }
+    float progress() const;  // 0..1 of the objects built
+    // Applies the settings, then moves the objects into the active scene; they awake now, and a
+    // top-level object's Awake can already find every other one.
+    void Activate();
+
+private:
+    World& world_;
+    std::shared_ptr<const ContentFile> file_;
+    Ref<GameObject> holder_;
+    TreeBuilder builder_;
+    SceneSettings settings_;
+    size_t expected_ = 1;
+    bool built_ = false;
+
+    void Begin(ContentLibrary& library, ErrorSink& errors);
+};
+
+// The scene file of `name`; throws ContentError when there is none (or it is malformed).
+std::shared_ptr<const ContentFile> RequireSceneFile(ContentLibrary& library, const std::string& name);
+
+}  // namespace rumbler

@@ -1,0 +1,88 @@
+#include "platform/scene/scene_loader.h"
+
+#include <chrono>
+
+#include "platform/app/app_hooks.h"
+#include "platform/app/engine.h"
+
+namespace rumbler {
+
+SceneLoader::SceneLoader() {
+    if (Engine::HasCurrent() && Engine::Current().options.headless) budget.stepsPerFrame = 400;
+}
+
+SceneLoader::~SceneLoader() {
+    if (parse_.valid()) parse_.wait();
+}
+
+void SceneLoader::LoadSceneAsync(const std::string& name, ContentLibrary& library) {
+    Cancel();
+    World& world = Engine::Current().world;
+    if (AppHooks::Get().codeScenes.contains(name)) {
+        world.RequestScene(name);
+        return;
+    }
+    name_ = name;
+    library_ = &library;
+    parse_ = std::async(std::launch::async, [&library, name] { return RequireSceneFile(library, name); });
+}
+
+void SceneLoader::Cancel() {
+    if (parse_.valid()) parse_.wait();
+    parse_ = {};
+    build_.reset();
+    name_.clear();
+    switchRequested_ = false;
+}
+
+float SceneLoader::progress() const {
+    if (!loading()) return 0;
+    return build_ ? build_->progress() : 0;
+}
+
+bool SceneLoader::isDone() const { return build_ && build_->built(); }
+
+void SceneLoader::Fail(const ContentError& error) {
+    Cancel();
+    HandleContentError(error);
+}
+
+bool SceneLoader::ReceiveParsedFile(World& world) {
+    if (budget.stepsPerFrame <= 0 && parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    auto file = parse_.get();  // rethrows the worker's ContentError
+    build_ = std::make_unique<SceneBuild>(world, *library_, std::move(file), errors_);
+    return true;
+}
+
+void SceneLoader::BeginFrame() {
+    if (!loading()) return;
+    World& world = Engine::Current().world;
+    try {
+        if (!build_ && !ReceiveParsedFile(world)) return;
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::duration<double>(budget.secondsPerFrame);
+        for (int steps = 0; !build_->built(); ++steps) {
+            if (budget.stepsPerFrame > 0 ? steps >= budget.stepsPerFrame : Clock::now() >= deadline) break;
+            build_->Step();
+        }
+    } catch (const ContentError& e) {
+        Fail(e);
+        return;
+    }
+    if (build_->built() && allowActivation && !switchRequested_) {
+        switchRequested_ = true;
+        world.RequestScene(name_);
+    }
+}
+
+bool SceneLoader::ActivateFinished(World& /*world*/, const std::string& name) {
+    if (!isDone() || name != name_ || !allowActivation) return false;
+    std::unique_ptr<SceneBuild> build = std::move(build_);
+    name_.clear();
+    switchRequested_ = false;
+    build->Activate();
+    return true;
+}
+
+}  // namespace rumbler

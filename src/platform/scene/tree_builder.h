@@ -1,0 +1,97 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
+#include "platform/scene/content_error.h"
+#include "platform/scene/content_library.h"
+
+namespace rumbler {
+
+// Builds object trees from scene and template files. Work is split into steps (one object with
+// its components, or one block of template overrides) so that a big scene can be built over
+// several frames. Trees are built under an inactive parent, so nothing awakes before the
+// whole tree exists and its references are resolved.
+//
+// Object nodes:
+//   { "name": "动力按钮", "active": true, "layer": 8, "tag": "Player",
+//     "transform": { "position": [1, 2, 0], "rotation": 90, "scale": [1, 1] },
+//     "components": [ { "type": "Image", "sprite": "ui/button", "enabled": false } ],
+//     "children": [ … ] }
+// Template instances (any object key may be given too; "components" and "children" add to the root):
+//   { "prefab": "Vehicle/Rumbler", "name": "Car",
+//     "overrides": { "汽车内部/燃料装置": { "active": false, "FuelDevice": { "addFuel": 3 },
+//                                           "children": [ … ], "components": [ … ] } } }
+// Reference fields hold paths: "@/Canvas/BackBtn" from the top of the file (in a scene the first
+// step names a top-level object; in a template the path starts below the template's root and
+// "@/" alone is the root), "./门/把手" below the referring object, "../灯" from its parent.
+// "note" and "//" members are comments and are skipped anywhere.
+class TreeBuilder {
+public:
+    TreeBuilder(World& world, ContentLibrary& library, ErrorSink& errors);
+    ~TreeBuilder();
+    TreeBuilder(const TreeBuilder&) = delete;
+    TreeBuilder& operator=(const TreeBuilder&) = delete;
+
+    // Queues the objects of `nodes` (a scene's top-level list) under `holder`, where "@/" starts.
+    void AddRoots(std::shared_ptr<const ContentFile> file, const nlohmann::json& nodes, GameObject& holder);
+    // Builds a template's root object under `parent` at once and queues the rest; nullptr when
+    // the root could not be built (the error went to the sink).
+    GameObject* AddTemplate(std::shared_ptr<const ContentFile> file, GameObject& parent);
+
+    bool done() const { return tasks_.empty(); }
+    void Step();
+    void RunAll();
+    // Resolves every reference path read so far; call once the whole tree exists.
+    void ResolveReferences();
+
+    size_t objectsBuilt() const { return objectsBuilt_; }
+    // Objects a file will make, its templates included (an estimate for progress).
+    static size_t EstimateObjects(const nlohmann::json& node, ContentLibrary& library, int depth = 0);
+
+private:
+    struct Scope;
+    struct Task;
+    struct PendingRef;
+    World& world_;
+    ContentLibrary& library_;
+    ErrorSink& errors_;
+    std::vector<Task> tasks_;  // a stack: the back runs next
+    std::vector<PendingRef> refs_;
+    FieldContext context_;
+    size_t objectsBuilt_ = 0;
+    // What the field being set belongs to, for reference paths it reads.
+    std::shared_ptr<Scope> fieldScope_;
+    GameObject* fieldObject_ = nullptr;
+    const std::string* fieldPath_ = nullptr;
+    const std::string* fieldComponent_ = nullptr;
+    const std::string* fieldName_ = nullptr;
+
+    void Push(std::vector<Task>& inRunOrder);
+    GameObject* BuildNode(const nlohmann::json& node, GameObject& parent, const std::shared_ptr<Scope>& scope,
+                          const std::string& parentPath, std::vector<Task>& later);
+    GameObject* BuildInstance(const nlohmann::json& node, GameObject& parent, const std::shared_ptr<Scope>& scope,
+                              const std::string& parentPath, std::vector<Task>& later);
+    void ApplyOverrides(const Task& task);
+    void ApplyOverride(GameObject& target, const nlohmann::json& entry, const std::shared_ptr<Scope>& scope,
+                       const std::string& path);
+    bool ApplyObjectKey(GameObject& o, const std::string& key, const nlohmann::json& value, const Scope& scope,
+                        const std::string& path);
+    void ApplyTransform(GameObject& o, const nlohmann::json& value, const Scope& scope, const std::string& path);
+    void AddComponentFrom(GameObject& o, const nlohmann::json& spec, const std::shared_ptr<Scope>& scope,
+                          const std::string& path);
+    void SetFields(Component& c, GameObject& owner, const ComponentType& type, const nlohmann::json& fields,
+                   const std::shared_ptr<Scope>& scope, const std::string& path, bool fresh);
+    void QueueChildren(const nlohmann::json& children, GameObject& parent, const std::shared_ptr<Scope>& scope,
+                       const std::string& path, std::vector<Task>& later);
+    void Fail(const Scope& scope, const std::string& path, const std::string& detail);
+    GameObject* ResolvePath(const std::string& path, const Scope& scope, GameObject* from) const;
+};
+
+}  // namespace rumbler

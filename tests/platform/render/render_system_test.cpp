@@ -1,0 +1,74 @@
+#include "platform/render/render_system.h"
+
+#include "offscreen_fixture.h"
+#include "platform/render/sprite_mask.h"
+
+namespace rumbler {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+TEST_F(OffscreenScene, SpritesDrawBySortingOrderThenFartherZFirstThenCreation) {
+    struct Case {
+        int orderA;
+        float zA;
+        int orderB;
+        float zB;
+        Color top;
+    };
+    for (const Case& c : {Case{1, 0, 0, 0, kRed}, Case{0, 0, 1, 0, kGreen}, Case{0, 5, 0, 1, kGreen},
+                          Case{0, 1, 0, 5, kRed}, Case{0, 0, 0, 0, kGreen}}) {
+        auto& a = AddSquare(kRed, {0, 0, c.zA}, c.orderA);
+        auto& b = AddSquare(kGreen, {0, 0, c.zB}, c.orderB);
+        engine.RunFrame(1.0 / 60);
+        ExpectColorNear(Pixel(96, 54), c.top);
+        Destroy(&a.gameObject());
+        Destroy(&b.gameObject());
+        engine.RunFrame(1.0 / 60);
+    }
+}
+
+TEST_F(OffscreenScene, OneUnitAtOrthographicSizeFiveIsATenthOfTheHeight) {
+    display = std::make_unique<OffscreenDisplay>(engine, 1920, 1080);
+    AddSquare(kBlue, {0, 0, 0});
+    engine.RunFrame(1.0 / 60);
+    int covered = 0;
+    for (int x = 0; x < 1920; ++x) covered += Pixel(x, 540).b > 0.5f;
+    EXPECT_NEAR(covered, 108, 1);
+    EXPECT_EQ(camera.WorldToScreenPoint({1, 0, 0}).x, 960 + 108);
+}
+
+TEST_F(OffscreenScene, MaskedSpriteShowsOnlyInsideTheMask) {
+    auto& masked = AddSquare(kRed, {0, 0, 0});
+    masked.gameObject().transform().SetLocalScale({4, 4, 1});
+    masked.maskInteraction = MaskInteraction::VisibleInsideMask;
+    auto& mask = engine.world.CreateObject("Mask");
+    mask.transform().SetLocalPosition({1, 0, 0});
+    mask.AddComponent<SpriteMask>().sprite = "engine/window";  // 2 x 2 units
+    engine.RunFrame(1.0 / 60);
+    ExpectColorNear(Pixel(96 + 11, 54), kRed);     // inside both
+    ExpectColorNear(Pixel(96 - 11, 54), Color::Black());  // in the sprite, outside the mask
+}
+
+TEST_F(OffscreenScene, CameraRendersIntoItsTargetTextureAndReadsItBack) {
+    AddSquare(kGreen, {0, 0, 0});
+    auto target = std::make_shared<RenderTexture>(64, 64);
+    camera.targetTexture = target;
+    camera.backgroundColor = kBlue;
+    camera.Render();
+    target->ReadPixels();
+    ExpectColorNear(target->GetPixel(32, 32), kGreen);
+    ExpectColorNear(target->GetPixel(1, 1), kBlue);
+}
+
+TEST_F(OffscreenScene, OffScreenSpritesAreCulled) {
+    AddSquare(kRed, {0, 0, 0});
+    AddSquare(kRed, {50, 0, 0});
+    engine.RunFrame(1.0 / 60);
+    auto& stats = engine.System<RenderSystem>().lastFrame();
+    EXPECT_EQ(stats.drawn, 1);
+    EXPECT_EQ(stats.culled, 1);
+}
+
+}  // namespace
+}  // namespace rumbler

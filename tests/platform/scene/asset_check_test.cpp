@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/app/run_binary.h"
+#include "platform/scene/asset_check.h"
+#include "scene_test_types.h"
+
+namespace rumbler {
+namespace {
+
+using testing::SceneData;
+
+TEST(CheckAssets, ReportsEveryErrorOfEveryFileAndPassesAGoodFolder) {
+    AssetCheckReport good = CheckAssetFolder(SceneData("assets"));
+    EXPECT_EQ(good.errors, std::vector<std::string>{});
+    EXPECT_EQ(good.scenes, 1u);
+    EXPECT_EQ(good.prefabs, 2u);
+
+    AssetCheckReport broken = CheckAssetFolder(SceneData("broken"));
+    EXPECT_EQ(broken.scenes, 14u);
+    std::string all;
+    for (const auto& e : broken.errors) all += e + "\n";
+    for (const char* fragment :
+         {"malformed.json: line 2", "unknown component \"NoSuchThing\"", "unknown field \"sped\"", "field \"speed\": expects",
+          "names no object", "must start with", "no art named", "no template named", "template cycle", "has no object",
+          "unknown setting", "\"layer\" expects", "unknown key \"colour\"", "transform: field \"position\""})
+        EXPECT_NE(all.find(fragment), std::string::npos) << fragment << " missing from:\n" << all;
+    EXPECT_EQ(std::count(broken.errors.begin(), broken.errors.end(), broken.errors.front()), 1) << "each error once";
+}
+
+// A copy of the engine's own scene files, checked by the game binary through RUMBLER_ASSETS.
+class CheckAssetsCommand : public ::testing::Test {
+protected:
+    std::filesystem::path assets = rumbler::testing::FreshDir("check-assets") / "assets";
+    void SetUp() override {
+        for (const char* folder : {"scenes/engine", "prefabs/engine"}) {
+            std::filesystem::create_directories(assets / folder);
+            std::filesystem::copy(std::filesystem::path(RUMBLER_SOURCE_ASSETS) / folder, assets / folder);
+        }
+        setenv("RUMBLER_ASSETS", assets.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("RUMBLER_ASSETS");
+        std::filesystem::remove_all(assets.parent_path());
+    }
+};
+
+TEST_F(CheckAssetsCommand, PassesOnAGoodFolderAndFailsWithEveryMessageOnABrokenCopy) {
+    auto ok = rumbler::testing::RunGame("--check-assets");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find("prefabs: no errors"), std::string::npos) << ok.output;
+
+    std::ofstream(assets / "scenes/Broken.json") << "{ \"objects\": [ { \"name\": \"x\", \"components\": [ { \"type\": \"Nope\" } ] } ] }";
+    std::ofstream(assets / "prefabs/Bad.json") << "{ \"name\": \"b\", \"layer\": \"top\" }";
+    auto bad = rumbler::testing::RunGame("--check-assets");
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.output.find("assets/scenes/Broken.json: x: unknown component \"Nope\""), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("assets/prefabs/Bad.json: b: \"layer\" expects"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find(": 2 errors"), std::string::npos) << bad.output;
+}
+
+TEST_F(CheckAssetsCommand, AHeadlessRunOfABrokenSceneExitsTwoWithTheMessage) {
+    std::ofstream(assets / "scenes/Broken.json") << "{ \"objects\": [ { \"name\": \"x\", \"layer\": 99 } ] }";
+    auto dir = rumbler::testing::FreshDir("broken-run");
+    auto r = rumbler::testing::RunGame("--headless --frames 5 --scene Broken --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("assets/scenes/Broken.json: x: \"layer\" expects a whole number 0..31, got 99"),
+              std::string::npos)
+        << r.output;
+    auto fine = rumbler::testing::RunGame("--headless --frames 5 --scene engine/Sample --data-dir " + (dir / "data").string());
+    EXPECT_EQ(fine.status, 0) << fine.output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rumbler
