@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class RectTransform;
 class Image;
 class Animator;
 class Armature;
+class Camera;
+class Texture;
 
 // Runs small timed jobs for everyone: delayed actions, canvas element moves and shakes, curve
 // moves, activation lists. It lives on a persistent object of its own, so a job scheduled just
@@ -62,6 +65,16 @@ public:
     // Sets the image's sprite to each name in turn, `time` seconds apart (the first at once).
     void SpriteAnim(Image& image, double time, std::vector<std::string> sprites);
 
+    // Changes an orthographic camera's size over `time` seconds (at least 0.1); owned like a move.
+    void DoCameraSize(Camera& camera, float size, double time);
+    // As SetActiveList, each object growing from scale 0 to 1 over `time` seconds when it appears.
+    void SetActiveScaleList(double time, std::vector<GameObject*> list);
+    // Gives the image the sprite at its own proportions, keeping the element's longer side.
+    void SetMinSizeSprite(Image& show, const std::string& sprite);
+    // Crops the texture to its opaque content (alpha above 0.95), scanning over several frames,
+    // and hands the new texture to the action.
+    void GetMinTexture(std::shared_ptr<Texture> texture, std::function<void(std::shared_ptr<Texture>)> action);
+
     // Seconds the named clip plays at the animator's speed; 0 (and a log line) for an unknown name.
     float GetAnimTime(const Animator& animator, const std::string& name) const;
     // Plays the names once each, one after another, then the last one forever, then the action.
@@ -79,6 +92,9 @@ private:
     void ShakeStep(Ref<RectTransform> rect, int job, Vec2 origin, float power, double start, double duration);
     void FinishMotion(const GameObject* key);
     bool Owns(const GameObject* key, int job) const;
+    struct CropState;
+    void CropStep(std::shared_ptr<CropState> state);
+    void CameraStep(Ref<Camera> camera, int job, float from, float to, double start, double duration);
     void ChainStep(Ref<Armature> anim, std::vector<std::string> names, size_t next,
                    std::function<void()> action);
     void CurveStep(std::function<void(Vec2)> place, Ref<GameObject> target, Vec2 start, Vec2 end,

@@ -148,3 +148,39 @@ TEST_F(Motion, AnAnimationChainPlaysEachNameOnceThenLoopsTheLast) {
 
 }  // namespace
 }  // namespace rumbler
+
+#include "platform/render/camera.h"
+#include "platform/render/texture.h"
+
+namespace rumbler {
+namespace {
+
+TEST_F(Motion, CameraZoomReachesItsSizeExactly) {
+    Camera& camera = GameObject::Create("cam").AddComponent<Camera>();
+    camera.orthographicSize = 8;
+    unit.DoCameraSize(camera, 20, 0.5);
+    Frames(15);
+    EXPECT_GT(camera.orthographicSize, 8);
+    EXPECT_LT(camera.orthographicSize, 20);
+    Frames(30);
+    EXPECT_EQ(camera.orthographicSize, 20);
+    EXPECT_TRUE(unit.doNumbers.empty());
+}
+
+TEST_F(Motion, TheOpaqueCropKeepsOnlyTheSolidPicture) {
+    auto texture = std::make_shared<Texture>(250, 220, Color::Clear());
+    for (int x = 30; x < 60; ++x)
+        for (int y = 140; y < 150; ++y) texture->SetPixel(x, y, {1, 0, 0, 1});
+    texture->SetPixel(10, 10, {0, 0, 1, 0.5f});  // faint: not content
+    std::shared_ptr<Texture> result;
+    unit.GetMinTexture(texture, [&](std::shared_ptr<Texture> t) { result = std::move(t); });
+    EXPECT_EQ(result, nullptr) << "a large picture is scanned over several frames";
+    Frames(10);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->width(), 30) << "the last opaque column is kept";
+    EXPECT_EQ(result->height(), 10);
+    EXPECT_EQ(result->GetPixel(0, 0), (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace rumbler
