@@ -143,8 +143,11 @@ void GameManager::GameEnd() {
             SetNextSetLevel(property->setLevel + 1);
         }
         if (property->machine == -1) property->machine = randomMachine;
-        for (int next : openLevelList[node]) OpenLevel(next);
-        OpenNextMap();
+        // The neighbours open in memory and "Levels" is written once; the one flush below commits
+        // it with the collectibles, so a win costs one disk sync instead of one per opened node.
+        for (int next : openLevelList[node]) levels().SetOpen(next);
+        OpenNextMapWithoutFlush();
+        prefs().SetString("Levels", WriteRecord(levels()));
     }
     EventSystemManager::Main().Send("GetCollectible");
     SaveMatters();
@@ -176,14 +179,20 @@ bool GameManager::AllCompleted(int firstNode, int lastNode) {
     return true;
 }
 
-void GameManager::OpenNextMap() {
+// The node the next map opens with, or 0 while its map is not yet completed.
+int GameManager::NextMapToOpen() {
     const int desertFirst = kNodesPerMap + 1, snowFirst = 2 * kNodesPerMap + 1;
-    if (!levels().GetLevel(desertFirst).isOpen) {
-        if (AllCompleted(1, kNodesPerMap)) OpenLevel(desertFirst);
-        return;
-    }
-    if (levels().GetLevel(snowFirst).isOpen) return;
-    if (AllCompleted(desertFirst, 2 * kNodesPerMap)) OpenLevel(snowFirst);
+    if (!levels().GetLevel(desertFirst).isOpen) return AllCompleted(1, kNodesPerMap) ? desertFirst : 0;
+    if (levels().GetLevel(snowFirst).isOpen) return 0;
+    return AllCompleted(desertFirst, 2 * kNodesPerMap) ? snowFirst : 0;
+}
+
+void GameManager::OpenNextMap() {
+    if (int node = NextMapToOpen()) OpenLevel(node);
+}
+
+void GameManager::OpenNextMapWithoutFlush() {
+    if (int node = NextMapToOpen()) levels().SetOpen(node);
 }
 
 }  // namespace rumbler

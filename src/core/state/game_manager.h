@@ -101,6 +101,8 @@ private:
     template <class T>
     T LoadRecord(const char* key, T fresh);
     bool AllCompleted(int firstNode, int lastNode);
+    int NextMapToOpen();
+    void OpenNextMapWithoutFlush();
 };
 
 }  // namespace rumbler
