@@ -4,6 +4,7 @@
 
 #include "core/motion/unit_manager.h"
 #include "core/state/game_manager.h"
+#include "core/services/persistent_service.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -19,17 +20,7 @@ bool Holds(const AudioSource& s, const std::string& resourcePath) {
 }
 }  // namespace
 
-AudioManager& AudioManager::Main() {
-    static Ref<AudioManager> instance;
-    if (AudioManager* existing = instance.get();
-        existing && &existing->gameObject().world() == &Engine::Current().world && !existing->gameObject().isDestroyed())
-        return *existing;
-    GameObject& object = GameObject::Create("AudioManager");
-    DontDestroyOnLoad(object);
-    AudioManager& made = object.AddComponent<AudioManager>();
-    instance = Ref<AudioManager>(&made);
-    return made;
-}
+AudioManager& AudioManager::Main() { return PersistentService<AudioManager>("AudioManager"); }
 
 void AudioManager::Awake() {
     gameObject().AddComponent<AudioListener>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/services/persistent_service.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/ui/image.h"
@@ -21,17 +22,7 @@ std::function<void()> Nothing() {
 }
 }  // namespace
 
-UnitManager& UnitManager::Main() {
-    static Ref<UnitManager> instance;
-    if (UnitManager* existing = instance.get();
-        existing && &existing->gameObject().world() == &Engine::Current().world && !existing->gameObject().isDestroyed())
-        return *existing;
-    GameObject& object = GameObject::Create("UnitManager");
-    DontDestroyOnLoad(object);
-    UnitManager& made = object.AddComponent<UnitManager>();
-    instance = Ref<UnitManager>(&made);
-    return made;
-}
+UnitManager& UnitManager::Main() { return PersistentService<UnitManager>("UnitManager"); }
 
 double UnitManager::Now() const { return Engine::Current().time.time; }
 
@@ -168,34 +159,37 @@ void UnitManager::CurveMoveRect(RectTransform& r, Vec2 s, Vec2 e, Vec2 refer, st
     CurveMoveRect(r, s, e, refer, kDefaultCurveStep, std::move(action));
 }
 
-void UnitManager::CurveMoveByWorld(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
-                                   std::function<void()> action) {
+void UnitManager::CurveMoveTransform(Transform& setPos, bool world, Vec2 startPos, Vec2 endPos, Vec2 refer,
+                                     float addTime, std::function<void()> action) {
     Ref<GameObject> target(&setPos.gameObject());
-    auto place = [target](Vec2 p) {
-        if (GameObject* o = target.get()) o->transform().SetPosition({p.x, p.y, 0});
+    auto place = [target, world](Vec2 p) {
+        GameObject* o = target.get();
+        if (!o) return;
+        if (world)
+            o->transform().SetPosition({p.x, p.y, 0});
+        else
+            o->transform().SetLocalPosition({p.x, p.y, 0});
     };
     CurveStep(place, target, startPos, endPos, refer, addTime, 0, std::move(action));
-}
-void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime) {
-    CurveMoveByWorld(t, s, e, refer, addTime, Nothing());
-}
-void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, std::function<void()> action) {
-    CurveMoveByWorld(t, s, e, refer, kDefaultCurveStep, std::move(action));
 }
 
-void UnitManager::CurveMoveByLocal(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
-                                   std::function<void()> action) {
-    Ref<GameObject> target(&setPos.gameObject());
-    auto place = [target](Vec2 p) {
-        if (GameObject* o = target.get()) o->transform().SetLocalPosition({p.x, p.y, 0});
-    };
-    CurveStep(place, target, startPos, endPos, refer, addTime, 0, std::move(action));
+void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime, std::function<void()> action) {
+    CurveMoveTransform(t, true, s, e, refer, addTime, std::move(action));
+}
+void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime) {
+    CurveMoveTransform(t, true, s, e, refer, addTime, Nothing());
+}
+void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, std::function<void()> action) {
+    CurveMoveTransform(t, true, s, e, refer, kDefaultCurveStep, std::move(action));
+}
+void UnitManager::CurveMoveByLocal(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime, std::function<void()> action) {
+    CurveMoveTransform(t, false, s, e, refer, addTime, std::move(action));
 }
 void UnitManager::CurveMoveByLocal(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime) {
-    CurveMoveByLocal(t, s, e, refer, addTime, Nothing());
+    CurveMoveTransform(t, false, s, e, refer, addTime, Nothing());
 }
 void UnitManager::CurveMoveByLocal(Transform& t, Vec2 s, Vec2 e, Vec2 refer, std::function<void()> action) {
-    CurveMoveByLocal(t, s, e, refer, kDefaultCurveStep, std::move(action));
+    CurveMoveTransform(t, false, s, e, refer, kDefaultCurveStep, std::move(action));
 }
 
 // --- lists ---

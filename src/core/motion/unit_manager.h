@@ -97,6 +97,8 @@ private:
     void CameraStep(Ref<Camera> camera, int job, float from, float to, double start, double duration);
     void ChainStep(Ref<Armature> anim, std::vector<std::string> names, size_t next,
                    std::function<void()> action);
+    void CurveMoveTransform(Transform& setPos, bool world, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
+                            std::function<void()> action);
     void CurveStep(std::function<void(Vec2)> place, Ref<GameObject> target, Vec2 start, Vec2 end,
                    Vec2 refer, float addTime, double t, std::function<void()> action);
 };
