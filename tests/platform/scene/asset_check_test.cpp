@@ -30,14 +30,16 @@ TEST(CheckAssets, ReportsEveryErrorOfEveryFileAndPassesAGoodFolder) {
     EXPECT_EQ(std::count(broken.errors.begin(), broken.errors.end(), broken.errors.front()), 1) << "each error once";
 }
 
-// A copy of the engine's own scene files, checked by the game binary through RUMBLER_ASSETS.
+// A copy of the engine's own scene files and of every template they may use, checked by the game
+// binary through RUMBLER_ASSETS.
 class CheckAssetsCommand : public ::testing::Test {
 protected:
     std::filesystem::path assets = rumbler::testing::FreshDir("check-assets") / "assets";
     void SetUp() override {
-        for (const char* folder : {"scenes/engine", "prefabs/engine"}) {
+        for (const char* folder : {"scenes/engine", "prefabs"}) {
             std::filesystem::create_directories(assets / folder);
-            std::filesystem::copy(std::filesystem::path(RUMBLER_SOURCE_ASSETS) / folder, assets / folder);
+            std::filesystem::copy(std::filesystem::path(RUMBLER_SOURCE_ASSETS) / folder, assets / folder,
+                                  std::filesystem::copy_options::recursive);
         }
         setenv("RUMBLER_ASSETS", assets.c_str(), 1);
     }

@@ -1,0 +1,22 @@
+#include "level/items/get_matter_return.h"
+
+#include "level/items/take_matter.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "vehicle/driver/player_controller.h"
+
+namespace rumbler {
+namespace {
+
+const ComponentRegistration<GetMatterReturn> kRegistration{"GetMatterReturn"};
+
+}  // namespace
+
+void GetMatterReturn::OnTriggerStay(Collider& other) {
+    PlayerController* player = PlayerController::Main;
+    TakeMatter* item = ItemOf(other);
+    if (!player || !item || player->isTakeMatter) return;
+    item->transform().SetPosition(player->transform().position());
+}
+
+}  // namespace rumbler

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/app/engine_system.h"
+
+namespace rumbler {
+
+// The six inputs the driver reads.
+enum class DriverKey { W, A, S, D, Space, E };
+
+// The touch HUD's side of the driver's input: the steering pad writes the four held directions,
+// the "跳" and "抓" buttons raise jump and grab for the frame they are pressed in. One per engine:
+// Engine::Current().System<TouchDriverInput>().
+class TouchDriverInput : public EngineSystem {
+public:
+    bool up = false, down = false, left = false, right = false;  // held
+    bool jump = false, grab = false;                             // this frame only
+
+    // The one-frame presses end with the frame.
+    void EndFrame() override { jump = grab = false; }
+};
+
+// The state of `key` this frame: from the touch HUD on a touch device, otherwise from the
+// keyboard and game controller (directions while held, Space and E in the frame they go down).
+bool GetDriverKey(DriverKey key);
+
+}  // namespace rumbler

@@ -1,0 +1,222 @@
+#include "vehicle/driver/player_controller.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/events/event_system_manager.h"
+#include "core/motion/unit_manager.h"
+#include "core/state/game_manager.h"
+#include "platform/anim/armature.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
+#include "vehicle/car/car_controller.h"
+#include "vehicle/driver/driver_motion.h"
+#include "vehicle/propulsion/drive_controller.h"
+
+namespace rumbler {
+namespace {
+
+const ComponentRegistration<PlayerController> kRegistration{
+    "PlayerController",
+    {Field("left", &PlayerController::left), Field("right", &PlayerController::right)}};
+
+// Sounds of the driver, played once each time.
+constexpr const char* kJumpSound = "跳";
+constexpr const char* kTakeSound = "捡东西";
+
+void Send(const std::string& name) { EventSystemManager::Main().Send(name); }
+
+void PlaySound(const char* name) { AudioManager::Main().AddPlay(name, 0.0); }
+
+Armature* ArmatureAt(GameObject* body, const char* child) {
+    GameObject* o = body ? body->Find(child) : nullptr;
+    return o ? o->GetComponent<Armature>() : nullptr;
+}
+
+void SetScale(Armature* armature, float scale) {
+    if (armature) armature->transform().SetLocalScale({scale, scale, scale});
+}
+
+}  // namespace
+
+PlayerController* DriverOf(const Collider& collider) {
+    const Rigidbody* body = collider.attachedRigidbody();
+    const GameObject& owner = body ? body->gameObject() : collider.gameObject();
+    return owner.GetComponent<PlayerController>();
+}
+
+Vec3 PlayerController::getPos() const { return {transform().position().x, groundPosY, 0}; }
+
+void PlayerController::Awake() { Main = this; }
+
+void PlayerController::OnDestroy() {
+    if (Main == this) Main = nullptr;
+}
+
+void PlayerController::Start() {
+    inCar = true;
+    rig = gameObject().GetComponent<Rigidbody>();
+    collider = gameObject().GetComponent<Collider>();
+    mainBody = gameObject().Find("Body");
+    mainHand = gameObject().Find("Body/Hand");
+    moveAnim = ArmatureAt(mainBody.get(), "MoveAnim");
+    climbAnim = ArmatureAt(mainBody.get(), "ClimbAnim");
+
+    // Tell the level where the driver starts once every object has had its first frame.
+    Ref<GameObject> self(&gameObject());
+    UnitManager::Main().Wait([self] {
+        if (GameObject* o = self.get()) Send(o->parent() ? "PlayerInTheCar" : "PlayerOutTheCar");
+    });
+
+    auto& bus = EventSystemManager::Main();
+    bus.AddEvent(&gameObject(), "GameOver", [this] { isGameEnd = true; });
+    bus.AddEvent(&gameObject(), "Revive", [this] { isGameEnd = false; });
+    bus.AddEvent(&gameObject(), "PlayerReturnTheCar", [this] { PlayerReturnTheCar(); });
+}
+
+void PlayerController::Update() {
+    if (isGameEnd) {
+        nextMove.x = 0;
+        return;
+    }
+    Grab();
+    PlayRequestedAnim();
+    if (LadderFrame()) return;
+    if (isInLadder)
+        LadderControl();
+    else
+        WalkControl();
+    GetPlayerDead();
+}
+
+void PlayerController::Grab() {
+    if (!GetKey(DriverKey::E)) return;
+    if (isTakeMatter) {
+        PlaySound(kTakeSound);
+        if (IPlayerTake* held = mainTakeMatter.get()) held->TakeOut(*this);
+        isTakeMatter = false;
+        mainTakeMatter.reset();
+        takeMatter.reset();
+    } else if (IPlayerTake* reach = takeMatter.get()) {
+        mainTakeMatter = takeMatter;
+        PlaySound(kTakeSound);
+        reach->TakeIn(*this);
+        isTakeMatter = true;
+    }
+}
+
+void PlayerController::PlayRequestedAnim() {
+    SetPlayerAnim(ChoosePlayerAnim(setAnimList, isTakeMatter));
+}
+
+void PlayerController::SetPlayerAnim(PlayerSetAnim anim) {
+    const PlayerAnimClip& clip = PlayerAnimClipOf(anim);
+    SetScale(moveAnim.get(), clip.climb ? 0 : kWalkArmatureScale);
+    SetScale(climbAnim.get(), clip.climb ? 1 : 0);
+    Armature* armature = clip.climb ? climbAnim.get() : moveAnim.get();
+    if (!armature) return;
+    // An animation already playing keeps running (the armature ignores a repeated request).
+    armature->Play(clip.name);
+    armature->timeScale = clip.timeScale;
+}
+
+void PlayerController::WalkControl() {
+    using namespace driver_motion;
+    if (GetKey(DriverKey::Space) && canjump) {
+        PlaySound(kJumpSound);
+        canjump = false;
+        nextMove.y = kJumpSpeed;
+    }
+    GameObject* body = mainBody.get();
+    if (GetKey(DriverKey::A) && !leftMoveStop) {
+        nextMove.x = -(isBackDragCar ? kDragWalkSpeed : kWalkSpeed);
+        if (body) body->transform().SetLocalScale(left);
+        setAnimList[PlayerAnimMode::Walk] = true;
+    } else if (GetKey(DriverKey::D) && !rightMoveStop) {
+        nextMove.x = isFrontDragCar ? kDragWalkSpeed : kWalkSpeed;
+        if (body) body->transform().SetLocalScale(right);
+        setAnimList[PlayerAnimMode::Walk] = true;
+    } else {
+        nextMove.x = 0;
+        setAnimList[PlayerAnimMode::Walk] = false;
+    }
+}
+
+void PlayerController::FixedUpdate() {
+    using namespace driver_motion;
+    if (!isInLadder) nextMove.y = Fall(nextMove.y);
+    nextMove.y = CapFall(nextMove.y);
+    transform().SetPosition(transform().position() + StepOffset(nextMove));
+}
+
+void PlayerController::OnTriggerStay(Collider& other) {
+    if (other.isTrigger) return;
+    canjump = true;
+    if (nextMove.y < 0) nextMove.y = 0;
+}
+
+void PlayerController::OnCollisionStay(const Collision& collision) {
+    if (collision.gameObject().layer() == kOutsideGroundLayer) ReleaseParent();
+}
+
+void PlayerController::ReleaseParent() {
+    if (lockPartent) return;
+    inCar = false;
+    groundPosY = transform().position().y;
+    if (gameObject().parent()) gameObject().SetParent(nullptr, true);
+    Send("PlayerOutTheCar");
+}
+
+void PlayerController::SetPlayerParent(GameObject* parent) {
+    if (lockPartent) return;
+    inCar = true;
+    if (gameObject().parent() != parent) gameObject().SetParent(parent, true);
+    Send("PlayerInTheCar");
+}
+
+void PlayerController::LockPlayerParent(GameObject* parent) {
+    lockPartent = true;
+    inCar = false;
+    gameObject().SetParent(parent, true);
+}
+
+void PlayerController::UnLockPlayerParent() { lockPartent = false; }
+
+void PlayerController::SetMoveStop() {
+    const DriveController* drive = DriveController::Main;
+    float carX = drive ? drive->transform().position().x : 0;
+    bool leftOfCar = transform().position().x < carX;
+    leftMoveStop = leftOfCar;
+    rightMoveStop = !leftOfCar;
+}
+
+void PlayerController::ReleaseMoveStop() { leftMoveStop = rightMoveStop = false; }
+
+void PlayerController::SetPlayerBodyOpen(bool open) {
+    if (GameObject* body = mainBody.get()) body->SetActive(open);
+}
+
+void PlayerController::SetMatter(IPlayerTake* take) { takeMatter = take; }
+
+void PlayerController::RemoveMatter(IPlayerTake* take) {
+    if (takeMatter.get() == take) takeMatter.reset();
+}
+
+void PlayerController::GetPlayerDead() {
+    if (inCar || transform().position().y >= 0) return;
+    GameManager::Main().isDeadForPlayer = true;
+    Send("GameOver");
+}
+
+void PlayerController::PlayerReturnTheCar() {
+    inCar = true;
+    if (CarController* car = CarController::Main) {
+        gameObject().SetParent(car->recRoom.get(), true);
+        transform().SetLocalPosition({0, 0, kRoomZ});
+    }
+    Send("PlayerInTheCar");
+    Send("SetShellClose");
+}
+
+}  // namespace rumbler

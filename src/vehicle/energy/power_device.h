@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
+#include "platform/tween/tween.h"
+
+namespace rumbler {
+
+class CarController;
+class GameObject;
+class RelativeJoint;
+
+// The power lever the driver pushes to drive, and the fuel gauge beside it. The lever is a body
+// held at its zero-power position by a relative joint; the vehicle decides every physics step
+// whether the joint yields to the driver's push (SetBtnOpen).
+class PowerDevice : public Component {
+public:
+    static constexpr float kFreeForce = 100;      // newtons: the driver can push the lever
+    static constexpr float kLockedForce = 10000;  // newtons: the joint pulls the lever back to zero
+    static constexpr double kGaugeSeconds = 1;    // the gauge's animation after a fuel change
+
+    Ref<CarController> carController;
+    Ref<GameObject> powerBtn;       // the lever, child "动力按钮"
+    Ref<RelativeJoint> relative;    // on the lever
+    float relativeMin = 0;          // lever's local x at zero power (its "最小值" tag)
+    float relativeMax = 0;          // lever's local x at full power (its "最大值" tag)
+    float relativeValue = 0;        // relativeMax − relativeMin
+    Ref<GameObject> fuelShow;       // the gauge mask, child "动力液遮罩"; x scale = fuel fraction
+    int powerNumber = 0;            // percent, the last reading
+    bool isAnim = false;            // the gauge is animating; direct updates are ignored
+
+    void Init(CarController* owner);
+    void Init(CarController& owner) { Init(&owner); }
+    // `fuel` in percent of the tank.
+    void SetFuelNumberForAnim(float fuel);
+    void SetFuelNumber(float fuel);
+    void RelativeOut();
+    void SetBtnOpen(bool open);
+
+    void FixedUpdate() override;
+
+private:
+    bool isInit_ = false;
+    Tween gaugeTween_;
+    void SetUp();
+};
+
+}  // namespace rumbler

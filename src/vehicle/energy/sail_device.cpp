@@ -1,0 +1,73 @@
+#include "vehicle/energy/sail_device.h"
+
+#include "platform/anim/animator.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
+#include "vehicle/car/car_controller.h"
+#include "vehicle/parts/device_btn.h"
+#include "vehicle/parts/get_trigger.h"
+
+namespace rumbler {
+
+namespace {
+const ComponentRegistration<SailDevice> kRegistration{"SailDevice"};
+}  // namespace
+
+void SailDevice::Init(CarController* owner) {
+    carController = Ref<CarController>(owner);
+    SetUp();
+}
+
+void SailDevice::SetUp() {
+    if (isInit_) return;
+    isInit_ = true;
+    anim = Ref<Animator>(gameObject().GetComponent<Animator>());
+    Ref<SailDevice> self(this);
+    if (GameObject* zone = gameObject().Find("风帆受损碰撞区")) {
+        getTrigger = Ref<GetTrigger>(zone->GetComponent<GetTrigger>());
+        if (getTrigger)
+            getTrigger->stay = [self](Collider& other) {
+                if (self) self->SailBeHit(other);
+            };
+    }
+    if (GameObject* button = gameObject().Find("风帆按钮")) {
+        btn = Ref<DeviceBtn>(button->GetComponent<DeviceBtn>());
+        if (btn)
+            btn->onClick = [self] {
+                if (self && self->carController) self->carController->ChangeSailBtnClick();
+            };
+    }
+}
+
+void SailDevice::ChangeSail() {
+    if (isOpen) SetSailClose();
+    else SetSailOpen();
+}
+
+void SailDevice::SetSailOpen() {
+    SetUp();
+    if (carController) carController->SetSail(true);
+    if (anim) {
+        anim->SetTrigger("open");
+        anim->ResetTrigger("close");
+    }
+    isOpen = true;
+}
+
+void SailDevice::SetSailClose() {
+    SetUp();
+    if (carController) carController->SetSail(false);
+    if (anim) {
+        anim->SetTrigger("close");
+        anim->ResetTrigger("open");
+    }
+    isOpen = false;
+}
+
+void SailDevice::SailBeHit(Collider& other) {
+    if (other.isTrigger || !isOpen) return;
+    if (carController) carController->SailBeHit();
+}
+
+}  // namespace rumbler

@@ -1,0 +1,52 @@
+#include "vehicle/energy/traction_device.h"
+
+#include "mechanisms/traction/traction_tools.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "vehicle/car/car_controller.h"
+#include "vehicle/energy/traction_rule.h"
+
+namespace rumbler {
+
+namespace {
+const ComponentRegistration<TractionDevice> kRegistration{
+    "TractionDevice",
+    {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)}};
+}  // namespace
+
+void TractionDevice::Init(CarController* owner) {
+    carController = Ref<CarController>(owner);
+    SetUp();
+}
+
+void TractionDevice::SetUp() {
+    if (isInit_) return;
+    isInit_ = true;
+    traction = Ref<GameObject>(gameObject().Find("牵引器"));
+    if (traction) tractionTool = Ref<TractionTools>(traction->GetComponent<TractionTools>());
+}
+
+void TractionDevice::FixedUpdate() {
+    SetUp();
+    TractionTools* tool = tractionTool.get();
+    if (!tool) return;
+    TractionStep step = DecideTraction({.hook = tool->transform().position(),
+                                        .device = transform().position(),
+                                        .front = front,
+                                        .back = back,
+                                        .inHand = tool->isInHand,
+                                        .inShackle = tool->isInShackle});
+    if (step.setDragCar) isDragCar = step.dragCar;
+    if (step.removeShackle) tool->RemoveShackle();
+    if (step.drop) tool->Drop();
+    if (step.pull) Pull();
+}
+
+void TractionDevice::Pull() {
+    CarController* car = carController.get();
+    if (!car) return;
+    if (front) car->DragCarFront();
+    else if (back) car->DragCarBack();
+}
+
+}  // namespace rumbler

@@ -1,0 +1,38 @@
+#include "vehicle/hazard/device_tools.h"
+
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
+#include "vehicle/hazard/disaster_device.h"
+
+namespace rumbler {
+namespace {
+const ComponentRegistration<DeviceTools> kRegistration{
+    "DeviceTools",
+    {Field("setFire", &DeviceTools::setFire), Field("setHealth", &DeviceTools::setHealth)}};
+
+// The device whose damage zone `zone` is, or nullptr when it is not such a zone.
+DisasterDevice* DeviceOfZone(Collider& zone) {
+    GameObject& object = zone.gameObject();
+    if (object.name != DeviceTools::kZoneName || !object.parent()) return nullptr;
+    return object.parent()->GetComponent<DisasterDevice>();
+}
+}  // namespace
+
+void DeviceTools::OnTriggerEnter(Collider& other) {
+    if (DisasterDevice* device = DeviceOfZone(other)) disasterDevice = device;
+}
+
+void DeviceTools::OnTriggerExit(Collider& other) {
+    DisasterDevice* device = DeviceOfZone(other);
+    if (device && disasterDevice == device) disasterDevice.reset();
+}
+
+void DeviceTools::FixedUpdate() {
+    DisasterDevice* device = disasterDevice.get();
+    if (!device) return;
+    if (setFire) device->FireReduced();
+    if (setHealth) device->SetHealRestore();
+}
+
+}  // namespace rumbler

@@ -1,0 +1,60 @@
+#include "vehicle/parts/device_btn.h"
+
+#include "platform/app/engine.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "vehicle/driver/player_controller.h"
+
+namespace rumbler {
+namespace {
+const ComponentRegistration<DeviceBtn> kRegistration{"DeviceBtn",
+                                                     {Field("setDistance", &DeviceBtn::setDistance)}};
+
+// Parent's units: how close to rest the button must come back before it re-arms.
+constexpr float kReArmDistance = 0.1f;
+}  // namespace
+
+void DeviceBtn::Start() { backPos = transform().localPosition(); }
+
+void DeviceBtn::OnEnable() {
+    // A re-arm cut short by deactivation would leave the button fired for good.
+    if (btnBack && !getBtnBack_.running()) GetBtnBack();
+}
+
+void DeviceBtn::OnCollisionEnter(const Collision& collision) { Push(collision); }
+void DeviceBtn::OnCollisionStay(const Collision& collision) { Push(collision); }
+
+void DeviceBtn::Push(const Collision& collision) {
+    if (!collision.collider || collision.collider->isTrigger || !DriverOf(*collision.collider)) return;
+    if (DistanceFromRest() < setDistance || btnBack) return;
+    onClick();
+    btnBack = true;
+    getBtnBack_.Stop();
+    GetBtnBack();
+}
+
+float DeviceBtn::DistanceFromRest() const { return (transform().localPosition() - backPos).Length(); }
+
+// Two frame ends after the press, then at every frame end until the button is back at rest.
+void DeviceBtn::GetBtnBack() {
+    auto& routines = Engine::Current().routines;
+    GameObject* owner = &gameObject();
+    getBtnBack_ = routines.EndOfFrame(
+        [this, owner] {
+            getBtnBack_ = Engine::Current().routines.EndOfFrame([this] { CheckBack(); }, owner);
+        },
+        owner);
+}
+
+void DeviceBtn::CheckBack() {
+    if (DistanceFromRest() <= kReArmDistance) {
+        btnBack = false;
+        return;
+    }
+    getBtnBack_ = Engine::Current().routines.EndOfFrame([this] { CheckBack(); }, &gameObject());
+}
+
+}  // namespace rumbler
