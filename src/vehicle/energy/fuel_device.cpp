@@ -27,14 +27,7 @@ TakeMatter* FeedableCube(Collider& collider) {
     return cube && !cube->notFuel ? cube : nullptr;
 }
 
-void FuelDevice::Init(CarController* owner) {
-    carController = Ref<CarController>(owner);
-    SetUp();
-}
-
-void FuelDevice::SetUp() {
-    if (isInit_) return;
-    isInit_ = true;
+void FuelDevice::FindParts() {
     anim = Ref<Animator>(gameObject().GetComponent<Animator>());
     matterMask = Ref<GameObject>(gameObject().Find("吸收物品遮罩"));
     Ref<FuelDevice> self(this);

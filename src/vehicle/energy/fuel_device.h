@@ -1,4 +1,5 @@
 #pragma once
+#include "vehicle/energy/car_device.h"
 #include <vector>
 
 #include "platform/objects/component.h"
@@ -16,24 +17,20 @@ class TakeMatter;
 
 // The fuel intake: fuel cubes dropped into its zone are fed in when its button is pressed, and
 // their fuel reaches the tank when the feeding animation ends.
-class FuelDevice : public Component {
+class FuelDevice : public CarDevice {
 public:
     static constexpr double kFeedDelay = 1.1;  // seconds from the press to the feeding animation
 
-    Ref<CarController> carController;
     Ref<Animator> anim;                 // own animator; state "Transport" feeds
     Ref<GameObject> matterMask;         // child "吸收物品遮罩"; absorbed cubes move into it
     Ref<DeviceBtn> fuelBtn;             // child "燃料按钮"
     Ref<GetTrigger> getTrigger;         // the intake zone, child "吸收物品区域"
     std::vector<Ref<TakeMatter>> matters;  // cubes in the intake zone, each once, in arrival order
 
-    void Init(CarController* owner);
-    void Init(CarController& owner) { Init(&owner); }
     void AddFuel();
 
 private:
-    bool isInit_ = false;
-    void SetUp();
+    void FindParts() override;
     void OnEnter(Collider& other);
     void OnExit(Collider& other);
     void PruneVanished();

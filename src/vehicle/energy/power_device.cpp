@@ -17,14 +17,7 @@ const ComponentRegistration<PowerDevice> kRegistration{"PowerDevice"};
 Vec3 GaugeScale(float fuelPercent) { return {fuelPercent * 0.01f, 1, 1}; }
 }  // namespace
 
-void PowerDevice::Init(CarController* owner) {
-    carController = Ref<CarController>(owner);
-    SetUp();
-}
-
-void PowerDevice::SetUp() {
-    if (isInit_) return;
-    isInit_ = true;
+void PowerDevice::FindParts() {
     powerBtn = Ref<GameObject>(gameObject().Find("动力按钮"));
     fuelShow = Ref<GameObject>(gameObject().Find("动力液遮罩"));
     if (!powerBtn) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "vehicle/energy/car_device.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 #include "platform/tween/tween.h"
@@ -12,13 +13,12 @@ class RelativeJoint;
 // The power lever the driver pushes to drive, and the fuel gauge beside it. The lever is a body
 // held at its zero-power position by a relative joint; the vehicle decides every physics step
 // whether the joint yields to the driver's push (SetBtnOpen).
-class PowerDevice : public Component {
+class PowerDevice : public CarDevice {
 public:
     static constexpr float kFreeForce = 100;      // newtons: the driver can push the lever
     static constexpr float kLockedForce = 10000;  // newtons: the joint pulls the lever back to zero
     static constexpr double kGaugeSeconds = 1;    // the gauge's animation after a fuel change
 
-    Ref<CarController> carController;
     Ref<GameObject> powerBtn;       // the lever, child "动力按钮"
     Ref<RelativeJoint> relative;    // on the lever
     float relativeMin = 0;          // lever's local x at zero power (its "最小值" tag)
@@ -28,8 +28,6 @@ public:
     int powerNumber = 0;            // percent, the last reading
     bool isAnim = false;            // the gauge is animating; direct updates are ignored
 
-    void Init(CarController* owner);
-    void Init(CarController& owner) { Init(&owner); }
     // `fuel` in percent of the tank.
     void SetFuelNumberForAnim(float fuel);
     void SetFuelNumber(float fuel);
@@ -39,9 +37,8 @@ public:
     void FixedUpdate() override;
 
 private:
-    bool isInit_ = false;
     Tween gaugeTween_;
-    void SetUp();
+    void FindParts() override;
 };
 
 }  // namespace rumbler

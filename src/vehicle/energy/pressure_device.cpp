@@ -16,14 +16,7 @@ namespace {
 const ComponentRegistration<PressureDevice> kRegistration{"PressureDevice"};
 }  // namespace
 
-void PressureDevice::Init(CarController* owner) {
-    carController = Ref<CarController>(owner);
-    SetUp();
-}
-
-void PressureDevice::SetUp() {
-    if (isInit_) return;
-    isInit_ = true;
+void PressureDevice::FindParts() {
     mask = Ref<GameObject>(gameObject().Find("输入/压力展示/旋转遮罩"));
     if (mask)
         if (auto limits = ReadTravelLimits(*mask)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "vehicle/energy/car_device.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 #include "platform/time/routines.h"
@@ -13,12 +14,11 @@ class ParticleSystem;
 
 // The pressure gauge that driving fills, and the release button that turns the pressure into a
 // burst of speed with a puff of exhaust.
-class PressureDevice : public Component {
+class PressureDevice : public CarDevice {
 public:
     static constexpr float kFullSmokeSeconds = 2.5f;  // exhaust of a release at full pressure
     static constexpr double kResetSeconds = 1;        // the gauge's way back to zero
 
-    Ref<CarController> carController;
     Ref<GameObject> mask;          // child "输入/压力展示/旋转遮罩"
     float maskMin = 0;             // degrees at 0 percent (the mask's "最小值" tag)
     float maskMax = 0;             // degrees at 100 percent (the mask's "最大值" tag)
@@ -27,8 +27,6 @@ public:
     Ref<DeviceBtn> pressureBtn;    // child "输入/释放压力按钮"
     bool inAnim = false;           // the gauge is resetting; direct updates are ignored
 
-    void Init(CarController* owner);
-    void Init(CarController& owner) { Init(&owner); }
     // `time`: the released share of the maximum pressure, 0..1.
     void SetSmoke(float time);
     // `number` in percent.
@@ -36,10 +34,9 @@ public:
     void ClearPressureGauge();
 
 private:
-    bool isInit_ = false;
     Tween resetTween_;
     RoutineHandle smokeStop_;
-    void SetUp();
+    void FindParts() override;
 };
 
 }  // namespace rumbler

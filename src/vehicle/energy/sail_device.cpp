@@ -14,14 +14,7 @@ namespace {
 const ComponentRegistration<SailDevice> kRegistration{"SailDevice"};
 }  // namespace
 
-void SailDevice::Init(CarController* owner) {
-    carController = Ref<CarController>(owner);
-    SetUp();
-}
-
-void SailDevice::SetUp() {
-    if (isInit_) return;
-    isInit_ = true;
+void SailDevice::FindParts() {
     anim = Ref<Animator>(gameObject().GetComponent<Animator>());
     Ref<SailDevice> self(this);
     if (GameObject* zone = gameObject().Find("风帆受损碰撞区")) {

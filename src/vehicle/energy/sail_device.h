@@ -1,4 +1,5 @@
 #pragma once
+#include "vehicle/energy/car_device.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 
@@ -12,16 +13,13 @@ class GetTrigger;
 
 // The sail: opened and closed by its button, driving the vehicle in wind, and damaged when
 // something solid touches it while it is open.
-class SailDevice : public Component {
+class SailDevice : public CarDevice {
 public:
-    Ref<CarController> carController;
     Ref<Animator> anim;          // own animator, triggers "open" and "close"
     Ref<GetTrigger> getTrigger;  // the damage zone, child "风帆受损碰撞区"
     Ref<DeviceBtn> btn;          // child "风帆按钮"
     bool isOpen = false;
 
-    void Init(CarController* owner);
-    void Init(CarController& owner) { Init(&owner); }
     void ChangeSail();
     void SetSailOpen();
     void SetSailClose();
@@ -29,8 +27,7 @@ public:
     void SailBeHit(Collider& other);
 
 private:
-    bool isInit_ = false;
-    void SetUp();
+    void FindParts() override;
 };
 
 }  // namespace rumbler

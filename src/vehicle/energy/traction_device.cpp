@@ -14,14 +14,7 @@ const ComponentRegistration<TractionDevice> kRegistration{
     {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)}};
 }  // namespace
 
-void TractionDevice::Init(CarController* owner) {
-    carController = Ref<CarController>(owner);
-    SetUp();
-}
-
-void TractionDevice::SetUp() {
-    if (isInit_) return;
-    isInit_ = true;
+void TractionDevice::FindParts() {
     traction = Ref<GameObject>(gameObject().Find("牵引器"));
     if (traction) tractionTool = Ref<TractionTools>(traction->GetComponent<TractionTools>());
 }
