@@ -11,7 +11,8 @@ namespace rumbler {
 namespace {
 const ComponentRegistration<MeshRenderer> registration{
     "MeshRenderer",
-    RendererFields<MeshRenderer>({Field("texture", &MeshRenderer::texture), Field("color", &MeshRenderer::color)})};
+    RendererFields<MeshRenderer>({Field("texture", &MeshRenderer::texture), Field("color", &MeshRenderer::color),
+                                  Field("mesh", &MeshRenderer::mesh)})};
 }  // namespace
 
 void MeshRenderer::Draw(DrawContext& context) {

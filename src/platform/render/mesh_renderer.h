@@ -17,6 +17,37 @@ struct Mesh {
     void Clear() { vertices.clear(), triangles.clear(), uv.clear(), colors.clear(); }
 };
 
+}  // namespace rumbler
+
+#include "platform/objects/field_codec.h"
+
+namespace rumbler {
+
+// A mesh in scene data: {"vertices": [[x, y], …], "triangles": [0, 1, 2, …], "uv": [[u, v], …],
+// "colors": ["#rrggbb", …]}; every list may be left out.
+template <>
+struct FieldCodec<Mesh> {
+    static constexpr const char* kTypeName = "Mesh";
+    static void Read(Mesh& m, const nlohmann::json& v, FieldContext& ctx, const std::string& f) {
+        if (!v.is_object()) ThrowFieldType(f, "an object with vertices, triangles, uv and colors", v);
+        Mesh read;
+        for (auto& [key, value] : v.items()) {
+            if (key == "vertices") FieldCodec<std::vector<Vec2>>::Read(read.vertices, value, ctx, f + ".vertices");
+            else if (key == "triangles") FieldCodec<std::vector<int>>::Read(read.triangles, value, ctx, f + ".triangles");
+            else if (key == "uv") FieldCodec<std::vector<Vec2>>::Read(read.uv, value, ctx, f + ".uv");
+            else if (key == "colors") FieldCodec<std::vector<Color>>::Read(read.colors, value, ctx, f + ".colors");
+            else throw FieldError("field \"" + f + "\" has no member \"" + key + "\"");
+        }
+        m = std::move(read);
+    }
+    static nlohmann::json Write(const Mesh& m) {
+        return {{"vertices", FieldCodec<std::vector<Vec2>>::Write(m.vertices)},
+                {"triangles", FieldCodec<std::vector<int>>::Write(m.triangles)},
+                {"uv", FieldCodec<std::vector<Vec2>>::Write(m.uv)},
+                {"colors", FieldCodec<std::vector<Color>>::Write(m.colors)}};
+    }
+};
+
 // Draws a mesh with a texture (art name, or one set from code) or a flat colour.
 class MeshRenderer : public Renderer {
 public:

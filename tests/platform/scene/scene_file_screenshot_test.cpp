@@ -88,10 +88,8 @@ TEST(SceneFileScreenshot, EngineTestFileDrawsLikeTheEngineTestSceneBuiltInCode) 
     Shot file = Render("engine/EngineTestFile");
     ASSERT_EQ(code.samples.size(), file.samples.size());
 
-    // The rope's strip is made in code (a mesh's vertices are no scene data yet), so its box is
-    // left out. Once the file can carry the strip, compare it too and drop this exclusion.
     ASSERT_TRUE(code.rope) << "the code scene's rope draws";
-    EXPECT_FALSE(file.rope) << "the file's rope now draws: compare it instead of leaving its box out";
+    ASSERT_TRUE(file.rope) << "the file's rope (a mesh written as scene data) draws";
 
     int compared = 0, notSky = 0;
     std::vector<std::string> mismatches;
@@ -99,7 +97,6 @@ TEST(SceneFileScreenshot, EngineTestFileDrawsLikeTheEngineTestSceneBuiltInCode) 
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
             Vec2 p = SamplePoint(column, row);
-            if (code.rope->Contains(p)) continue;
             const Color& want = code.samples[size_t(row * kColumns + column)];
             const Color& got = file.samples[size_t(row * kColumns + column)];
             ++compared;
