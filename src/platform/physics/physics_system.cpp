@@ -2,8 +2,25 @@
 
 #include "platform/app/engine.h"
 #include "platform/physics/internal/physics_world.h"
+#include "platform/scene/scene_settings.h"
 
 namespace rumbler {
+
+namespace {
+
+// A scene file's "layerCollisions" becomes the running engine's collision matrix when the scene
+// activates. Every pair is written, so a scene without the block collides on every pair again.
+void ApplyLayerCollisions(const SceneSettings& scene) {
+    if (!Engine::HasCurrent()) return;
+    PhysicsSettings& settings = PhysicsSystem::Get().settings;
+    for (int a = 0; a < 32; ++a)
+        for (int b = a; b < 32; ++b)
+            if (settings.LayerCollides(a, b) != scene.Collide(a, b)) settings.SetLayerCollision(a, b, scene.Collide(a, b));
+}
+
+const int kLayerCollisionsApplier = SceneSettingsHooks::AddApplier(ApplyLayerCollisions);
+
+}  // namespace
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>(settings)) {}
 

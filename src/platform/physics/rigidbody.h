@@ -12,7 +12,9 @@ enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
 // ancestor) by code carries the body along at the next physics step. A kinematic body is given
 // the velocity that reaches the new pose within that step (so it pushes what is in its way); a
 // dynamic or static body is placed there and keeps its own velocity, so a dynamic body carried
-// by a parent moved by code rides along and still falls, rolls and collides on its own. Jumps
+// by a parent moved by code rides along and still falls, rolls and collides on its own; one
+// joined to a kinematic ancestor that reaches its pose by velocity is left to the joint, which
+// brings it along during the step (placing it too would carry it twice). Jumps
 // longer than 1.5 units in one step are placed directly for every kind. After each step a
 // dynamic or kinematic body writes its simulated world pose back to its object (parents before
 // children, so each object's world pose is its body's). A body moved by the simulation does not

@@ -14,6 +14,7 @@ constexpr float kMoveTolerance = 1e-5f;   // world units
 constexpr float kTurnTolerance = 1e-5f;   // radians
 constexpr float kMaxFollowMove = 1.5f;    // world units per step, under Box2D's cap of 2
 constexpr float kMaxFollowTurn = 1.2f;    // radians per step, under Box2D's cap of π/2
+constexpr float kCarryTolerance = 1e-3f;  // world units and radians: a pose only carried, not set
 
 int DepthOf(const GameObject& object) {
     int depth = 0;
@@ -94,10 +95,39 @@ void PhysicsWorld::FollowObject(BodyRecord& record, float dt) {
         body.SetLinearVelocity((1 / dt) * move);
         body.SetAngularVelocity(turn / dt);
         record.following = true;
+    } else if (body.GetType() == b2_dynamicBody && CarriedByJoint(record, target, angle)) {
+        // Its joint brings it along with the carrier during the step; placing it as well would
+        // carry it twice and leave it ahead of the carrier by one step's travel.
     } else {
         body.SetTransform(target, angle);  // velocity kept: a carried body keeps its own motion
     }
     body.SetAwake(true);
+}
+
+// True when the object moved only because an ancestor body that follows its own object by
+// velocity this step moved (the pose relative to it is the bodies' relative pose), and a joint
+// ties the two bodies.
+bool PhysicsWorld::CarriedByJoint(const BodyRecord& record, b2Vec2 target, float angle) const {
+    const BodyRecord* carrier = nullptr;
+    for (const GameObject* o = record.object->parent(); o && !carrier; o = o->parent())
+        for (const Rigidbody* rb : o->GetComponents<Rigidbody>())
+            if (rb->record_ && rb->record_->body) {
+                carrier = rb->record_;
+                break;
+            }
+    if (!carrier || !carrier->following || carrier->body->GetType() != b2_kinematicBody) return false;
+    bool joined = false;
+    for (const b2JointEdge* e = record.body->GetJointList(); e && !joined; e = e->next) joined = e->other == carrier->body;
+    if (!joined) return false;
+
+    const Transform& ct = carrier->object->transform();
+    const b2Transform carrierObject(ToB2(ct.position().xy()), b2Rot(ct.rotation() * kDegToRad));
+    const b2Vec2 objectOffset = b2MulT(carrierObject, target);
+    const b2Vec2 bodyOffset = b2MulT(carrier->body->GetTransform(), record.body->GetPosition());
+    const float objectTurn = angle - ct.rotation() * kDegToRad;
+    const float bodyTurn = record.body->GetAngle() - carrier->body->GetAngle();
+    return (objectOffset - bodyOffset).Length() <= kCarryTolerance &&
+           std::abs(std::remainder(objectTurn - bodyTurn, 2 * b2_pi)) <= kCarryTolerance;
 }
 
 void PhysicsWorld::WriteBack() {

@@ -93,6 +93,7 @@ private:
     // body_sync.cpp
     void SyncFromObjects(float dt);
     void FollowObject(BodyRecord& record, float dt);
+    bool CarriedByJoint(const BodyRecord& record, b2Vec2 target, float angle) const;
     void WriteBack();
     void RebuildWriteOrder();
     // trigger_scan.cpp
