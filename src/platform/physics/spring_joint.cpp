@@ -1,6 +1,7 @@
 #include "platform/physics/spring_joint.h"
 
 #include "platform/objects/component_registry.h"
+#include "platform/physics/internal/joint_spring.h"
 #include "platform/physics/internal/records.h"
 
 namespace rumbler {
@@ -25,14 +26,7 @@ void SpringJoint::CreateNative(JointBuild& build) {
 void SpringJoint::PushSettings(JointBuild& build) {
     auto* joint = static_cast<b2DistanceJoint*>(build.native);
     if (distance != applied_.distance) joint->SetLength(applied_.distance = distance);
-    if (frequency != applied_.frequency || dampingRatio != applied_.dampingRatio) {
-        float stiffness = 0, damping = 0;
-        b2LinearStiffness(stiffness, damping, frequency, dampingRatio, build.bodyA, build.bodyB);
-        joint->SetStiffness(stiffness);
-        joint->SetDamping(damping);
-        applied_.frequency = frequency;
-        applied_.dampingRatio = dampingRatio;
-    }
+    PushSpring(joint, build, frequency, dampingRatio, applied_);
 }
 
 static const ComponentRegistration<SpringJoint> kRegistration{

@@ -1,6 +1,7 @@
 #include "platform/physics/wheel_joint.h"
 
 #include "platform/objects/component_registry.h"
+#include "platform/physics/internal/joint_spring.h"
 #include "platform/physics/internal/records.h"
 
 namespace rumbler {
@@ -29,14 +30,7 @@ void WheelJoint::CreateNative(JointBuild& build) {
 
 void WheelJoint::PushSettings(JointBuild& build) {
     auto* joint = static_cast<b2WheelJoint*>(build.native);
-    if (frequency != applied_.frequency || dampingRatio != applied_.dampingRatio) {
-        float stiffness = 0, damping = 0;
-        b2LinearStiffness(stiffness, damping, frequency, dampingRatio, build.bodyA, build.bodyB);
-        joint->SetStiffness(stiffness);
-        joint->SetDamping(damping);
-        applied_.frequency = frequency;
-        applied_.dampingRatio = dampingRatio;
-    }
+    PushSpring(joint, build, frequency, dampingRatio, applied_);
     if (useMotor != applied_.useMotor) joint->EnableMotor(applied_.useMotor = useMotor);
     if (motorSpeed != applied_.motorSpeed) joint->SetMotorSpeed(ToNativeSpeed(applied_.motorSpeed = motorSpeed));
     if (maxMotorTorque != applied_.maxMotorTorque) joint->SetMaxMotorTorque(applied_.maxMotorTorque = maxMotorTorque);

@@ -16,6 +16,14 @@
 
 namespace rumbler::test {
 
+// A fresh, in-memory game state for one test's engine.
+struct FreshGameState {
+    explicit FreshGameState(Engine& engine) {
+        engine.prefs = Prefs::InMemory();
+        GameManager::ResetMainForTests();
+    }
+};
+
 // Counts the sends of the names it is asked to watch.
 class EventCounter {
 public:
@@ -40,11 +48,7 @@ inline GameObject& AddChild(GameObject& parent, const char* name) {
 class DriverTest : public ::testing::Test {
 protected:
     Engine engine;
-    bool prefsReady = [this] {
-        engine.prefs = Prefs::InMemory();
-        GameManager::ResetMainForTests();
-        return true;
-    }();
+    FreshGameState fresh{engine};
     GameObject& pimObject = MakePim();
     PlayerController& pim = *pimObject.GetComponent<PlayerController>();
 

@@ -13,6 +13,7 @@
 #include "platform/scene/templates.h"
 #include "platform/storage/prefs.h"
 #include "vehicle/driver/player_anim.h"
+#include "vehicle/driver/driver_fixture.h"
 #include "vehicle/driver/player_controller.h"
 
 namespace rumbler::test {
@@ -23,11 +24,7 @@ constexpr double kFrame = 1.0 / 60;
 class PimPrefab : public ::testing::Test {
 protected:
     Engine engine;
-    bool prefsReady = [this] {
-        engine.prefs = Prefs::InMemory();
-        GameManager::ResetMainForTests();
-        return true;
-    }();
+    FreshGameState fresh{engine};
     GameObject& ground = MakeGround();
     GameObject* pimObject = Templates::Instantiate("Prefab/Player/Pim");
 
