@@ -32,11 +32,13 @@ bool KeyboardKey(const Input& input, DriverKey key) {
 
 }  // namespace
 
+// On a touch device only the HUD counts; on a desktop the keyboard and the HUD (worked with the
+// mouse) both do, so a player is never stuck with one of them.
 bool GetDriverKey(DriverKey key) {
     Engine& engine = Engine::Current();
-    if (engine.input.deviceKind() == DeviceKind::Touch)
-        return TouchKey(engine.System<TouchDriverInput>(), key);
-    return KeyboardKey(engine.input, key);
+    bool hud = TouchKey(engine.System<TouchDriverInput>(), key);
+    if (engine.input.deviceKind() == DeviceKind::Touch) return hud;
+    return hud || KeyboardKey(engine.input, key);
 }
 
 }  // namespace rumbler

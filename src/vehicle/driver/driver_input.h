@@ -19,8 +19,8 @@ public:
     void EndFrame() override { jump = grab = false; }
 };
 
-// The state of `key` this frame: from the touch HUD on a touch device, otherwise from the
-// keyboard and game controller (directions while held, Space and E in the frame they go down).
+// The state of `key` this frame: from the HUD on a touch device; on a desktop from the HUD or
+// the keyboard and game controller (directions while held, Space and E in the frame they go down).
 bool GetDriverKey(DriverKey key);
 
 }  // namespace rumbler

@@ -6,6 +6,7 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
+#include "level/camera/camera_controller.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
@@ -155,6 +156,7 @@ void DriveController::SetSailSpeed(bool open) { sailSpeed = open ? sailSpeedMax 
 void DriveController::ChangeWindGet(bool wind) {
     if (auto* car = carController.get()) car->ChangeWind(wind);
     else isGetWind = wind;
+    if (auto* camera = CameraController::Main) camera->SetWind(wind);
 }
 
 void DriveController::SetShellOpen() {

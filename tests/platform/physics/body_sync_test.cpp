@@ -103,3 +103,39 @@ TEST(PhysicsDeterminism, TwoIdenticalRunsGiveIdenticalPositions) {
 
 }  // namespace
 }  // namespace rumbler::test
+
+namespace rumbler::test {
+namespace {
+
+// Presses its object into the ground every physics step, as the driver's own gravity does;
+// the contact pushes it back up in the step.
+class PressesDown : public Component {
+public:
+    void FixedUpdate() override {
+        Vec3 p = transform().localPosition();
+        transform().SetLocalPosition({p.x, p.y - 0.0125f, p.z});
+    }
+};
+
+// Something held by a walker standing on the ground (a carried item) keeps its place in his
+// hand: the kinematic item follows the hand and is not written back to where the walker was
+// before the ground pushed him up.
+TEST(PhysicsBodySync, AKinematicChildOfABodyPushedBackEachStepKeepsItsPlace) {
+    Engine engine;
+    MakeGround(0);
+    GameObject& walker = MakeBox("Walker", {0, 0.5f}, {0.5f, 1}, BodyType::Dynamic);
+    walker.GetComponent<Rigidbody>()->gravityScale = 0;
+    walker.AddComponent<PressesDown>();
+    GameObject& item = MakeBox("Item", {3, 3}, {0.3f, 0.3f}, BodyType::Dynamic);
+    Steps(engine, 30);  // the item falls and lies on the ground
+    item.GetComponent<Rigidbody>()->bodyType = BodyType::Kinematic;
+    item.GetComponent<Collider>()->SetEnabled(false);
+    item.SetParent(&walker);
+    item.transform().SetLocalPosition({0.6f, 0.6f});
+    Steps(engine, 120);
+    EXPECT_NEAR(item.transform().localPosition().x, 0.6f, 1e-3);
+    EXPECT_NEAR(item.transform().localPosition().y, 0.6f, 1e-3);
+}
+
+}  // namespace
+}  // namespace rumbler::test

@@ -47,6 +47,14 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& record) {
     const b2BodyType type = NativeType(rb.bodyType);
     if (body.GetType() != type) {
         body.SetType(type);  // ends and re-forms contacts
+        // A kinematic body moves only as its object does: motion left over from its dynamic
+        // days would carry it away from the object.
+        if (type == b2_kinematicBody) {
+            body.SetLinearVelocity(b2Vec2_zero);
+            body.SetAngularVelocity(0);
+            record.ownVelocity = {};
+            record.ownAngularVelocity = 0;
+        }
         record.massDirty = true;
     }
     if (body.GetGravityScale() != rb.gravityScale) body.SetGravityScale(rb.gravityScale);

@@ -57,14 +57,7 @@ void PhysicsWorld::FollowObject(BodyRecord& record, float dt) {
     b2Body& body = *record.body;
     const Transform& t = record.object->transform();
     const unsigned long long version = t.poseVersion();
-    if (version == record.seenVersion) {
-        if (record.following) {  // the code-set pose was reached: back to the body's own motion
-            body.SetLinearVelocity(ToB2(record.ownVelocity));
-            body.SetAngularVelocity(record.ownAngularVelocity);
-            record.following = false;
-        }
-        return;
-    }
+    if (version == record.seenVersion) return StopFollowing(record);
     record.seenVersion = version;
     const int depth = DepthOf(*record.object);
     if (depth != record.depth) {
@@ -88,7 +81,7 @@ void PhysicsWorld::FollowObject(BodyRecord& record, float dt) {
         record.placed = true;
         return;
     }
-    if (move.Length() <= kMoveTolerance && std::abs(turn) <= kTurnTolerance) return;
+    if (move.Length() <= kMoveTolerance && std::abs(turn) <= kTurnTolerance) return StopFollowing(record);
     // Box2D caps a step's travel (2 units, a quarter turn): farther jumps are placed directly.
     const bool reachable = move.Length() <= kMaxFollowMove && std::abs(turn) <= kMaxFollowTurn;
     if (body.GetType() == b2_kinematicBody && reachable) {
@@ -102,6 +95,18 @@ void PhysicsWorld::FollowObject(BodyRecord& record, float dt) {
         body.SetTransform(target, angle);  // velocity kept: a carried body keeps its own motion
     }
     body.SetAwake(true);
+}
+
+bool PhysicsWorld::MovesOnItsOwn(const BodyRecord& record) {
+    return record.ownVelocity.x != 0 || record.ownVelocity.y != 0 || record.ownAngularVelocity != 0;
+}
+
+// The code-set pose was reached: back to the body's own motion.
+void PhysicsWorld::StopFollowing(BodyRecord& record) {
+    if (!record.following) return;
+    record.body->SetLinearVelocity(ToB2(record.ownVelocity));
+    record.body->SetAngularVelocity(record.ownAngularVelocity);
+    record.following = false;
 }
 
 // True when the object moved only because an ancestor body that follows its own object by
@@ -136,6 +141,10 @@ void PhysicsWorld::WriteBack() {
         if (!body || !record->rigidbody || body->GetType() == b2_staticBody || !body->IsEnabled() ||
             !body->IsAwake())
             continue;
+        // A kinematic body moves on its own only by the velocity game code gave it; otherwise it
+        // went where its object was, the object is the truth, and an ancestor written back above
+        // may have carried the object on since.
+        if (body->GetType() == b2_kinematicBody && (record->following || !MovesOnItsOwn(*record))) continue;
         Transform& t = record->object->transform();
         const Vec2 p = FromB2(body->GetPosition());
         const float degrees = body->GetAngle() * kRadToDeg;

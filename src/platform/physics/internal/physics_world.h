@@ -93,6 +93,8 @@ private:
     // body_sync.cpp
     void SyncFromObjects(float dt);
     void FollowObject(BodyRecord& record, float dt);
+    void StopFollowing(BodyRecord& record);
+    static bool MovesOnItsOwn(const BodyRecord& record);
     bool CarriedByJoint(const BodyRecord& record, b2Vec2 target, float angle) const;
     void WriteBack();
     void RebuildWriteOrder();

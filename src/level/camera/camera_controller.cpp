@@ -1,0 +1,157 @@
+#include "level/camera/camera_controller.h"
+
+#include <algorithm>
+
+#include "core/events/event_system_manager.h"
+#include "platform/effects/rain.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "vehicle/car/car_controller.h"
+#include "vehicle/driver/player_controller.h"
+#include "vehicle/propulsion/drive_controller.h"
+
+namespace rumbler {
+
+namespace {
+
+// Zoomed out this far with the driver aboard, the shell opens to show the interior.
+constexpr float kShellOpenStep = 3;
+constexpr float kMinChangeSize = -4;
+// Share of the distance to the target the camera covers per physics step.
+constexpr float kFollowFactor = 0.1f;
+// Framing size per unit between vehicle and driver.
+constexpr float kSizePerDistance = 0.35f;
+
+template <class T>
+T* ChildComponent(const GameObject& owner, const char* path) {
+    GameObject* child = owner.Find(path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+const ComponentRegistration<CameraController> kRegistration{
+    "CameraController",
+    {Field("minSize", &CameraController::minSize), Field("maxSize", &CameraController::maxSize),
+     Field("changeSize", &CameraController::changeSize), Field("changeSizeMax", &CameraController::changeSizeMax),
+     Field("cameraSizeMoveSpeed", &CameraController::cameraSizeMoveSpeed)}};
+
+}  // namespace
+
+void CameraController::Awake() {
+    Main = this;
+    FindParts();
+    ListenToEvents();
+}
+
+void CameraController::OnDestroy() {
+    if (Main == this) Main = nullptr;
+}
+
+// Every part but the camera is optional: a scene without an effect simply does without it.
+void CameraController::FindParts() {
+    camera = gameObject().GetComponent<Camera>();
+    rainScript = ChildComponent<Rain>(gameObject(), "RainPrefab2D");
+    lightning = ChildComponent<ParticleSystem>(gameObject(), "Lightning");
+    winPar = ChildComponent<ParticleSystem>(gameObject(), "winPar");
+    windPar = ChildComponent<ParticleSystem>(gameObject(), "Wind");
+    night = ChildComponent<SpriteRenderer>(gameObject(), "Night");
+    nextCamera = gameObject().Find("Camera");
+}
+
+void CameraController::ListenToEvents() {
+    auto& bus = EventSystemManager::Main();
+    GameObject* host = &gameObject();
+    bus.AddEvent(host, "RainStart", [this] { SetRain(true); });
+    bus.AddEvent(host, "RainEnd", [this] { SetRain(false); });
+    bus.AddEvent(host, "Lightning", [this] { Strike(); });
+    bus.AddEvent(host, "ResetCameraSize", [this] { changeSize = 0; });
+}
+
+void CameraController::Start() {
+    nextPos = transform().position();
+    nextSize = static_cast<float>(minSize);
+    if (Camera* cam = camera.get()) orthographicSize = cam->orthographicSize;
+}
+
+void CameraController::FixedUpdate() {
+    if (isSetInCar) return;
+    DriveController* drive = DriveController::Main;
+    PlayerController* driver = PlayerController::Main;
+    if (!drive || !driver) return;
+    FollowTarget(drive->transform(), *driver);
+    MoveSize();
+    transform().SetPosition(Lerp(transform().position(), nextPos, kFollowFactor));
+}
+
+void CameraController::FollowTarget(const Transform& vehicle, PlayerController& driver) {
+    const Vec3 vehiclePos = vehicle.position();
+    if (driver.inCar) {
+        nextPos.x = vehiclePos.x;
+        nextSize = static_cast<float>(minSize);
+    } else {
+        FrameDriverOutside(vehicle, driver);
+    }
+    // The view's lower edge keeps its height above the vehicle while the view grows.
+    nextPos.y = vehiclePos.y + (nextSize - static_cast<float>(minSize)) + changeSize;
+    nextPos.z = transform().position().z;
+}
+
+void CameraController::FrameDriverOutside(const Transform& vehicle, PlayerController& driver) {
+    const Vec3 vehiclePos = vehicle.position();
+    carPos = {vehiclePos.x, vehiclePos.y, 0};
+    playerPos = driver.getPos();
+    const float distance = (playerPos - carPos).Length();
+    const float above = std::max(playerPos.y - carPos.y, 0.f);
+    nextSize = std::max(above + kSizePerDistance * distance, static_cast<float>(minSize));
+    if (nextSize >= static_cast<float>(maxSize)) {
+        if (CarController* car = CarController::Main) car->StopCar();
+        driver.SetMoveStop();
+        nextSize = static_cast<float>(maxSize);
+    } else {
+        driver.ReleaseMoveStop();
+    }
+    nextPos.x = (carPos.x + playerPos.x) / 2;
+    nextPos.y = (carPos.y + playerPos.y) / 2;
+}
+
+void CameraController::MoveSize() {
+    orthographicSize = nextSize + changeSize;
+    Camera* cam = camera.get();
+    if (!cam) return;
+    const float left = orthographicSize - cam->orthographicSize;
+    cam->orthographicSize += std::clamp(left, -cameraSizeMoveSpeed, cameraSizeMoveSpeed);
+}
+
+void CameraController::SizeUp() {
+    changeSize = std::min(changeSize + 1, changeSizeMax);
+    PlayerController* driver = PlayerController::Main;
+    if (!driver || !driver->inCar || changeSize < kShellOpenStep) return;
+    EventSystemManager::Main().Send("SetShellOpen");
+    driver->SetPlayerBodyOpen(false);
+}
+
+void CameraController::SizeDown() {
+    changeSize = std::max(changeSize - 1, kMinChangeSize);
+    PlayerController* driver = PlayerController::Main;
+    if (!driver || !driver->inCar || changeSize >= kShellOpenStep) return;
+    EventSystemManager::Main().Send("SetShellClose");
+}
+
+void CameraController::SetInCar() {
+    isSetInCar = true;
+    if (DriveController* drive = DriveController::Main) transform().SetParent(&drive->transform());
+}
+
+void CameraController::OutTheCar() {
+    transform().SetParent(nullptr);
+    isSetInCar = false;
+}
+
+void CameraController::SetEndPos(Vec3 pos) {
+    isSetInCar = true;
+    transform().SetPosition(pos);
+}
+
+}  // namespace rumbler

@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/math/vec.h"
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
+
+namespace rumbler {
+
+class Camera;
+class GameObject;
+class PlayerController;
+class ParticleSystem;
+class Rain;
+class SpriteRenderer;
+class Transform;
+
+// The driving level's camera: follows the vehicle while the driver is aboard, frames vehicle
+// and driver when he walks outside, steps its zoom on the HUD's buttons and carries the
+// weather (rain and darkening, lightning flash and shake, wind) and the win particles.
+class CameraController : public Component {
+public:
+    static inline CameraController* Main = nullptr;
+
+    Vec3 nextPos;
+    float nextSize = 0;
+    Ref<Camera> camera;
+    int minSize = 8;
+    int maxSize = 20;
+    bool isSetInCar = false;
+    Vec3 carPos;
+    Vec3 playerPos;
+    Ref<Rain> rainScript;
+    Ref<ParticleSystem> lightning;
+    Ref<SpriteRenderer> night;
+    Ref<ParticleSystem> winPar;
+    Ref<ParticleSystem> windPar;
+    float changeSize = 0;
+    float changeSizeMax = 10;
+    float orthographicSize = 0;
+    float cameraSizeMoveSpeed = 0.1f;
+    Ref<GameObject> nextCamera;
+
+    void SetInCar();
+    void OutTheCar();
+    void SetEndPos(Vec3 pos);
+    void SizeUp();
+    void SizeDown();
+    void ShowWinPar();
+    void SetWind(bool open);
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void FindParts();
+    void ListenToEvents();
+    // Where the camera heads and how large it frames, from the vehicle and the driver.
+    void FollowTarget(const Transform& vehicle, PlayerController& driver);
+    // Frames vehicle and driver while he walks outside; stops both at the largest size.
+    void FrameDriverOutside(const Transform& vehicle, PlayerController& driver);
+    void MoveSize();
+    // Weather on the camera (camera_weather.cpp).
+    void SetRain(bool raining);
+    void Strike();
+};
+
+}  // namespace rumbler

@@ -1,0 +1,106 @@
+#include "level/flow/game_controller.h"
+
+#include <iterator>
+
+#include "core/ads/ad_show_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/events/event_system_manager.h"
+#include "core/motion/unit_manager.h"
+#include "core/state/game_manager.h"
+#include "level/flow/indexed_child.h"
+#include "platform/app/engine.h"
+#include "platform/objects/component_registry.h"
+#include "platform/render/sprite_renderer.h"
+#include "vehicle/car/car_controller.h"
+
+namespace rumbler {
+namespace {
+
+const ComponentRegistration<GameController> kRegistration{
+    "GameController",
+    {Field("backGrounds", &GameController::backGrounds),
+     Field("backGroundRender", &GameController::backGroundRender)}};
+
+// Analytics name of the shell the level starts with, by map.
+const char* const kShellEvents[] = {"玩家使用默认外壳开始游戏", "玩家使用黄色外壳开始游戏",
+                                    "玩家使用蓝色外壳开始游戏"};
+
+void LogAnalytics(const std::string& name) {
+    if (AdShowManager* ads = AdShowManager::instance) ads->LogAnalyticsEvent(name);
+}
+
+}  // namespace
+
+void GameController::Start() {
+    GameManager& game = GameManager::Main();
+    const int level = game.selectLevel;
+    const int mapIndex = MapIndexOf(level);
+    StartMusic();
+    ActivateLayout(mapIndex, level);
+    DressLevel(mapIndex);
+    LogAnalytics("游戏开始_第" + std::to_string(level) + "关");
+    // A replayed node keeps the machine it was won with.
+    const int machine = game.levels().GetLevel(game.playerSetLevel()).machine;
+    if (machine != -1) game.randomMachine = machine;
+    SendEndStationAndGreeting();
+    OpenNewDeviceHelp(level);
+    RegisterPause();
+    game.isDeadForPlayer = false;
+}
+
+void GameController::StartMusic() {
+    AudioManager& audio = AudioManager::Main();
+    audio.StopAll();
+    audio.Play("开车背景", AudioMode::Loop);
+}
+
+// Layouts are authored inactive; a level without a layout child simply starts empty.
+void GameController::ActivateLayout(int mapIndex, int level) {
+    GameObject* map = IndexedChild(&gameObject(), mapIndex);
+    if (!map) return;
+    map->SetActive(true);
+    if (GameObject* layout = IndexedChild(map, LayoutIndexOf(level))) layout->SetActive(true);
+}
+
+// At the end of the frame, once every object of the scene has had its first frame.
+void GameController::DressLevel(int mapIndex) {
+    Ref<GameController> self(this);
+    UnitManager::Main().Wait([self, mapIndex] {
+        GameController* controller = self.get();
+        if (!controller) return;
+        if (CarController* car = CarController::Main) car->SetCarSetting(GameManager::Main().setCarColor);
+        const auto& pictures = controller->backGrounds;
+        SpriteRenderer* render = controller->backGroundRender.get();
+        if (render && mapIndex >= 0 && mapIndex < int(pictures.size())) render->sprite = pictures[size_t(mapIndex)].name;
+        if (mapIndex >= 0 && mapIndex < int(std::size(kShellEvents))) LogAnalytics(kShellEvents[mapIndex]);
+    });
+}
+
+void GameController::SendEndStationAndGreeting() {
+    UnitManager::Main().Wait([] {
+        auto& bus = EventSystemManager::Main();
+        bus.Send("终点设施_" + std::to_string(GameManager::Main().randomMachine));
+        bus.Send("展示对话_进入游戏");
+    });
+}
+
+void GameController::OpenNewDeviceHelp(int level) {
+    auto help = levelHelp.find(level);
+    if (help == levelHelp.end()) return;
+    UnitManager::Main().Wait(kHelpDelay, [event = help->second] { EventSystemManager::Main().Send(event); });
+}
+
+// Pausing stops game time, and with it physics, routines and tweens.
+void GameController::RegisterPause() {
+    auto& bus = EventSystemManager::Main();
+    bus.AddEvent(&gameObject(), "游戏暂停", [] {
+        Engine::Current().time.timeScale = 0;
+        AudioManager::Main().PauseAll();
+    });
+    bus.AddEvent(&gameObject(), "游戏继续", [] {
+        Engine::Current().time.timeScale = 1;
+        AudioManager::Main().PauseAudioPlay();
+    });
+}
+
+}  // namespace rumbler

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
+#include "platform/scene/asset_ref.h"
+
+namespace rumbler {
+
+class GameObject;
+class SpriteRenderer;
+
+// Starts a driving level on its first frame (layout, music, vehicle look, end-station machine,
+// opening dialogue, the help of a device new in this level) and pauses and resumes it.
+//
+// Its object has one child per map (forest, desert, snow mountain); each map child holds the
+// level layouts, content level n at child index n mod 15 (15 for 0).
+class GameController : public Component {
+public:
+    static constexpr int kLevelsPerMap = 15;
+    // Seconds of game time after the start before a device's help opens.
+    static constexpr double kHelpDelay = 0.5;
+
+    // Background picture per map, in map order.
+    std::vector<ArtRef> backGrounds;
+    Ref<SpriteRenderer> backGroundRender;
+    // Content level → event that opens the help of the device new in that level.
+    std::map<int32_t, std::string> levelHelp{
+        {4, "开启牵引装置教程"}, {8, "开启自动收集装置教程"}, {10, "开启风帆装置教程"}};
+
+    void Start() override;
+
+    // Map child index and layout child index of a content level.
+    static int MapIndexOf(int level) { return (level - 1) / kLevelsPerMap; }
+    static int LayoutIndexOf(int level) {
+        int index = level % kLevelsPerMap;
+        return index == 0 ? kLevelsPerMap : index;
+    }
+
+private:
+    void StartMusic();
+    void ActivateLayout(int mapIndex, int level);
+    void DressLevel(int mapIndex);
+    void SendEndStationAndGreeting();
+    void OpenNewDeviceHelp(int level);
+    void RegisterPause();
+};
+
+}  // namespace rumbler

@@ -1,0 +1,82 @@
+#include "level/flow/game_end_key.h"
+
+#include "core/events/event_system_manager.h"
+#include "core/state/game_manager.h"
+#include "platform/app/engine.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/objects/world.h"
+#include "platform/physics/collision.h"
+#include "platform/tween/transform_tweens.h"
+#include "platform/tween/tweens.h"
+#include "vehicle/driver/player_controller.h"
+
+namespace rumbler {
+namespace {
+
+const ComponentRegistration<GameEndKey> kRegistration{
+    "GameEndKey",
+    {Field<GameEndKey, bool>("notFuel", &GameEndKey::notFuel),
+     Field<GameEndKey, int32_t>("addFuel", &GameEndKey::addFuel)}};
+
+void Hide(GameObject* object) {
+    if (object) object->SetActive(false);
+}
+
+}  // namespace
+
+void GameEndKey::MainStart() {
+    hintAnim = gameObject().Find("hintAnim");
+    light = gameObject().Find("light");
+    Hide(light.get());
+    auto& bus = EventSystemManager::Main();
+    bus.AddEvent(&gameObject(), "新手教程_修理工具移动到玩家手中", [this] { HandToDriver(); });
+    bus.AddEvent(&gameObject(), "提示修理工具位置", [this] {
+        if (GameManager::Main().selectLevel != 1) ShowLight();
+    });
+}
+
+// The tutorial puts the package straight into the driver's hand.
+void GameEndKey::HandToDriver() {
+    PlayerController* driver = PlayerController::Main;
+    if (!driver) return;
+    driver->mainTakeMatter = this;
+    driver->isTakeMatter = true;
+    TakeIn(*driver);
+}
+
+void GameEndKey::ShowLight() {
+    GameObject* marker = light.get();
+    if (!marker) return;
+    marker->SetActive(true);
+    Tweens::Current().Kill(marker);
+    tween::RotateLocal(*marker, 360, kLightTurnSeconds)
+        .SetRelative()
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Restart);
+}
+
+void GameEndKey::TakeIn(PlayerController& player) {
+    TakeMatter::TakeIn(player);
+    isJudge = false;
+    Hide(hintAnim.get());
+    Hide(light.get());
+    countdown.Stop();
+    EventSystemManager::Main().Send("结束惩罚");
+}
+
+bool GameEndKey::MayWarn(const GameObject& touched) const {
+    if (isJudge || closeSanction || touched.layer() != kGroundLayer) return false;
+    return gameObject().world().activeSceneName() != kTutorialScene;
+}
+
+// One warning per stay on the ground: isJudge holds until the next pick-up.
+void GameEndKey::OnCollisionStay(const Collision& collision) {
+    if (!MayWarn(collision.gameObject())) return;
+    isJudge = true;
+    EventSystemManager::Main().Send("展示对话_即将惩罚");
+    countdown = Engine::Current().routines.Wait(
+        kPunishDelay, [] { EventSystemManager::Main().Send("开启惩罚"); }, &gameObject());
+}
+
+}  // namespace rumbler

@@ -1,0 +1,58 @@
+// Adds the vehicle's and the driver's figures to the --state dump while a driving level runs.
+#include "platform/app/app_hooks.h"
+#include "platform/app/engine.h"
+#include "platform/objects/game_object.h"
+#include "vehicle/car/car_controller.h"
+#include "vehicle/driver/player_controller.h"
+#include "vehicle/propulsion/drive_controller.h"
+
+namespace rumbler {
+namespace {
+
+nlohmann::ordered_json Position(const GameObject& object) {
+    Vec3 p = object.transform().position();
+    return {p.x, p.y};
+}
+
+nlohmann::ordered_json DumpVehicle(const CarController& car) {
+    nlohmann::ordered_json j;
+    if (DriveController::Main) {
+        j["position"] = Position(DriveController::Main->gameObject());
+        j["motorSpeed"] = DriveController::Main->motor.motorSpeed;
+        j["isBreak"] = DriveController::Main->isBreak;
+    }
+    j["fuelNumber"] = car.fuelNumber;
+    j["fuelMax"] = car.fuelMax;
+    j["pressureNumber"] = car.pressureNumber;
+    j["isDrive"] = car.isDrive;
+    j["isInBrake"] = car.isInBrake;
+    j["isOpenShell"] = car.isOpenShell;
+    float healthMax = 0;
+    j["minHealth"] = car.GetMinDisaster(healthMax);
+    j["healthMax"] = healthMax;
+    return j;
+}
+
+nlohmann::ordered_json DumpDriver(const PlayerController& driver) {
+    nlohmann::ordered_json j;
+    j["position"] = Position(driver.gameObject());
+    j["inCar"] = driver.inCar;
+    j["isInLadder"] = driver.isInLadder;
+    j["isTakeMatter"] = driver.isTakeMatter;
+    j["carrying"] = driver.mainTakeMatter ? driver.mainTakeMatter->gameObject().name : std::string();
+    if (driver.mainTakeMatter) j["carryingPosition"] = Position(driver.mainTakeMatter->gameObject());
+    return j;
+}
+
+const bool kInstalled = [] {
+    AppHooks::Get().installServices.push_back([](Engine& engine) {
+        engine.stateWriters.push_back([](nlohmann::ordered_json& state) {
+            if (CarController::Main) state["vehicle"] = DumpVehicle(*CarController::Main);
+            if (PlayerController::Main) state["driver"] = DumpDriver(*PlayerController::Main);
+        });
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace rumbler
