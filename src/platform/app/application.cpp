@@ -93,6 +93,12 @@ void OpenStorage(Engine& engine) {
     engine.files = std::make_unique<Files>(folder);
 }
 
+bool ShotDue(const std::vector<ScreenshotRequest>& shots, double frameEnd) {
+    for (const auto& shot : shots)
+        if (frameEnd + 1e-9 >= shot.time) return true;
+    return false;
+}
+
 int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>& script) {
     FrameLimits limits{engine.options.frames, engine.options.seconds};
     FrameClock clock(display.headless());
@@ -107,6 +113,7 @@ int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>
                  script->Apply(engine.time.unscaledTime + dt, engine.input, engine.scriptTargets))
                 engine.ReportFailure(failure);
         }
+        engine.drawThisFrame = !display.headless() || ShotDue(shots, engine.time.unscaledTime + dt);
         engine.RunFrame(dt);
         display.Present();
         for (auto it = shots.begin(); it != shots.end();) {

@@ -35,6 +35,9 @@ public:
     static bool HasCurrent();
 
     Options options;
+    // False on headless frames that nobody looks at (no screenshot due): the renderer skips
+    // drawing them, which keeps scripted runs far faster than real time.
+    bool drawThisFrame = true;
     Time time;
     Random random;
     Routines routines{time};

@@ -123,6 +123,7 @@ Vec2 RenderSystem::screenSize() const { return device_ ? device_->frameSize() : 
 void RenderSystem::Render() {
     if (!device_) return;
     Engine& engine = Engine::Current();
+    if (!engine.drawThisFrame) return;
     stats_ = {};
     device_->BeginFrame();
     TextCache::Get().Trim(engine.time.unscaledTime);

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/DriveCar.json, the driving level, with the forest layout of content level 1.
+
+Run it after changing the layout: python3 tools/authoring/drive_car_scene.py
+"""
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+IGNORE = [[11, 12], [11, 13], [11, 16], [11, 17], [12, 10], [12, 13], [12, 16], [12, 17], [13, 0], [13, 8],
+          [13, 10], [13, 13], [13, 16], [13, 17], [16, 8], [16, 10], [16, 12], [16, 15], [16, 16], [16, 17],
+          [17, 10], [17, 17]]
+
+
+def obj(name, pos=None, comps=None, children=None, layer=None, active=None, scale=None, note=None, tag=None):
+    o = {"name": name}
+    if note: o["note"] = note
+    if active is not None: o["active"] = active
+    if layer is not None: o["layer"] = layer
+    if tag: o["tag"] = tag
+    t = {}
+    if pos is not None: t["position"] = pos
+    if scale is not None: t["scale"] = scale
+    if t: o["transform"] = t
+    if comps: o["components"] = comps
+    if children: o["children"] = children
+    return o
+
+
+def spr(name, order, **kw):
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
+    c.update(kw)
+    return c
+
+
+def bump(x0, width, height):
+    """Points of a smooth hill from x0 to x0 + width."""
+    return [[round(x0 + width * i / 24, 3), round(height * (1 - math.cos(2 * math.pi * i / 24)) / 2, 3)]
+            for i in range(25)]
+
+
+# Level 1: a short, gentle first drive. Start at x 0, cubes behind the vehicle, two soft hills,
+# a log worth braking for, the end station at the far end.
+LENGTH = 190
+HILLS = [(34, 24, 2.2), (92, 30, 3.0)]
+LOG_X = 66
+STATION_X = 170
+
+
+def ground_points():
+    pts = [[-40, 0.0]]
+    for x0, w, h in HILLS:
+        pts += bump(x0, w, h)
+    pts.append([LENGTH + 40, 0.0])
+    return pts
+
+
+def level1():
+    ground = obj("地面", [0, 0], [{"type": "EdgeCollider", "points": ground_points(), "friction": 0.4}], layer=10,
+                 note="solid from above: the points run left to right",
+                 children=[obj("地面%d" % i, [x, -1.2], [spr("forest/ground", 22)]) for i, x in
+                           enumerate(range(-35, LENGTH + 40, 10))] +
+                          [obj("深土%d" % i, [x, -4.0], [spr("forest/ground", 20)], scale=[1, 2]) for i, x in
+                           enumerate(range(-35, LENGTH + 40, 10))] +
+                          [obj("山丘%d" % i, [x0 + w / 2, -0.05], [spr("forest/hill", 21)], scale=[w / 10, h / 2.7])
+                           for i, (x0, w, h) in enumerate(HILLS)])
+    log = obj("倒木", [LOG_X, 0.3], [{"type": "Rigidbody", "mass": 60, "linearDrag": 1},
+                                    {"type": "BoxCollider", "size": [2.0, 0.6], "friction": 0.8},
+                                    spr("forest/log", 25)], layer=10,
+              note="a fallen log: the vehicle climbs it slowly, a fast hit shakes the devices")
+    decor = obj("装饰", [0, 0], children=[
+        obj("起点牌", [-6.5, -0.1], [spr("forest/sign_start", 12)]),
+        obj("树1", [-14, 0], [spr("forest/tree", 10)]),
+        obj("树2", [14, 0], [spr("forest/tree", 10)], scale=0.8),
+        obj("灌木1", [-3, -0.1], [spr("forest/bush", 12)]),
+        obj("花1", [9, -0.1], [spr("forest/flowers", 24)]),
+        obj("树3", [60, 0], [spr("forest/tree", 10)]),
+        obj("石头", [80, -0.1], [spr("forest/rock", 24)]),
+        obj("花2", [128, -0.1], [spr("forest/flowers", 24)]),
+        obj("树4", [140, 0], [spr("forest/tree", 10)], scale=1.1),
+        obj("灌木2", [152, -0.1], [spr("forest/bush", 12)]),
+        obj("终点牌", [STATION_X - 12, -0.1], [spr("forest/sign_goal", 12)])])
+    cubes = [
+        {"prefab": "Fuel/Medium", "name": "燃料块1", "transform": {"position": [-9.6, 0.28]}},
+        {"prefab": "Fuel/Large", "name": "燃料块2", "transform": {"position": [-11.2, 0.36]}},
+        {"prefab": "Fuel/Small", "name": "燃料块3", "transform": {"position": [-12.6, 0.22]}},
+    ]
+    station = {"prefab": "Level/EndStation", "name": "终点设施", "transform": {"position": [STATION_X, 0]}}
+    return obj("1", [0, 0], active=False, children=[ground, log, decor, station] + cubes,
+               note="content level 1: about 170 units of gentle forest road")
+
+
+def parallax(name, art, order, z, y, follow, width, count, x0):
+    return obj(name, [0, 0], children=[
+        obj("%s%d" % (name, i), [x0 + i * width, y, z], [spr(art, order), {"type": "ParallaxLayer", "follow": follow}])
+        for i in range(count)])
+
+
+def backgrounds():
+    return obj("背景", [0, 0], children=[
+        parallax("远山", "forest/mountains_far", 2, 5, -0.5, 0.8, 24, 4, -24),
+        parallax("中景", "forest/hills_mid", 4, 4, -0.5, 0.55, 24, 7, -24),
+        parallax("近景", "forest/trees_near", 6, 3, -0.3, 0.3, 24, 11, -24)])
+
+
+def maps():
+    forest = obj("森林", [0, 0], children=[obj("0", [0, 0], active=False), level1()])
+    desert = obj("沙漠", [0, 0], active=False, children=[obj("0", [0, 0], active=False)])
+    snow = obj("雪山", [0, 0], active=False, children=[obj("0", [0, 0], active=False)])
+    return obj("关卡", [0, 0], [{"type": "GameController", "backGrounds": ["forest/sky", "forest/sky", "forest/sky"],
+                                "backGroundRender": "@/Main Camera/天空"}],
+               children=[forest, desert, snow],
+               note="map children in map order; each holds its layouts, the one of content level n at index n mod 15")
+
+
+def camera():
+    return obj("Main Camera", [0, 5, -10], [
+        {"type": "Camera", "orthographicSize": 8, "backgroundColor": [0.62, 0.85, 1, 1]},
+        {"type": "CameraController"}], tag="MainCamera", children=[
+        obj("天空", [0, 0, 20], [spr("forest/sky", 0)], scale=3.0),
+        obj("RainPrefab2D", [0, 0, 1], [{"type": "Rain"}]),
+        obj("Lightning", [0, 6, 1], [{"type": "ParticleSystem"}]),
+        obj("Night", [0, 0, 2], [spr("engine/stripes", 200, color=[0, 0, 0, 0])], scale=40),
+        obj("winPar", [0, -2, 1], [{"type": "ParticleSystem"}]),
+        obj("Wind", [0, 2, 1], [{"type": "ParticleSystem"}], active=False),
+        obj("Camera", [0, 0, 0])])
+
+
+def scene():
+    return {
+        "note": "The driving level. Layers as in Prefab/Vehicle/Rumbler's note; 10 is the ground outside the vehicle.",
+        "settings": {"background": "#9fd8ff", "layerCollisions": {"ignore": IGNORE}},
+        "objects": [
+            camera(), backgrounds(), maps(),
+            {"prefab": "Vehicle/Rumbler", "name": "Rumbler", "transform": {"position": [0, 1.8]}},
+            {"prefab": "Player/Pim", "name": "Pim", "transform": {"position": [-8.2, 0]},
+             "note": "behind the vehicle by its ladder, next to the fuel cubes"},
+            {"prefab": "Level/RepairPackage", "name": "修理工具", "transform": {"position": [3.0, 3.1]},
+             "note": "on the vehicle's ground floor, in front of the brake"},
+            {"prefab": "Level/GameCanvas", "name": "GameCanvas"},
+        ]}
+
+
+if __name__ == "__main__":
+    out = os.path.join(ROOT, "assets", "scenes", "DriveCar.json")
+    with open(out, "w") as f:
+        f.write("// The driving level; written by tools/authoring/drive_car_scene.py.\n")
+        f.write(json.dumps(scene(), ensure_ascii=False, indent=1) + "\n")
