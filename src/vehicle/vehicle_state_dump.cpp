@@ -27,6 +27,7 @@ nlohmann::ordered_json DumpVehicle(const CarController& car) {
     j["isDrive"] = car.isDrive;
     j["isInBrake"] = car.isInBrake;
     j["isOpenShell"] = car.isOpenShell;
+    if (GameObject* lever = car.gameObject().Find("动力装置/动力按钮")) j["leverX"] = lever->transform().localPosition().x;
     float healthMax = 0;
     j["minHealth"] = car.GetMinDisaster(healthMax);
     j["healthMax"] = healthMax;
@@ -39,6 +40,8 @@ nlohmann::ordered_json DumpDriver(const PlayerController& driver) {
     j["inCar"] = driver.inCar;
     j["isInLadder"] = driver.isInLadder;
     j["isTakeMatter"] = driver.isTakeMatter;
+    j["reach"] = driver.takeMatter ? driver.takeMatter->gameObject().name : std::string();
+    j["canjump"] = driver.canjump;
     j["carrying"] = driver.mainTakeMatter ? driver.mainTakeMatter->gameObject().name : std::string();
     if (driver.mainTakeMatter) j["carryingPosition"] = Position(driver.mainTakeMatter->gameObject());
     return j;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <sstream>
 
 #include "platform/app/run_binary.h"
@@ -9,12 +10,21 @@
 namespace rumbler::testing {
 namespace {
 
-int CountOf(const std::filesystem::path& events, const std::string& name) {
+std::vector<std::string> EventNames(const std::filesystem::path& events) {
+    std::vector<std::string> names;
     std::istringstream lines(ReadText(events));
-    int n = 0;
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && nlohmann::json::parse(line)["event"] == name) ++n;
-    return n;
+        if (!line.empty()) names.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+    return names;
+}
+
+int CountOf(const std::filesystem::path& events, const std::string& name) {
+    auto names = EventNames(events);
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
+
+size_t FirstIndexOf(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<size_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 struct LevelRun {
@@ -42,10 +52,45 @@ TEST(DriveCarScene, StartsLevelOneWithItsStationAndFeedsAndDrivesTheVehicle) {
                   CountOf(r.dir / "events.jsonl", "终点设施_2") + CountOf(r.dir / "events.jsonl", "终点设施_3"),
               1);
     EXPECT_EQ(CountOf(r.dir / "events.jsonl", "展示对话_进入游戏"), 1);
-    EXPECT_EQ(CountOf(r.dir / "events.jsonl", "添加燃料"), 1);
-    EXPECT_GT(CountOf(r.dir / "events.jsonl", "动力装置启动"), 50);
+    // Picked up, put down, fed in, then the engine runs.
+    auto names = EventNames(r.dir / "events.jsonl");
+    size_t picked = FirstIndexOf(names, "玩家拿起物品"), dropped = FirstIndexOf(names, "玩家丢弃物品"),
+           fuelled = FirstIndexOf(names, "添加燃料");
+    ASSERT_LT(picked, dropped);
+    ASSERT_LT(dropped, fuelled);
+    ASSERT_LT(fuelled, names.size());
+    // From the feed on, one unit of fuel burns on every driving step and every driving step
+    // reports the engine (the lever reports before or after the vehicle burns within a step, so
+    // the last may differ). Pushes of the lever on the empty tank before it drive nothing.
+    const int driving = static_cast<int>(std::count(names.begin() + static_cast<long>(fuelled), names.end(),
+                                                    std::string("动力装置启动")));
+    const int large = 1750 / 2;  // the large cube: half a tank
+    EXPECT_NEAR(r.state["vehicle"]["fuelNumber"].get<int>(), large - driving, 1);
+    EXPECT_GT(driving, 50);
     EXPECT_GT(r.state["vehicle"]["position"][0].get<float>(), 4.f);
     EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
+    std::filesystem::remove_all(r.dir);
+}
+
+// The committed script plays level 1 the way a child would, from the empty tank to the win.
+TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
+    LevelRun r = PlayLevelOne("drivecar-level1", "--seconds 42 --input " + std::string(RUMBLER_TEST_DATA) +
+                                                     "/scripts/level1_win.txt");
+    ASSERT_EQ(r.run.status, 0) << r.run.output;
+    const auto events = r.dir / "events.jsonl";
+    EXPECT_EQ(CountOf(events, "添加燃料"), 1);
+    EXPECT_GE(CountOf(events, "展示对话_到达终点"), 1);
+    EXPECT_EQ(CountOf(events, "展示对话_关卡完成"), 1);
+    EXPECT_EQ(CountOf(events, "GameWin"), 1);
+    EXPECT_EQ(CountOf(events, "开启惩罚"), 0);
+    std::map<int, nlohmann::json> nodes;
+    for (const auto& l : r.state["game"]["Levels"]["levels"]) nodes[l["id"].get<int>()] = l;
+    EXPECT_EQ(nodes[1]["setLevel"], 1);
+    EXPECT_TRUE(nodes[2]["isOpen"].get<bool>());
+    EXPECT_TRUE(nodes[8]["isOpen"].get<bool>());
+    EXPECT_EQ(r.state["prefs"]["压力装置解锁"], 1);
+    EXPECT_EQ(r.state["prefs"]["NextSetLevel"], 2);
+    EXPECT_EQ(r.state["prefs"]["isTeach"], 1) << "winning level 1 counts the first drive as done";
     std::filesystem::remove_all(r.dir);
 }
 

@@ -10,7 +10,8 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 IGNORE = [[11, 12], [11, 13], [11, 16], [11, 17], [12, 10], [12, 13], [12, 16], [12, 17], [13, 0], [13, 8],
           [13, 10], [13, 13], [13, 16], [13, 17], [16, 8], [16, 10], [16, 12], [16, 15], [16, 16], [16, 17],
-          [17, 10], [17, 17]]
+          [17, 10], [17, 17],
+          [11, 15]]  # the driver outside walks past the vehicle, in front of its wheels
 
 
 def obj(name, pos=None, comps=None, children=None, layer=None, active=None, scale=None, note=None, tag=None):
@@ -42,10 +43,10 @@ def bump(x0, width, height):
 
 # Level 1: a short, gentle first drive. Start at x 0, cubes behind the vehicle, two soft hills,
 # a log worth braking for, the end station at the far end.
-LENGTH = 190
-HILLS = [(34, 24, 2.2), (92, 30, 3.0)]
-LOG_X = 66
-STATION_X = 170
+LENGTH = 120
+HILLS = [(16, 18, 1.4), (38, 20, 1.8)]
+LOG_X = 28
+STATION_X = 92
 
 
 def ground_points():
@@ -82,13 +83,13 @@ def level1():
         obj("灌木2", [152, -0.1], [spr("forest/bush", 12)]),
         obj("终点牌", [STATION_X - 12, -0.1], [spr("forest/sign_goal", 12)])])
     cubes = [
-        {"prefab": "Fuel/Medium", "name": "燃料块1", "transform": {"position": [-9.6, 0.28]}},
-        {"prefab": "Fuel/Large", "name": "燃料块2", "transform": {"position": [-11.2, 0.36]}},
+        {"prefab": "Fuel/Large", "name": "燃料块1", "transform": {"position": [-9.6, 0.36]}},
+        {"prefab": "Fuel/Medium", "name": "燃料块2", "transform": {"position": [-11.2, 0.28]}},
         {"prefab": "Fuel/Small", "name": "燃料块3", "transform": {"position": [-12.6, 0.22]}},
     ]
     station = {"prefab": "Level/EndStation", "name": "终点设施", "transform": {"position": [STATION_X, 0]}}
     return obj("1", [0, 0], active=False, children=[ground, log, decor, station] + cubes,
-               note="content level 1: about 170 units of gentle forest road")
+               note="content level 1: about 135 units of gentle forest road; one large cube takes the vehicle there")
 
 
 def parallax(name, art, order, z, y, follow, width, count, x0):
@@ -136,8 +137,8 @@ def scene():
             {"prefab": "Vehicle/Rumbler", "name": "Rumbler", "transform": {"position": [0, 1.8]}},
             {"prefab": "Player/Pim", "name": "Pim", "transform": {"position": [-8.2, 0]},
              "note": "behind the vehicle by its ladder, next to the fuel cubes"},
-            {"prefab": "Level/RepairPackage", "name": "修理工具", "transform": {"position": [3.0, 3.1]},
-             "note": "on the vehicle's ground floor, in front of the brake"},
+            {"prefab": "Level/RepairPackage", "name": "修理工具", "transform": {"position": [1.7, 3.1]},
+             "note": "on the vehicle's ground floor, by the fuel machine"},
             {"prefab": "Level/GameCanvas", "name": "GameCanvas"},
         ]}
 

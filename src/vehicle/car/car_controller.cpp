@@ -162,7 +162,8 @@ void CarController::FixedUpdate() {
     SetPowerDeviceBtnOpen();
     if (isInBrake) return;
     DriveController* drive = driveController.get();
-    if (!isDrive) {
+    // An empty tank drives nothing, even while the driver still holds the locked lever forward.
+    if (!isDrive || fuelNumber <= 0) {
         if (drive) drive->Stop();
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/time/time.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/driver_motion.h"
 #include "vehicle/propulsion/drive_controller.h"
@@ -147,7 +148,16 @@ void PlayerController::FixedUpdate() {
     using namespace driver_motion;
     if (!isInLadder) nextMove.y = Fall(nextMove.y);
     nextMove.y = CapFall(nextMove.y);
-    transform().SetPosition(transform().position() + StepOffset(nextMove));
+    const Vec3 step = StepOffset(nextMove);
+    // The body goes this step's way at exactly the driver's own speed, so the physics stops him
+    // at walls and lets him push buttons and the lever with his weight instead of tunnelling
+    // through them; nothing else is left to carry him on (a braking vehicle would otherwise
+    // throw him at the lever). Riding in the vehicle comes from his parent, not from his body.
+    if (Rigidbody* body = rig.get(); body && body->isActiveAndEnabled()) {
+        body->SetVelocity(Vec2{step.x, step.y} * (1.f / static_cast<float>(Time::kFixedDeltaTime)));
+        body->WakeUp();  // a driver standing still still feels what he stands on and reaches
+    } else
+        transform().SetPosition(transform().position() + step);
 }
 
 void PlayerController::OnTriggerStay(Collider& other) {

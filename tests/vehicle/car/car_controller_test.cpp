@@ -25,7 +25,7 @@ TEST(CarControllerFuel, RunningDryAnnouncesOnceAndTheDialogueOnlyFromLevelFour) 
         v.car.fuelNumber = 1;
         v.car.SetPowerNumber(100);
         v.FixedSteps(5);
-        EXPECT_EQ(v.car.fuelNumber, -4) << "the count goes on while the lever stays pushed";
+        EXPECT_EQ(v.car.fuelNumber, 0) << "an empty tank stops driving even while the lever stays pushed";
         EXPECT_EQ(v.sent["燃料耗尽"], 1) << "level " << level;
         EXPECT_EQ(v.sent["展示对话_燃料不足"], level >= 4 ? 1 : 0) << "level " << level;
     }
