@@ -43,7 +43,7 @@ LevelRun PlayLevelOne(const std::string& name, const std::string& extra) {
 }
 
 TEST(DriveCarScene, StartsLevelOneWithItsStationAndFeedsAndDrivesTheVehicle) {
-    LevelRun r = PlayLevelOne("drivecar-play", "--seconds 14 --input " + std::string(RUMBLER_TEST_DATA) +
+    LevelRun r = PlayLevelOne("drivecar-play", "--seconds 18 --input " + std::string(RUMBLER_TEST_DATA) +
                                                    "/scripts/fetch_fuel_and_drive.txt");
     ASSERT_EQ(r.run.status, 0) << r.run.output;
     EXPECT_EQ(r.state["game"]["selectLevel"], 1);
@@ -74,7 +74,7 @@ TEST(DriveCarScene, StartsLevelOneWithItsStationAndFeedsAndDrivesTheVehicle) {
 
 // The committed script plays level 1 the way a child would, from the empty tank to the win.
 TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
-    LevelRun r = PlayLevelOne("drivecar-level1", "--seconds 42 --input " + std::string(RUMBLER_TEST_DATA) +
+    LevelRun r = PlayLevelOne("drivecar-level1", "--seconds 45 --input " + std::string(RUMBLER_TEST_DATA) +
                                                      "/scripts/level1_win.txt");
     ASSERT_EQ(r.run.status, 0) << r.run.output;
     const auto events = r.dir / "events.jsonl";

@@ -108,6 +108,7 @@ static const ComponentRegistration<Rigidbody> kRegistration{
     {Field("bodyType", &Rigidbody::bodyType), Field("mass", &Rigidbody::mass),
      Field("gravityScale", &Rigidbody::gravityScale), Field("linearDrag", &Rigidbody::linearDrag),
      Field("angularDrag", &Rigidbody::angularDrag), Field("freezeRotation", &Rigidbody::freezeRotation),
+     Field("canSleep", &Rigidbody::canSleep),
      Field("simulated", &Rigidbody::simulated)}};
 
 }  // namespace rumbler

@@ -30,6 +30,8 @@ public:
     float linearDrag = 0;      // per second: speed falls by the factor 1 / (1 + dt · drag) each step
     float angularDrag = 0.05f; // per second, likewise for spin
     bool freezeRotation = false;
+    // False keeps the body awake at rest, so a still body goes on feeling what it touches.
+    bool canSleep = true;
     bool simulated = true;     // false: out of the simulation, as if its object were inactive
 
     Vec2 velocity() const;            // world units per second

@@ -153,10 +153,9 @@ void PlayerController::FixedUpdate() {
     // at walls and lets him push buttons and the lever with his weight instead of tunnelling
     // through them; nothing else is left to carry him on (a braking vehicle would otherwise
     // throw him at the lever). Riding in the vehicle comes from his parent, not from his body.
-    if (Rigidbody* body = rig.get(); body && body->isActiveAndEnabled()) {
+    if (Rigidbody* body = rig.get(); body && body->isActiveAndEnabled())
         body->SetVelocity(Vec2{step.x, step.y} * (1.f / static_cast<float>(Time::kFixedDeltaTime)));
-        body->WakeUp();  // a driver standing still still feels what he stands on and reaches
-    } else
+    else
         transform().SetPosition(transform().position() + step);
 }
 

@@ -60,6 +60,7 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& record) {
     if (body.GetGravityScale() != rb.gravityScale) body.SetGravityScale(rb.gravityScale);
     if (body.GetLinearDamping() != rb.linearDrag) body.SetLinearDamping(rb.linearDrag);
     if (body.GetAngularDamping() != rb.angularDrag) body.SetAngularDamping(rb.angularDrag);
+    if (body.IsSleepingAllowed() != rb.canSleep) body.SetSleepingAllowed(rb.canSleep);
     if (body.IsFixedRotation() != rb.freezeRotation) {
         body.SetFixedRotation(rb.freezeRotation);
         record.massDirty = true;
