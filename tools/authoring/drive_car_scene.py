@@ -119,7 +119,7 @@ def camera():
     return obj("Main Camera", [0, 5, -10], [
         {"type": "Camera", "orthographicSize": 8, "backgroundColor": [0.62, 0.85, 1, 1]},
         {"type": "CameraController"}], tag="MainCamera", children=[
-        obj("天空", [0, 0, 20], [spr("forest/sky", 0)], scale=3.0),
+        obj("天空", [0, 0, 20], [spr("forest/sky", 0), {"type": "CameraBackdrop"}], scale=1.5),
         obj("RainPrefab2D", [0, 0, 1], [{"type": "Rain"}]),
         obj("Lightning", [0, 6, 1], [{"type": "ParticleSystem"}]),
         obj("Night", [0, 0, 2], [spr("engine/stripes", 200, color=[0, 0, 0, 0])], scale=40),

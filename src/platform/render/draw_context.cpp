@@ -77,8 +77,12 @@ bool DrawContext::AxisAlignedCopy(Texture* texture, const WorldQuad& corners, co
     SDL_Color t = ToSdl(tint);
     SDL_SetTextureColorMod(gpu, t.r, t.g, t.b);
     SDL_SetTextureAlphaMod(gpu, t.a);
+    // An opaque picture drawn at full alpha covers what is behind it: no blending needed.
+    const bool plainCopy = t.a == 255 && texture->opaque();
+    if (plainCopy) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
     if (flip) SDL_RenderCopyExF(device.renderer(), gpu, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     else SDL_RenderCopyF(device.renderer(), gpu, &src, &dst);
+    if (plainCopy) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(gpu, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu, 255);
     ++drawCalls;

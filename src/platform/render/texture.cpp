@@ -69,6 +69,16 @@ void Texture::Reset(int width, int height, std::vector<Pixel32> topDownRows) {
     Apply();
 }
 
+bool Texture::opaque() const {
+    if (isRenderTarget()) return false;
+    if (opaqueVersion_ != version_) {
+        opaqueVersion_ = version_;
+        opaque_ = !pixels_.empty() &&
+                  std::all_of(pixels_.begin(), pixels_.end(), [](const Pixel32& p) { return p.a == 255; });
+    }
+    return opaque_;
+}
+
 SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
     if (gpu_ && gpuDevice_ == device.id() && gpuVersion_ == version_) return gpu_;
     if (!gpu_ || gpuDevice_ != device.id()) {

@@ -55,6 +55,9 @@ public:
     // The device copy, uploaded when missing or stale. nullptr when the device cannot make one.
     virtual SDL_Texture* DeviceTexture(RenderDevice& device);
     virtual bool isRenderTarget() const { return false; }
+    // Every pixel is fully opaque (looked at once per version): such pictures can be copied
+    // without blending, which is far cheaper in software.
+    bool opaque() const;
 
 protected:
     int width_, height_;
@@ -65,6 +68,8 @@ protected:
     SDL_Texture* gpu_ = nullptr;
     unsigned long long gpuDevice_ = 0;
     unsigned gpuVersion_ = 0;
+    mutable unsigned opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
     void ReleaseDeviceTexture();
 };
 
