@@ -94,6 +94,23 @@ TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
     std::filesystem::remove_all(r.dir);
 }
 
+// The on-screen controls work with the mouse on a desktop: the jump button and the steering
+// pad move Pim just as the keys do.
+TEST(DriveCarScene, TheHudControlsMovePimWithTheMouse) {
+    std::filesystem::path script = FreshDir("drivecar-hud-script") / "hud.txt";
+    { std::ofstream(script) << "0.5 tap 跳\n1.0 mouse 350 240 down\n2.0 mouse 350 240 up\n"; }
+    LevelRun jump = PlayLevelOne("drivecar-hud-jump", "--seconds 0.6 --input " + script.string());
+    ASSERT_EQ(jump.run.status, 0) << jump.run.output;
+    EXPECT_GT(jump.state["driver"]["position"][1].get<float>(), 3.2f) << "in the air after the tap";
+    LevelRun walk = PlayLevelOne("drivecar-hud-walk", "--seconds 2.1 --input " + script.string());
+    ASSERT_EQ(walk.run.status, 0) << walk.run.output;
+    const float x = walk.state["driver"]["position"][0].get<float>() - walk.state["vehicle"]["position"][0].get<float>();
+    EXPECT_GT(x, -4.6f + 2.5f) << "walked right while the pad was held on its right";
+    std::filesystem::remove_all(jump.dir);
+    std::filesystem::remove_all(walk.dir);
+    std::filesystem::remove_all(script.parent_path());
+}
+
 // The development build's instant-win button runs the real end of the level: the progress
 // written is what a won level 1 leaves behind.
 TEST(DriveCarScene, TheDevelopmentWinRecordsLevelOneAsWon) {

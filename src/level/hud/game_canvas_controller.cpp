@@ -27,8 +27,10 @@ void GameCanvasController::Awake() { Main = this; }
 void GameCanvasController::OnDestroy() {
     if (Main == this) Main = nullptr;
     // A direction held while the scene goes must not keep the next scene's driver walking.
-    if (auto* input = Engine::Current().FindSystem<TouchDriverInput>())
+    if (auto* input = Engine::Current().FindSystem<TouchDriverInput>()) {
         input->up = input->down = input->left = input->right = false;
+        input->source = nullptr;
+    }
 }
 
 void GameCanvasController::Start() {
@@ -83,6 +85,10 @@ void GameCanvasController::WireHelpButton() {
 void GameCanvasController::WireDriverControls() {
     const GameObject* self = &gameObject();
     touchTablet = hud::FindControl<TouchTablet>(self, "操作按键/方向盘");
+    Ref<GameCanvasController> hud(this);
+    Engine::Current().System<TouchDriverInput>().source = [hud](TouchDriverInput&) {
+        if (const GameCanvasController* canvas = hud.get()) canvas->FeedDriver();
+    };
     for (const char* name : {kJump, kGrab})
         if (auto* button = hud::FindControl<MainButton>(self, std::string("操作按键/") + name))
             getKeys[name] = button;

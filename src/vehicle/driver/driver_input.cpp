@@ -36,7 +36,9 @@ bool KeyboardKey(const Input& input, DriverKey key) {
 // mouse) both do, so a player is never stuck with one of them.
 bool GetDriverKey(DriverKey key) {
     Engine& engine = Engine::Current();
-    bool hud = TouchKey(engine.System<TouchDriverInput>(), key);
+    TouchDriverInput& touch = engine.System<TouchDriverInput>();
+    if (touch.source) touch.source(touch);
+    bool hud = TouchKey(touch, key);
     if (engine.input.deviceKind() == DeviceKind::Touch) return hud;
     return hud || KeyboardKey(engine.input, key);
 }

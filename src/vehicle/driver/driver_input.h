@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/app/engine_system.h"
 
 namespace rumbler {
@@ -14,6 +16,9 @@ class TouchDriverInput : public EngineSystem {
 public:
     bool up = false, down = false, left = false, right = false;  // held
     bool jump = false, grab = false;                             // this frame only
+    // The HUD of the running scene refreshes the fields through this before each read, so the
+    // driver sees this frame's presses whichever of the two updates first.
+    std::function<void(TouchDriverInput&)> source;
 
     // The one-frame presses end with the frame.
     void EndFrame() override { jump = grab = false; }
