@@ -15,12 +15,19 @@ void ChooseNode(GameManager& game, int node) {
     game.playerInTheCar = false;
 }
 
+// The game opens straight on the driving level while the title, garage and map scenes are not
+// there yet; a player who never chose a node plays the map's first one.
+constexpr const char* kFirstScene = "DriveCar";
+constexpr int kFirstNode = 1;
+
 const bool kInstalled = [] {
+    AppHooks::Get().firstScene = kFirstScene;
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         const Options& options = engine.options;
-        if (!options.node && !options.level) return;
+        const bool driving = options.scene.value_or(AppHooks::Get().firstScene) == kFirstScene;
         GameManager& game = GameManager::Main();
         if (options.node) ChooseNode(game, *options.node);
+        else if (driving && game.playerSetLevel() == 0) ChooseNode(game, kFirstNode);
         if (options.level) game.selectLevel = *options.level;
     });
     return true;

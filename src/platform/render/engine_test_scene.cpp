@@ -128,7 +128,6 @@ void BuildEngineTest(World& world, const std::string&) {
 
 const bool registered = [] {
     AppHooks::Get().codeScenes["EngineTest"] = BuildEngineTest;
-    AppHooks::Get().firstScene = "EngineTest";
     return true;
 }();
 

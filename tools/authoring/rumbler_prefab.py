@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Writes assets/prefabs/Vehicle/Rumbler.json, the vehicle template: its object tree, layers,
+layout of devices, buttons, ladders and floors.
+
+Run it after changing the vehicle: python3 tools/authoring/rumbler_prefab.py
+"""
+import json
+import math
+import os
+L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = 11, 12, 13, 16, 17
+
+def obj(name, pos=None, comps=None, children=None, layer=None, active=None, rot=None, scale=None, tag=None, note=None):
+    o = {"name": name}
+    if note: o["note"] = note
+    if active is not None: o["active"] = active
+    if layer is not None: o["layer"] = layer
+    if tag: o["tag"] = tag
+    t = {}
+    if pos is not None: t["position"] = pos
+    if rot is not None: t["rotation"] = rot
+    if scale is not None: t["scale"] = scale
+    if t: o["transform"] = t
+    if comps: o["components"] = comps
+    if children: o["children"] = children
+    return o
+
+def spr(name, order, **kw):
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
+    c.update(kw); return c
+
+def box(size, offset=None, trigger=False, **kw):
+    c = {"type": "BoxCollider", "size": size}
+    if offset: c["offset"] = offset
+    if trigger: c["isTrigger"] = True
+    c.update(kw); return c
+
+def zone(name, pos, size, extra=None):
+    comps = [box(size, trigger=True), {"type": "GetTrigger"}]
+    return obj(name, pos, comps + (extra or []), layer=L_ZONE)
+
+# Push buttons: light bodies held by a slider on the interior (joints listed on 汽车内部).
+sliders = []
+def button(name, pos, path, push=(1, 0), rot=90):
+    sliders.append({"type": "SliderJoint", "connectedBody": "./" + path, "anchor": None, "axis": list(push),
+                    "useLimits": True, "lowerTranslation": 0, "upperTranslation": 0.3,
+                    "useMotor": True, "motorSpeed": -1.5, "maxMotorForce": 40, "_pos": path})
+    return obj(name, pos, [
+        {"type": "Rigidbody", "mass": 1, "gravityScale": 0, "freezeRotation": True, "linearDrag": 2},
+        box([0.6, 0.4]), spr("vehicle/button", 114), {"type": "DeviceBtn", "setDistance": 0.1}],
+        layer=L_BTN, rot=rot)
+
+def disaster(health_pos, fire_pos, zone_size):
+    return obj("设备灾害", [0, 0], [box(zone_size, trigger=True)], layer=L_ZONE, children=[
+        obj("火灾", [0, 0], children=[
+            obj("展示", fire_pos, active=False, children=[
+                obj("火焰1", [-0.3, 0], [spr("vehicle/flame", 117)], scale=0.8),
+                obj("火焰2", [0.25, 0.1], [spr("vehicle/flame", 117)])])]),
+        obj("损坏", [0, 0], children=[
+            obj("展示1", [-0.4, 0.3], [spr("vehicle/damage_mark", 116)], active=False),
+            obj("展示2", [0.4, -0.3], [spr("vehicle/damage_mark", 116)], active=False, rot=40),
+            obj("损坏计量表", health_pos, [spr("vehicle/health_back", 118)], children=[
+                obj("遮罩控制器", [-0.46, 0], children=[
+                    obj("计量条", [0.46, 0], [spr("vehicle/health_fill", 119)])]),
+                obj("警告计量条", [0.75, 0], [spr("vehicle/warning", 120)], active=False, scale=0.35)])])])
+
+def disaster_comp():
+    return {"type": "DisasterDevice", "healRestore": 5, "healthRunLoss": 0.5, "healthFireLoss": 1}
+
+def tags(lo, hi):
+    return {"type": "GetTag", "mainTags": [{"key": "最小值", "value": str(lo)}, {"key": "最大值", "value": str(hi)}]}
+
+def two_state(opened, closed, a="Open", b="Close", trig=("open", "close"), default=None):
+    def st(name, on):
+        return {"name": name, "length": 0.5, "tracks": [
+            {"path": opened, "property": "active", "keys": [[0, 1 if on else 0]]},
+            {"path": closed, "property": "active", "keys": [[0, 0 if on else 1]]}]}
+    c = {"type": "Animator", "states": [st(b, False), st(a, True)],
+         "transitions": [{"trigger": trig[0], "to": a}, {"trigger": trig[1], "to": b}]}
+    return c
+
+FLOOR1, FLOOR2, ROOF = 1.1, 3.56, 6.0
+
+wheel_x = [-4.1, -2.0, 2.0, 4.1]
+wheels = [obj(str(i + 1), [x, -0.85], [
+    {"type": "Rigidbody", "mass": 12, "angularDrag": 10},
+    {"type": "CircleCollider", "radius": 0.9, "friction": 0.9},
+    spr("vehicle/wheel", 150)], layer=L_BODY) for i, x in enumerate(wheel_x)]
+drive = obj("行驶汽车", [0, 0], [
+    {"type": "Rigidbody", "mass": 600, "angularDrag": 0.5},
+    box([11.0, 1.4], [-0.1, 0.15], friction=0.4),
+    spr("vehicle/body", 140),
+    {"type": "DriveController", "speedMax": 670, "sailSpeedMax": 400},
+] + [{"type": "WheelJoint", "connectedBody": "./车轮/%d" % (i + 1), "anchor": [x, -0.85], "connectedAnchor": [0, 0], "autoConfigureConnectedAnchor": False, "axis": [0, 1],
+      "frequency": 4, "dampingRatio": 0.7, "useMotor": False, "maxMotorTorque": 0} for i, x in enumerate(wheel_x)],
+    layer=L_BODY, children=[
+        obj("车轮", [0, 0, -20], children=wheels),
+        obj("保险杠", [5.55, 0.1], [box([0.3, 1.3]), {"type": "GetCarSpeed"}], layer=L_BUMP)])
+
+def floor(name, x0, x1, y):
+    w = x1 - x0
+    return obj(name, [(x0 + x1) / 2, y - 0.125], [box([5, 0.25]), spr("vehicle/floor", 105)], scale=[w / 5, 1], layer=L_IN)
+
+colliders = obj("汽车内部碰撞器", [0, 0], layer=L_IN, children=[
+    floor("一层地板", -6.6, 5.9, FLOOR1),
+    floor("二层地板后", -5.9, -3.55, FLOOR2),
+    floor("二层地板前", -2.45, 5.9, FLOOR2),
+    obj("屋顶", [0, ROOF + 0.1], [box([12, 0.2])], layer=L_IN),
+    obj("后墙", [-6.0, 4.3], [box([0.2, 3.4])], layer=L_IN),
+    obj("动力挡板", [4.58, FLOOR1 + 0.65], [box([0.26, 1.3])], layer=L_IN,
+        note="stops the driver where the power lever is fully pushed, so he holds it there and never squeezes past it"),
+    obj("前墙", [6.0, 3.5], [box([0.2, 5.0])], layer=L_IN),
+    obj("碰撞器补充", [-3.8, 4.8], [box([0.2, 2.4])], active=False, layer=L_IN,
+        note="closes the storage corner when the collection room is not installed")])
+
+power = obj("动力装置", [4.8, FLOOR1 + 0.85], [{"type": "PowerDevice"}, disaster_comp(), spr("vehicle/power", 110)], children=[
+    obj("动力按钮", [-0.8, -0.75], [
+        {"type": "Rigidbody", "mass": 2, "gravityScale": 0, "freezeRotation": True, "linearDrag": 1},
+        box([0.3, 1.0], [0, 0.55]), spr("vehicle/lever", 112),
+        {"type": "RelativeJoint", "connectedBody": "@/汽车内部", "maxForce": 10000, "maxTorque": 10000},
+        tags(-0.78, -0.2)], layer=L_BTN,
+        note="at the driver's chest height, so walking into it pushes it forward; its zero mark sits 0.02 ahead of its rest, so a lever jostled at rest reads no power"),
+    obj("动力液遮罩", [-0.52, -0.34], children=[
+        obj("动力液", [0.52, 0], [spr("vehicle/gauge_fill", 111, color=[0.35, 0.85, 0.3, 1])], scale=[1.04, 1.2])]),
+    disaster([0, 1.15], [0, 0.2], [1.7, 1.7])])
+sliders.append({"type": "SliderJoint", "connectedBody": "./动力装置/动力按钮", "axis": [1, 0], "useLimits": True,
+                "lowerTranslation": 0, "upperTranslation": 0.6, "useMotor": False, "_pos": "lever"})
+
+brake = obj("刹车装置", [2.5, FLOOR1 + 0.75], [{"type": "BrakeDevice"},
+    two_state("外观/刹车中", "外观/松开", trig=("open", "close"))], children=[
+    obj("外观", [0, 0], children=[
+        obj("松开", [0, 0], [spr("vehicle/brake", 110)]),
+        obj("刹车中", [0, 0], [spr("vehicle/brake", 110, color=[1, 0.75, 0.75, 1])], active=False, scale=1.08)]),
+    obj("输入", [0, 0], children=[button("刹车按钮", [0.35, -0.45], "刹车装置/输入/刹车按钮", push=(-1, 0), rot=-90)])])
+
+fuel = obj("燃料装置", [0.9, FLOOR1 + 0.85], [{"type": "FuelDevice"}, disaster_comp(), spr("vehicle/fuel", 110),
+    {"type": "Animator", "states": [{"name": "Idle", "length": 1}, {"name": "Transport", "length": 1, "next": "Idle",
+        "tracks": [{"path": "吸收物品遮罩", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 1.1, 0.9, 1], [1, 1, 1, 1]]}]}]}],
+    children=[
+    zone("吸收物品区域", [0.1, -0.45], [1.3, 0.8]),
+    obj("吸收物品遮罩", [0, -0.1], [{"type": "SpriteMask", "sprite": "vehicle/gauge_fill"}], scale=[1.0, 2.5]),
+    button("燃料按钮", [-1.05, -0.65], "燃料装置/燃料按钮"),
+    disaster([0, 1.15], [0, 0.2], [1.6, 1.7])])
+
+pressure = obj("压力装置", [-0.9, FLOOR1 + 0.9], [{"type": "PressureDevice"}, spr("vehicle/pressure", 110)], children=[
+    obj("输入", [0, 0], children=[
+        obj("压力展示", [0, 0.18], children=[
+            obj("旋转遮罩", [0, 0], [tags(210, -30)], rot=210, children=[
+                obj("指针", [0.18, 0], [spr("vehicle/gauge_fill", 112, color=[0.85, 0.15, 0.1, 1])], scale=[0.36, 0.4])])]),
+        button("释放压力按钮", [-0.95, -0.7], "压力装置/输入/释放压力按钮")]),
+    obj("输出", [0, 0], children=[
+        obj("喷气口", [0.2, 4.0], children=[
+            obj("粒子", [0, 0], [{"type": "ParticleSystem", "sortingOrder": 156, "shape": 2, "shapeSize": [0.2, 0.2],
+                "direction": 90, "spread": 20, "startSpeed": [2, 3], "startSize": [0.4, 0.6], "endSizeFactor": 2.5,
+                "startLifetime": [1, 1.4], "startColor": [1, 1, 1, 0.8], "endColor": [0.85, 0.85, 0.9, 0],
+                "emissionRate": 30, "maxParticles": 80, "loop": True, "playOnAwake": False, "worldSpace": True,
+                "sprite": ""}])])])])
+
+repair = obj("维修装置", [-2.6, FLOOR1 + 0.65], [spr("vehicle/repair", 110)], children=[
+    obj("连接线", [0, 0.3], [{"type": "LineRenderer", "sortingOrder": 113, "width": 0.06, "color": [0.3, 0.3, 0.35, 1],
+        "points": [[0, 0], [0, 0]]}, {"type": "SetLinePos", "target": "../修理工具"}]),
+    obj("修理工具", [0.2, 0.75], [
+        {"type": "Rigidbody", "bodyType": 1}, box([1.0, 0.4], trigger=True), spr("vehicle/repair_tool", 132),
+        {"type": "GetDeviceTools", "audioName": "修理"}], layer=L_ZONE, children=[
+        obj("工具头", [-0.4, 0], [box([0.3, 0.4], trigger=True), {"type": "DeviceTools", "setHealth": True}], layer=L_ZONE)])])
+
+extinguish = obj("灭火装置", [-1.7, FLOOR2 + 0.85], [spr("vehicle/extinguisher", 110)], children=[
+    obj("连接线", [0.3, -0.2], [{"type": "LineRenderer", "sortingOrder": 113, "width": 0.06, "color": [0.3, 0.3, 0.35, 1],
+        "points": [[0, 0], [0, 0]]}, {"type": "SetLinePos", "target": "../灭火工具"}]),
+    obj("灭火工具", [0.5, -0.5], [
+        {"type": "Rigidbody", "bodyType": 1}, box([0.8, 0.4], trigger=True), spr("vehicle/extinguisher_tool", 132),
+        {"type": "GetDeviceTools", "audioName": "灭火"}], layer=L_ZONE, children=[
+        obj("工具头", [0.35, 0], [box([0.3, 0.4], trigger=True), {"type": "DeviceTools", "setFire": True}], layer=L_ZONE),
+        obj("粒子", [0.45, 0], [{"type": "ParticleSystem", "sortingOrder": 133, "shape": 0, "direction": 0,
+            "spread": 15, "startSpeed": [2.5, 3.5], "startSize": [0.2, 0.3], "endSizeFactor": 3, "startLifetime": [0.4, 0.6],
+            "startColor": [1, 1, 1, 0.9], "endColor": [0.8, 0.9, 1, 0], "emissionRate": 40, "maxParticles": 40,
+            "loop": True, "playOnAwake": True, "sprite": ""}], active=False)])])
+
+sail = obj("风帆装置", [1.5, ROOF + 0.95], [{"type": "SailDevice"}, disaster_comp(),
+    two_state("外观/展开", "外观/收起")], children=[
+    obj("外观", [0, 0], children=[
+        obj("收起", [0, 0], [spr("vehicle/sail", 152)]),
+        obj("展开", [0, 0], [spr("vehicle/sail_open", 152)], active=False)]),
+    zone("风帆受损碰撞区", [0, 0.2], [1.7, 1.5]),
+    button("风帆按钮", [0.3, FLOOR2 - ROOF - 0.95 + 0.45], "风帆装置/风帆按钮"),
+    disaster([0, 1.1], [0, 0.1], [1.8, 1.8])])
+
+gather = obj("自动收集装置", [-4.7, FLOOR2 + 0.7], [{"type": "GatherDevice"}, disaster_comp(), spr("vehicle/gather", 110)], children=[
+    zone("物品收集区域", [-2.2, -1.6], [2.4, 3.0]),
+    obj("物品存放室", [0.2, 0.2]),
+    obj("展示收集中", [0, 1.0], [spr("vehicle/warning", 121, color=[0.55, 1, 0.55, 1])], scale=0.4, active=False),
+    button("自动收集按钮", [1.05, -0.5], "自动收集装置/自动收集按钮", push=(-1, 0), rot=-90),
+    disaster([0, 1.0], [0, 0.1], [1.7, 1.4])])
+
+def traction(name, pos, art, front):
+    hx = 0.75 if front else -0.75
+    return obj(name, pos, [{"type": "TractionDevice", "front": front, "back": not front}, spr(art, 110)], children=[
+        obj("连接线", [hx, 0], [{"type": "LineRenderer", "sortingOrder": 113, "width": 0.05,
+            "color": [0.55, 0.4, 0.25, 1], "points": [[0, 0], [0, 0]]}, {"type": "SetLinePos", "target": "../牵引器"}]),
+        obj("牵引器", [hx, 0], [{"type": "Rigidbody", "bodyType": 1}, box([0.4, 0.6], [0, -0.3], trigger=True),
+            spr("vehicle/hook", 132), {"type": "TractionTools"}], layer=L_ZONE)])
+
+interior = obj("汽车内部", [0, 0], [
+    {"type": "Rigidbody", "bodyType": 1},
+    {"type": "CarController", "fuelMax": 1750, "pressureMax": 1000}], layer=L_IN, children=[
+    obj("车厢墙", [0, 3.5], [spr("vehicle/room_back", 100)]),
+    obj("汽车停留室", [0, 0]),
+    colliders,
+    obj("梯子", [-3.0, 2.45], [box([0.6, 2.5], trigger=True),
+        {"type": "Ladder", "maxPos": 1.1, "minPos": -1.2, "setMaxPos": 1.15, "setMinPos": -1.3},
+        spr("vehicle/ladder", 108)], layer=L_ZONE),
+    obj("下车梯子", [-6.25, -0.32], [box([0.6, 2.5], trigger=True),
+        {"type": "Ladder", "isDownOutCar": True, "maxPos": 1.3, "minPos": -1.0, "setMaxPos": 1.45, "setMinPos": -1.2},
+        spr("vehicle/ladder", 108)], layer=L_ZONE, scale=[1, 1.14]),
+    power, brake, fuel, pressure, repair, extinguish, sail, gather,
+    traction("前牵引", [4.7, FLOOR2 + 0.6], "vehicle/traction_front", True),
+    traction("后牵引", [-4.9, FLOOR1 + 0.6], "vehicle/traction_back", False),
+    obj("风向标", [-1.5, ROOF], [two_state("展开", "收起")], children=[
+        obj("收起", [0, 0], [spr("vehicle/wind_vane", 152)]),
+        obj("展开", [0, 0], [spr("vehicle/wind_vane", 152)], active=False, rot=-15)]),
+    obj("外壳", [0, 0], children=[
+        obj("收集室外壳", [-4.5, 4.6], [spr("vehicle/collect_shell", 151, color=[1, 1, 1, 0])]),
+        obj("汽车外壳", [0, 0], children=[
+            obj("森林", [0, 3.5], [spr("vehicle/shell_forest", 150, color=[1, 1, 1, 0])], active=False),
+            obj("沙漠", [0, 3.5], [spr("vehicle/shell_desert", 150, color=[1, 1, 1, 0])], active=False),
+            obj("雪山", [0, 3.5], [spr("vehicle/shell_snow", 150, color=[1, 1, 1, 0])], active=False)])]),
+    obj("惩罚", [0, ROOF + 3.0], [spr("vehicle/punish", 160)], active=False)])
+
+# Slider anchors: the button's rest point in the interior's frame.
+def find_pos(root, path):
+    x = y = 0.0; o = root
+    for part in path.split("/"):
+        o = next(c for c in o["children"] if c["name"] == part)
+        p = o.get("transform", {}).get("position", [0, 0])
+        x += p[0]; y += p[1]
+    return [round(x, 3), round(y, 3)]
+for s in sliders:
+    path = s.pop("_pos")
+    s["anchor"] = find_pos(interior, s["connectedBody"][2:])
+interior["components"][1:1] = sliders
+
+root = {"name": "Rumbler",
+    "note": ("The Rumbler. Layers: 10 ground outside (the scene's), 11 the driving body and wheels, 12 the interior's "
+             "floors and walls, 13 push buttons and the power lever (only the driver should touch them), 15 the driver, "
+             "16 the bumper (touches obstacles only), 17 trigger zones (ladders, intake, collection, sail, device damage, tools, hooks). "
+             "A scene holding it ignores 11-12, 11-13, 11-16, 11-17, 12-10, 12-13, 12-16, 12-17, 13-0, 13-8, 13-10, 13-13, "
+             "13-16, 13-17, 16-8, 16-10, 16-12, 16-15, 16-16, 16-17, 17-10, 17-17. "
+             "Sorting: wall 100, floors 105, ladders 108, devices 109-121, tools 132, driver 130, chassis 140, "
+             "wheels and shell 150 (their z orders them), collection shell 151, roof devices 152, punishment cloud 160. "
+             "Driving: body 600 kg and wheels 12 kg of radius 0.9; DriveController speedMax 670 degrees per second (at most about 10.5 units per second) "
+             "with 670 N·m per wheel, sailSpeedMax 400. Measured on engine/VehicleTestTrack: about 9 units per second after 2.5 s on the flat, "
+             "and the brake brings it from there to rest within about 2 s and 5.5 units."),
+    "children": [drive, interior]}
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "prefabs", "Vehicle", "Rumbler.json")
+with open(OUT, "w") as f:
+    f.write(json.dumps(root, ensure_ascii=False, indent=1) + "\n")
