@@ -25,11 +25,18 @@ Vec2 CameraView::HalfExtents() const {
     return {half.x * c + half.y * s, half.x * s + half.y * c};
 }
 
+void Camera::Awake() { Engine::Current().System<CameraList>().all.push_back(this); }
+
+void Camera::OnDestroy() {
+    if (auto* list = Engine::Current().FindSystem<CameraList>()) std::erase(list->all, this);
+}
+
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Component* c : Engine::Current().world.liveComponents()) {
-        auto* cam = dynamic_cast<Camera*>(c);
-        if (!cam || !cam->isActiveAndEnabled()) continue;
+    auto* list = Engine::Current().FindSystem<CameraList>();
+    if (!list) return nullptr;
+    for (Camera* cam : list->all) {
+        if (!cam->isActiveAndEnabled()) continue;
         if (cam->gameObject().tag == "MainCamera") return cam;
         if (!best || cam->depth < best->depth) best = cam;
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "platform/app/engine_system.h"
 #include "platform/objects/component.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/texture.h"
@@ -31,6 +33,16 @@ public:
     // Renders this camera into its target at once.
     void Render();
     bool Draws(int layer) const { return (unsigned(cullingMask) >> unsigned(layer)) & 1u; }
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// Every camera of the engine in creation order: main() is asked many times a frame and must not
+// search every component of the world for the few cameras.
+class CameraList : public EngineSystem {
+public:
+    std::vector<Camera*> all;
 };
 
 }  // namespace rumbler

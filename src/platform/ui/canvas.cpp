@@ -27,6 +27,11 @@ Canvas* Canvas::RootCanvasOf(const GameObject& object) {
 void Canvas::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
     InstallUi(Engine::Current());
+    Engine::Current().System<CanvasList>().all.push_back(this);
+}
+
+void Canvas::OnDestroy() {
+    if (auto* list = Engine::Current().FindSystem<CanvasList>()) std::erase(list->all, this);
 }
 
 namespace {

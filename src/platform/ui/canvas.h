@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/app/engine_system.h"
 #include "platform/math/vec.h"
 #include "platform/objects/component.h"
 
@@ -21,6 +24,14 @@ public:
     static Canvas* RootCanvasOf(const GameObject& object);
 
     void Awake() override;
+    void OnDestroy() override;
+};
+
+// Every canvas of the engine in creation order, so painting and pointer hits need not walk the
+// whole world each frame to find the few canvases.
+class CanvasList : public EngineSystem {
+public:
+    std::vector<Canvas*> all;
 };
 
 }  // namespace rumbler

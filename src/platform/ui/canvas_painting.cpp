@@ -1,5 +1,7 @@
 #include "platform/ui/canvas_painting.h"
 
+#include "platform/app/engine.h"
+
 #include <algorithm>
 
 #include "platform/objects/world.h"
@@ -47,8 +49,11 @@ void PaintTree(const GameObject& object, float parentAlpha, ScreenPainter& paint
 
 std::vector<Canvas*> CanvasesInPaintOrder(const World& world) {
     std::vector<Canvas*> out;
-    for (Canvas* c : world.FindComponents<Canvas>())
-        if (c->enabled() && Canvas::RootCanvasOf(c->gameObject()) == c) out.push_back(c);
+    (void)world;  // every canvas lives in the current engine's world
+    if (auto* list = Engine::Current().FindSystem<CanvasList>())
+        for (Canvas* c : list->all)
+            if (c->enabled() && c->gameObject().activeInHierarchy() && Canvas::RootCanvasOf(c->gameObject()) == c)
+                out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
