@@ -74,7 +74,7 @@ TEST(DriveCarScene, StartsLevelOneWithItsStationAndFeedsAndDrivesTheVehicle) {
 
 // The committed script plays level 1 the way a child would, from the empty tank to the win.
 TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
-    LevelRun r = PlayLevelOne("drivecar-level1", "--seconds 45 --input " + std::string(RUMBLER_TEST_DATA) +
+    LevelRun r = PlayLevelOne("drivecar-level1", "--seconds 42 --input " + std::string(RUMBLER_TEST_DATA) +
                                                      "/scripts/level1_win.txt");
     ASSERT_EQ(r.run.status, 0) << r.run.output;
     const auto events = r.dir / "events.jsonl";
@@ -101,11 +101,11 @@ TEST(DriveCarScene, TheHudControlsMovePimWithTheMouse) {
     { std::ofstream(script) << "0.5 tap 跳\n1.0 mouse 350 240 down\n2.0 mouse 350 240 up\n"; }
     LevelRun jump = PlayLevelOne("drivecar-hud-jump", "--seconds 0.6 --input " + script.string());
     ASSERT_EQ(jump.run.status, 0) << jump.run.output;
-    EXPECT_GT(jump.state["driver"]["position"][1].get<float>(), 3.2f) << "in the air after the tap";
+    EXPECT_GT(jump.state["driver"]["position"][1].get<float>(), 0.5f) << "in the air after the tap";
     LevelRun walk = PlayLevelOne("drivecar-hud-walk", "--seconds 2.1 --input " + script.string());
     ASSERT_EQ(walk.run.status, 0) << walk.run.output;
     const float x = walk.state["driver"]["position"][0].get<float>() - walk.state["vehicle"]["position"][0].get<float>();
-    EXPECT_GT(x, -4.6f + 2.5f) << "walked right while the pad was held on its right";
+    EXPECT_GT(x, -8.2f + 2.5f) << "walked right while the pad was held on its right";
     std::filesystem::remove_all(jump.dir);
     std::filesystem::remove_all(walk.dir);
     std::filesystem::remove_all(script.parent_path());

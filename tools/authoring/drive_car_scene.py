@@ -136,10 +136,10 @@ def scene():
             camera(), backgrounds(), maps(),
             {"prefab": "Vehicle/Rumbler", "name": "Rumbler", "transform": {"position": [0, 1.8]},
              "overrides": {"汽车内部/汽车停留室": {"children": [
-                 {"prefab": "Player/Pim", "name": "Pim", "transform": {"position": [-4.6, 1.15, -50]},
-                  "note": "at the back of the ground floor, by the ladder down"},
                  {"prefab": "Level/RepairPackage", "name": "修理工具", "transform": {"position": [1.7, 1.45]},
                   "note": "on the ground floor, by the fuel machine"}]}}},
+            {"prefab": "Player/Pim", "name": "Pim", "transform": {"position": [-8.2, 0]},
+             "note": "outside, by the back ladder, next to the fuel cubes: the vehicle starts closed"},
             {"prefab": "Level/GameCanvas", "name": "GameCanvas"},
         ]}
 

@@ -16,6 +16,14 @@
 namespace rumbler {
 namespace {
 
+// The garage's variant, or the first one when the level is started without a garage visit
+// (an empty name would leave the vehicle without any shell).
+std::string ChosenShell() {
+    const GameManager& game = GameManager::Main();
+    if (!game.setCarColor.empty() || game.carColors.empty()) return game.setCarColor;
+    return game.carColors.front();
+}
+
 const ComponentRegistration<GameController> kRegistration{
     "GameController",
     {Field("backGrounds", &GameController::backGrounds),
@@ -68,7 +76,7 @@ void GameController::DressLevel(int mapIndex) {
     UnitManager::Main().Wait([self, mapIndex] {
         GameController* controller = self.get();
         if (!controller) return;
-        if (CarController* car = CarController::Main) car->SetCarSetting(GameManager::Main().setCarColor);
+        if (CarController* car = CarController::Main) car->SetCarSetting(ChosenShell());
         const auto& pictures = controller->backGrounds;
         SpriteRenderer* render = controller->backGroundRender.get();
         if (render && mapIndex >= 0 && mapIndex < int(pictures.size())) render->sprite = pictures[size_t(mapIndex)].name;
