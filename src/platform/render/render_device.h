@@ -49,7 +49,10 @@ public:
     // bounding box, whose size is returned in `outWidth` × `outHeight`.
     SDL_Texture* ExactTurned(Texture& texture, SDL_Rect source, int width, int height, float degrees, int& outWidth,
                              int& outHeight);
-    static constexpr float kTurnStep = 0.25f;  // degrees
+    // Turned copies are made for whole degrees: a part is then at most half a degree off, under a
+    // pixel at its edge, and a vehicle rocking on its springs reuses its copies instead of
+    // resampling every part every frame.
+    static constexpr float kTurnStep = 1.f;  // degrees
     // Starts a frame (ages the exact-size copies).
     void BeginFrame();
     static constexpr int kKeepFrames = 120;
