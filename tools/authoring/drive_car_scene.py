@@ -7,32 +7,13 @@ import json
 import math
 import os
 
+from scene_json import obj, spr
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 IGNORE = [[11, 12], [11, 13], [11, 16], [11, 17], [12, 10], [12, 13], [12, 16], [12, 17], [13, 0], [13, 8],
           [13, 10], [13, 13], [13, 16], [13, 17], [16, 8], [16, 10], [16, 12], [16, 15], [16, 16], [16, 17],
           [17, 10], [17, 17],
           [11, 15]]  # the driver outside walks past the vehicle, in front of its wheels
-
-
-def obj(name, pos=None, comps=None, children=None, layer=None, active=None, scale=None, note=None, tag=None):
-    o = {"name": name}
-    if note: o["note"] = note
-    if active is not None: o["active"] = active
-    if layer is not None: o["layer"] = layer
-    if tag: o["tag"] = tag
-    t = {}
-    if pos is not None: t["position"] = pos
-    if scale is not None: t["scale"] = scale
-    if t: o["transform"] = t
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-
-def spr(name, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
-    c.update(kw)
-    return c
 
 
 def bump(x0, width, height):

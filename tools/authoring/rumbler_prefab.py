@@ -7,26 +7,9 @@ Run it after changing the vehicle: python3 tools/authoring/rumbler_prefab.py
 import json
 import math
 import os
+
+from scene_json import obj, spr
 L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = 11, 12, 13, 16, 17
-
-def obj(name, pos=None, comps=None, children=None, layer=None, active=None, rot=None, scale=None, tag=None, note=None):
-    o = {"name": name}
-    if note: o["note"] = note
-    if active is not None: o["active"] = active
-    if layer is not None: o["layer"] = layer
-    if tag: o["tag"] = tag
-    t = {}
-    if pos is not None: t["position"] = pos
-    if rot is not None: t["rotation"] = rot
-    if scale is not None: t["scale"] = scale
-    if t: o["transform"] = t
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def spr(name, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
-    c.update(kw); return c
 
 def box(size, offset=None, trigger=False, **kw):
     c = {"type": "BoxCollider", "size": size}
