@@ -2,6 +2,7 @@
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/physics/rigidbody.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
 #include "vehicle/propulsion/drive_controller.h"
@@ -20,6 +21,7 @@ nlohmann::ordered_json DumpVehicle(const CarController& car) {
         j["position"] = Position(DriveController::Main->gameObject());
         j["motorSpeed"] = DriveController::Main->motor.motorSpeed;
         j["isBreak"] = DriveController::Main->isBreak;
+        if (const Rigidbody* body = DriveController::Main->mainRig.get()) j["speed"] = body->velocity().Length();
     }
     j["fuelNumber"] = car.fuelNumber;
     j["fuelMax"] = car.fuelMax;

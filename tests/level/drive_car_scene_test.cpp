@@ -83,6 +83,10 @@ TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
     EXPECT_EQ(CountOf(events, "展示对话_关卡完成"), 1);
     EXPECT_EQ(CountOf(events, "GameWin"), 1);
     EXPECT_EQ(CountOf(events, "开启惩罚"), 0);
+    // The brake stopped the vehicle short of the station, and it stayed there.
+    EXPECT_TRUE(r.state["vehicle"]["isBreak"].get<bool>());
+    EXPECT_LT(r.state["vehicle"]["speed"].get<float>(), 0.05f);
+    EXPECT_LT(r.state["vehicle"]["position"][0].get<float>(), r.state["level"]["station"][0].get<float>() - 6);
     std::map<int, nlohmann::json> nodes;
     for (const auto& l : r.state["game"]["Levels"]["levels"]) nodes[l["id"].get<int>()] = l;
     EXPECT_EQ(nodes[1]["setLevel"], 1);

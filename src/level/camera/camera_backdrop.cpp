@@ -16,6 +16,8 @@ const ComponentRegistration<CameraBackdrop> kRegistration{"CameraBackdrop",
 }  // namespace
 
 void CameraBackdrop::LateUpdate() {
+    // Only a drawn frame needs the picture (and its raster) sized.
+    if (!Engine::Current().drawThisFrame) return;
     Camera* camera = Camera::main();
     auto* sprite = gameObject().GetComponent<SpriteRenderer>();
     if (!camera || !sprite) return;

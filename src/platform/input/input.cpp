@@ -46,6 +46,7 @@ void Input::SetKey(Key k, bool down) {
 }
 
 void Input::SetMouseButton(bool down) {
+    mouseKnown_ = true;
     if (down && !mouseHeld_) mouseDown_ = true;
     if (!down && mouseHeld_) mouseUp_ = true;
     mouseHeld_ = down;

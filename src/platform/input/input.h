@@ -31,6 +31,8 @@ class Input {
 public:
     // --- queries ---
     Vec2 mousePosition() const { return mouse_; }
+    // A mouse has moved or clicked at least once: before that its position means nothing.
+    bool mouseKnown() const { return mouseKnown_; }
     bool GetMouseButton(int button = 0) const { return button == 0 && mouseHeld_; }
     bool GetMouseButtonDown(int button = 0) const { return button == 0 && mouseDown_; }
     bool GetMouseButtonUp(int button = 0) const { return button == 0 && mouseUp_; }
@@ -52,7 +54,10 @@ public:
     // Ended/Canceled removed). Called once at the start of every frame.
     void BeginFrame();
     void SetKey(Key k, bool down);
-    void SetMousePosition(Vec2 p) { mouse_ = p; }
+    void SetMousePosition(Vec2 p) {
+        mouse_ = p;
+        mouseKnown_ = true;
+    }
     void SetMouseButton(bool down);
     // down / move / up of one finger.
     void TouchDown(int id, Vec2 p);
@@ -67,6 +72,7 @@ private:
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::array<bool, kKeys> held_{}, down_{}, up_{};
     Vec2 mouse_{};
+    bool mouseKnown_ = false;
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     std::vector<TouchPoint> touches_;
     std::string typed_;

@@ -31,7 +31,8 @@ bool ChainHolds(const std::vector<Ref<GameObject>>& chain, GameObject* o) {
 void UiEventSystem::BeginFrame() {
     const Input& input = Engine::Current().input;
     ProcessSynthetic();
-    if (input.deviceKind() == DeviceKind::Desktop) ProcessMouse(input);
+    // Until a mouse shows up there is nothing under it to find (scripted and touch-only runs).
+    if (input.deviceKind() == DeviceKind::Desktop && input.mouseKnown()) ProcessMouse(input);
     ProcessTouches(input);
 }
 
