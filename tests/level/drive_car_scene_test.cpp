@@ -72,6 +72,28 @@ TEST(DriveCarScene, StartsLevelOneWithItsStationAndFeedsAndDrivesTheVehicle) {
     std::filesystem::remove_all(r.dir);
 }
 
+// Pim leaves the vehicle by its ladder, fetches a cube, climbs back and feeds it to the vehicle.
+TEST(DriveCarScene, PimLeavesByTheLadderFetchesFuelAndFeedsIt) {
+    LevelRun r = PlayLevelOne("drivecar-leave", "--seconds 17.5 --input " + std::string(RUMBLER_TEST_DATA) +
+                                                    "/scripts/leave_fetch_and_feed.txt");
+    ASSERT_EQ(r.run.status, 0) << r.run.output;
+    auto names = EventNames(r.dir / "events.jsonl");
+    size_t boarded = FirstIndexOf(names, "PlayerInTheLadder");
+    size_t left = FirstIndexOf(names, "PlayerDownOutTheLadder");
+    ASSERT_LT(boarded, left);
+    auto after = [&](size_t from, const std::string& name) {
+        return static_cast<size_t>(std::find(names.begin() + static_cast<long>(from), names.end(), name) - names.begin());
+    };
+    size_t outside = after(left, "PlayerOutTheCar"), picked = after(left, "玩家拿起物品");
+    size_t dropped = after(picked, "玩家丢弃物品"), fuelled = after(dropped, "添加燃料");
+    EXPECT_LT(outside, picked);
+    EXPECT_LT(picked, dropped);
+    EXPECT_LT(dropped, fuelled);
+    EXPECT_LT(fuelled, names.size());
+    EXPECT_GT(r.state["vehicle"]["fuelNumber"].get<int>(), 0);
+    std::filesystem::remove_all(r.dir);
+}
+
 // The committed script plays level 1 the way a child would, from the empty tank to the win.
 TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
     LevelRun r = PlayLevelOne("drivecar-level1", "--seconds 42 --input " + std::string(RUMBLER_TEST_DATA) +
