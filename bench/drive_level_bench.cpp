@@ -49,6 +49,14 @@ int PlayLevelOne(double seconds) {
                            "--data-dir", data.string()});
 }
 
+// Processor time of the whole process (all its threads), seconds.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -57,13 +65,18 @@ double PeakMegabytes() {
 
 void BM_LevelOneScriptedHeadless(benchmark::State& state) {
     FrameTimer::enabled = false;
-    double wall = 0;
+    double wall = 0, cpu = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuSeconds();
         if (PlayLevelOne(kScriptSeconds) != 0) state.SkipWithError("the level run failed");
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu += CpuSeconds() - c0;
     }
-    state.counters["timesRealTime"] = kScriptSeconds * static_cast<double>(state.iterations()) / wall;
+    const double played = kScriptSeconds * static_cast<double>(state.iterations());
+    // Wall time includes opening and closing the (dummy) audio device, which waits for its thread.
+    state.counters["timesRealTime"] = played / wall;
+    state.counters["timesRealTimeCpu"] = played / cpu;
     state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK(BM_LevelOneScriptedHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
