@@ -43,7 +43,7 @@ def level1():
                  note="solid from above: the points run left to right",
                  children=[obj("地面%d" % i, [x, -1.2], [spr("forest/ground", 22)]) for i, x in
                            enumerate(range(-35, LENGTH + 40, 10))] +
-                          [obj("深土%d" % i, [x, -4.0], [spr("forest/ground", 20)], scale=[1, 2]) for i, x in
+                          [obj("深土%d" % i, [x, -4.0], [spr("forest/dirt", 20)], scale=[1, 2]) for i, x in
                            enumerate(range(-35, LENGTH + 40, 10))] +
                           [obj("山丘%d" % i, [x0 + w / 2, -0.05], [spr("forest/hill", 21)], scale=[w / 10, h / 2.7])
                            for i, (x0, w, h) in enumerate(HILLS)])

@@ -41,15 +41,12 @@ bool DevicePainter::Copy(Texture& texture, const ScreenRect& rect, const ScreenR
     SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
                  int(std::lround(uv.height * th))};
     if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
-    SDL_Texture* gpu = device_.ExactSize(texture, src, int(dst.w), int(dst.h), rect.width < 0, rect.height < 0);
+    // The tint goes into the exact-size copy: a modulated blit is several times slower.
+    SDL_Texture* gpu =
+        device_.ExactSize(texture, src, int(dst.w), int(dst.h), rect.width < 0, rect.height < 0, PackedTint(tint));
     if (!gpu) return false;
     SDL_Rect all{0, 0, int(dst.w), int(dst.h)};
-    SDL_Color t = ToSdl(tint);
-    SDL_SetTextureColorMod(gpu, t.r, t.g, t.b);
-    SDL_SetTextureAlphaMod(gpu, t.a);
     SDL_RenderCopyF(device_.renderer(), gpu, &all, &dst);
-    SDL_SetTextureColorMod(gpu, 255, 255, 255);
-    SDL_SetTextureAlphaMod(gpu, 255);
     return true;
 }
 

@@ -65,8 +65,11 @@ bool DrawContext::AxisAlignedCopy(Texture* texture, const WorldQuad& corners, co
     float top = std::round(std::min(a.y, c.y)), bottom = std::round(std::max(a.y, c.y));
     SDL_FRect dst{left, top, right - left, bottom - top};
     if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
-    SDL_Texture* gpu = device.ExactSize(*texture, src, int(dst.w), int(dst.h), flipX, flipY);
+    // The tint goes into the exact-size copy: a modulated blit is several times slower.
+    SDL_Texture* gpu = device.ExactSize(*texture, src, int(dst.w), int(dst.h), flipX, flipY, PackedTint(tint));
     int flip = 0;
+    const SDL_Color t = ToSdl(tint);
+    const bool tintBaked = gpu != nullptr;
     if (gpu) {
         src = {0, 0, int(dst.w), int(dst.h)};
     } else {
@@ -74,9 +77,10 @@ bool DrawContext::AxisAlignedCopy(Texture* texture, const WorldQuad& corners, co
         flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     }
     if (!gpu) return true;
-    SDL_Color t = ToSdl(tint);
-    SDL_SetTextureColorMod(gpu, t.r, t.g, t.b);
-    SDL_SetTextureAlphaMod(gpu, t.a);
+    if (!tintBaked) {
+        SDL_SetTextureColorMod(gpu, t.r, t.g, t.b);
+        SDL_SetTextureAlphaMod(gpu, t.a);
+    }
     // An opaque picture drawn at full alpha covers what is behind it: no blending needed.
     const bool plainCopy = t.a == 255 && texture->opaque();
     if (plainCopy) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);

@@ -49,11 +49,34 @@ bool RenderDevice::ReadPixels(int width, int height, std::vector<Pixel32>& out) 
     return SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, out.data(), width * 4) == 0;
 }
 
-SDL_Texture* RenderDevice::ExactSize(Texture& texture, SDL_Rect s, int width, int height, bool flipX, bool flipY) {
+uint32_t PackedTint(Color c) {
+    const Pixel32 p = ToPixel(c);
+    return uint32_t(p.r) << 24 | uint32_t(p.g) << 16 | uint32_t(p.b) << 8 | uint32_t(p.a);
+}
+
+namespace {
+
+// Multiplies every pixel by `tint` (RGBA bytes).
+void ApplyTint(std::vector<Pixel32>& pixels, uint32_t tint) {
+    const uint32_t r = tint >> 24, g = (tint >> 16) & 0xff, b = (tint >> 8) & 0xff, a = tint & 0xff;
+    for (Pixel32& p : pixels) {
+        p.r = uint8_t((p.r * r + 127) / 255);
+        p.g = uint8_t((p.g * g + 127) / 255);
+        p.b = uint8_t((p.b * b + 127) / 255);
+        p.a = uint8_t((p.a * a + 127) / 255);
+    }
+}
+
+}  // namespace
+
+SDL_Texture* RenderDevice::ExactSize(Texture& texture, SDL_Rect s, int width, int height, bool flipX, bool flipY,
+                                     uint32_t tint) {
     if (width <= 0 || height <= 0 || width * height > kMaxExactPixels) return nullptr;
-    if (s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() && s.w == width && s.h == height && !flipX && !flipY)
+    if (s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() && s.w == width && s.h == height &&
+        !flipX && !flipY && tint == kNoTint)
         return texture.DeviceTexture(*this);
-    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0};
+    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height,
+                (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, tint};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -65,6 +88,7 @@ SDL_Texture* RenderDevice::ExactSize(Texture& texture, SDL_Rect s, int width, in
         for (int y = 0; y < height / 2; ++y)
             std::swap_ranges(pixels.begin() + y * width, pixels.begin() + (y + 1) * width,
                              pixels.begin() + (height - 1 - y) * width);
+    if (tint != kNoTint) ApplyTint(pixels, tint);
     SDL_Texture* made = Upload(pixels, width, height);
     if (made) copies_[key] = {made, frame_, width, height};
     return made;
@@ -74,7 +98,7 @@ SDL_Texture* RenderDevice::ExactTurned(Texture& texture, SDL_Rect s, int width, 
                                        int& outWidth, int& outHeight) {
     if (width <= 0 || height <= 0 || width * height > kMaxExactPixels / 2) return nullptr;
     int turn = int(std::lround(std::remainder(degrees, 360.f) / kTurnStep));
-    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn};
+    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn, kNoTint};
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.lastUsed = frame_;
         outWidth = it->second.width;

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "platform/math/vec.h"
 #include <SDL.h>
 
 #include <map>
@@ -8,6 +11,10 @@
 #include "platform/math/vec.h"
 
 namespace rumbler {
+
+// `c` as RGBA bytes, the tint form ExactSize takes.
+uint32_t PackedTint(Color c);
+
 
 class Texture;
 struct Pixel32;
@@ -43,8 +50,11 @@ public:
     // `width` × `height` (mirrored as asked), so drawing it is a plain copy rather than a scaled blit (several
     // times faster in software). Copies unused for kKeepFrames frames are dropped. nullptr when
     // too large to keep; draw scaled then.
+    // `tint` (RGBA bytes, 0xffffffff for none) is multiplied into the copy, so drawing it needs
+    // no colour or alpha modulation, which software blits do far more slowly.
     SDL_Texture* ExactSize(Texture& texture, SDL_Rect source, int width, int height, bool flipX = false,
-                           bool flipY = false);
+                           bool flipY = false, uint32_t tint = kNoTint);
+    static constexpr uint32_t kNoTint = 0xffffffffu;
     // The same, turned clockwise on screen by `degrees` (quantised to kTurnStep) into its
     // bounding box, whose size is returned in `outWidth` × `outHeight`.
     SDL_Texture* ExactTurned(Texture& texture, SDL_Rect source, int width, int height, float degrees, int& outWidth,
@@ -67,8 +77,8 @@ private:
         long long lastUsed;
         int width, height;
     };
-    // Texture serial and version, source rect, size, mirroring bits, turn in kTurnStep units.
-    using CopyKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int, int, int, int>;
+    // Texture serial and version, source rect, size, mirroring bits, turn in kTurnStep units, tint.
+    using CopyKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int, int, int, int, uint32_t>;
     SDL_Texture* Upload(const std::vector<Pixel32>& pixels, int width, int height);
     std::map<CopyKey, Copy> copies_;
     long long frame_ = 0;
