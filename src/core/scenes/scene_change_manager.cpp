@@ -22,8 +22,7 @@ void SceneChangeManager::Awake() {
     main = this;
     GameObject& self = gameObject();
     if (!self.Find("Loading")) BuildDefaultLoadingScreen(self);
-    GameObject* loading = self.Find("Loading");
-    canvasGroup = loading ? loading->GetComponent<CanvasGroup>() : nullptr;
+    canvasGroup = self.ComponentAt<CanvasGroup>("Loading");
     stopSelectAll = self.Find("stopSelectAll");
     show = self.Find("Loading/Progress/Show");
     if (canvasGroup) canvasGroup->alpha = 0;

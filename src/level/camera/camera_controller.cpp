@@ -25,12 +25,6 @@ constexpr float kFollowFactor = 0.1f;
 // Framing size per unit between vehicle and driver.
 constexpr float kSizePerDistance = 0.35f;
 
-template <class T>
-T* ChildComponent(const GameObject& owner, const char* path) {
-    GameObject* child = owner.Find(path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
 const ComponentRegistration<CameraController> kRegistration{
     "CameraController",
     {Field("minSize", &CameraController::minSize), Field("maxSize", &CameraController::maxSize),
@@ -52,11 +46,11 @@ void CameraController::OnDestroy() {
 // Every part but the camera is optional: a scene without an effect simply does without it.
 void CameraController::FindParts() {
     camera = gameObject().GetComponent<Camera>();
-    rainScript = ChildComponent<Rain>(gameObject(), "RainPrefab2D");
-    lightning = ChildComponent<ParticleSystem>(gameObject(), "Lightning");
-    winPar = ChildComponent<ParticleSystem>(gameObject(), "winPar");
-    windPar = ChildComponent<ParticleSystem>(gameObject(), "Wind");
-    night = ChildComponent<SpriteRenderer>(gameObject(), "Night");
+    rainScript = gameObject().ComponentAt<Rain>("RainPrefab2D");
+    lightning = gameObject().ComponentAt<ParticleSystem>("Lightning");
+    winPar = gameObject().ComponentAt<ParticleSystem>("winPar");
+    windPar = gameObject().ComponentAt<ParticleSystem>("Wind");
+    night = gameObject().ComponentAt<SpriteRenderer>("Night");
     nextCamera = gameObject().Find("Camera");
 }
 

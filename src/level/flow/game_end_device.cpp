@@ -30,8 +30,7 @@ void GameEndDevice::Start() {
     mainAnim = self.GetComponent<Animator>();
     destroy = self.Find("损坏");
     intact = self.Find("完好");
-    GameObject* notice = self.Find("通知区");
-    getTrigger = notice ? notice->GetComponent<GetTrigger>() : nullptr;
+    getTrigger = self.ComponentAt<GetTrigger>("通知区");
     WatchNoticeZone();
     RegisterMachineVariants();
     EventSystemManager::Main().AddEvent(&self, "玩家丢弃物品", [this] { Win(); });

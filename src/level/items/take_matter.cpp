@@ -40,8 +40,7 @@ void TakeMatter::Start() {
     rig = gameObject().GetComponent<Rigidbody>();
     mainParent = gameObject().parent();
     if (Rigidbody* body = rig.get()) gravityScale = body->gravityScale;
-    GameObject* triggerObject = gameObject().Find("mainTrigger");
-    mainTrigger = triggerObject ? triggerObject->GetComponent<GetTrigger>() : nullptr;
+    mainTrigger = gameObject().ComponentAt<GetTrigger>("mainTrigger");
     if (GetTrigger* relay = mainTrigger.get()) {
         Ref<TakeMatter> self(this);
         relay->exit = [self](Collider& other) {

@@ -65,6 +65,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // The T on the object at `path` below this one (see Find), or nullptr.
+    template <class T>
+    T* ComponentAt(std::string_view path) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     // Deferred like object destruction.
     void RemoveComponent(Component& component);
@@ -116,6 +119,12 @@ std::vector<T*> GameObject::GetComponents() const {
         if (!c->destroyed_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
+}
+
+template <class T>
+T* GameObject::ComponentAt(std::string_view path) const {
+    GameObject* o = Find(path);
+    return o ? o->GetComponent<T>() : nullptr;
 }
 
 template <class T>

@@ -38,8 +38,7 @@ EventSystemManager& Bus() { return EventSystemManager::Main(); }
 // the vehicle is built with, so a missing one is logged as a scene error.
 template <class T>
 Ref<T> Part(GameObject& root, const std::string& path, const char* what) {
-    GameObject* child = root.Find(path);
-    T* found = child ? child->GetComponent<T>() : nullptr;
+    T* found = root.ComponentAt<T>(path);
     if (!found) Log::Error(root.Path() + "/" + path + ": no " + what);
     return Ref<T>(found);
 }

@@ -33,11 +33,6 @@ void SetActiveOf(const Ref<T>& part, bool active) {
     if (T* p = part.get()) p->gameObject().SetActive(active);
 }
 
-Ref<SpriteRenderer> SpriteAt(GameObject& root, const std::string& path) {
-    GameObject* child = root.Find(path);
-    return child ? child->GetComponent<SpriteRenderer>() : nullptr;
-}
-
 }  // namespace
 
 void CarController::SetCarSetting(const std::string& setting) {
@@ -48,7 +43,7 @@ void CarController::SetCarSetting(const std::string& setting) {
     else Log::Error(self.Path() + "/" + colourPath + ": no shell of this colour");
     shells.clear();
     for (const std::string& path : {std::string(kCollectionShell), colourPath})
-        if (auto sprite = SpriteAt(self, path)) shells.push_back(sprite);
+        if (auto* sprite = self.ComponentAt<SpriteRenderer>(path)) shells.push_back(sprite);
     EventSystemManager::Main().Send("SetShellOpen");
     ApplyUnlocks();
 }

@@ -30,11 +30,6 @@ void Send(const std::string& name) { EventSystemManager::Main().Send(name); }
 
 void PlaySound(const char* name) { AudioManager::Main().AddPlay(name, 0.0); }
 
-Armature* ArmatureAt(GameObject* body, const char* child) {
-    GameObject* o = body ? body->Find(child) : nullptr;
-    return o ? o->GetComponent<Armature>() : nullptr;
-}
-
 void SetScale(Armature* armature, float scale) {
     if (armature) armature->transform().SetLocalScale({scale, scale, scale});
 }
@@ -61,8 +56,10 @@ void PlayerController::Start() {
     collider = gameObject().GetComponent<Collider>();
     mainBody = gameObject().Find("Body");
     mainHand = gameObject().Find("Body/Hand");
-    moveAnim = ArmatureAt(mainBody.get(), "MoveAnim");
-    climbAnim = ArmatureAt(mainBody.get(), "ClimbAnim");
+    if (GameObject* body = mainBody.get()) {
+        moveAnim = body->ComponentAt<Armature>("MoveAnim");
+        climbAnim = body->ComponentAt<Armature>("ClimbAnim");
+    }
 
     // Tell the level where the driver starts once every object has had its first frame.
     Ref<GameObject> self(&gameObject());
