@@ -12,11 +12,6 @@ namespace rumbler {
 
 namespace {
 
-SDL_Color ToSdl(Color c) {
-    Pixel32 p = ToPixel(c);
-    return {p.r, p.g, p.b, p.a};
-}
-
 ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);

@@ -7,15 +7,6 @@
 
 namespace rumbler {
 
-namespace {
-
-SDL_Color ToSdl(Color c) {
-    Pixel32 p = ToPixel(c);
-    return {p.r, p.g, p.b, p.a};
-}
-
-}  // namespace
-
 void DrawContext::Triangles(Texture* texture, const std::vector<ClipVertex>& vertices,
                             const std::vector<int>& indices, bool insideMask) {
     if (insideMask) {

@@ -49,6 +49,11 @@ bool RenderDevice::ReadPixels(int width, int height, std::vector<Pixel32>& out) 
     return SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, out.data(), width * 4) == 0;
 }
 
+SDL_Color ToSdl(Color c) {
+    const Pixel32 p = ToPixel(c);
+    return {p.r, p.g, p.b, p.a};
+}
+
 uint32_t PackedTint(Color c) {
     const Pixel32 p = ToPixel(c);
     return uint32_t(p.r) << 24 | uint32_t(p.g) << 16 | uint32_t(p.b) << 8 | uint32_t(p.a);

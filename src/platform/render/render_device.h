@@ -1,9 +1,7 @@
 #pragma once
-#include <cstdint>
-
-#include "platform/math/vec.h"
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -14,7 +12,8 @@ namespace rumbler {
 
 // `c` as RGBA bytes, the tint form ExactSize takes.
 uint32_t PackedTint(Color c);
-
+// `c` as SDL's colour bytes.
+SDL_Color ToSdl(Color c);
 
 class Texture;
 struct Pixel32;

@@ -1,9 +1,8 @@
 #include "platform/ui/canvas_painting.h"
 
-#include "platform/app/engine.h"
-
 #include <algorithm>
 
+#include "platform/app/engine.h"
 #include "platform/objects/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
