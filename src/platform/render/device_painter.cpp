@@ -31,18 +31,12 @@ bool DevicePainter::Copy(Texture& texture, const ScreenRect& rect, const ScreenR
     float h = screenSize().y;
     float left = std::round(std::min(rect.x, rect.x + rect.width)), right = std::round(std::max(rect.x, rect.x + rect.width));
     float top = std::round(h - std::max(rect.y, rect.y + rect.height)), bottom = std::round(h - std::min(rect.y, rect.y + rect.height));
-    SDL_FRect dst{left, top, right - left, bottom - top};
     float tw = float(texture.width()), th = float(texture.height());
     SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
                  int(std::lround(uv.height * th))};
+    SDL_Rect dst{int(left), int(top), int(right - left), int(bottom - top)};
     if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
-    // The tint goes into the exact-size copy: a modulated blit is several times slower.
-    SDL_Texture* gpu =
-        device_.ExactSize(texture, src, int(dst.w), int(dst.h), rect.width < 0, rect.height < 0, PackedTint(tint));
-    if (!gpu) return false;
-    SDL_Rect all{0, 0, int(dst.w), int(dst.h)};
-    SDL_RenderCopyF(device_.renderer(), gpu, &all, &dst);
-    return true;
+    return device_.CopyExact(texture, src, dst, rect.width < 0, rect.height < 0, PackedTint(tint));
 }
 
 void DevicePainter::Quad(Texture* texture, const ScreenRect& rect, const ScreenRect& uv, Color tint, float degrees) {

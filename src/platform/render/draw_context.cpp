@@ -56,31 +56,24 @@ bool DrawContext::AxisAlignedCopy(Texture* texture, const WorldQuad& corners, co
     float top = std::round(std::min(a.y, c.y)), bottom = std::round(std::max(a.y, c.y));
     SDL_FRect dst{left, top, right - left, bottom - top};
     if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
-    // The tint goes into the exact-size copy: a modulated blit is several times slower.
-    SDL_Texture* gpu = device.ExactSize(*texture, src, int(dst.w), int(dst.h), flipX, flipY, PackedTint(tint));
-    int flip = 0;
-    const SDL_Color t = ToSdl(tint);
-    const bool tintBaked = gpu != nullptr;
-    if (gpu) {
-        src = {0, 0, int(dst.w), int(dst.h)};
-    } else {
-        gpu = texture->DeviceTexture(device);
-        flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    }
+    ++drawCalls;
+    const SDL_Rect at{int(left), int(top), int(dst.w), int(dst.h)};
+    if (device.CopyExact(*texture, src, at, flipX, flipY, PackedTint(tint))) return true;
+    // Too large for an exact-size copy: SDL scales it.
+    SDL_Texture* gpu = texture->DeviceTexture(device);
     if (!gpu) return true;
-    if (!tintBaked) {
-        SDL_SetTextureColorMod(gpu, t.r, t.g, t.b);
-        SDL_SetTextureAlphaMod(gpu, t.a);
-    }
+    const SDL_Color t = ToSdl(tint);
+    SDL_SetTextureColorMod(gpu, t.r, t.g, t.b);
+    SDL_SetTextureAlphaMod(gpu, t.a);
     // An opaque picture drawn at full alpha covers what is behind it: no blending needed.
     const bool plainCopy = t.a == 255 && texture->opaque();
     if (plainCopy) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (flip) SDL_RenderCopyExF(device.renderer(), gpu, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
     else SDL_RenderCopyF(device.renderer(), gpu, &src, &dst);
     if (plainCopy) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(gpu, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu, 255);
-    ++drawCalls;
     return true;
 }
 
@@ -97,26 +90,18 @@ bool DrawContext::RotatedCopy(Texture* texture, Vec2 a, Vec2 b, Vec2 c, Vec2 d, 
     if (w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return true;
     Vec2 centre = (a + c) * 0.5f;
     double degrees = std::atan2(ab.y, ab.x) * 180.0 / 3.14159265358979;  // clockwise on screen
-    int bw = 0, bh = 0;
+    ++drawCalls;
     // A turned copy drawn 1:1; without one (too large) SDL turns the picture itself.
-    SDL_Texture* gpu = device.ExactTurned(*texture, src, w, h, float(degrees), bw, bh);
-    SDL_FRect dst{centre.x - float(w) / 2, centre.y - float(h) / 2, float(w), float(h)};
-    if (gpu) {
-        src = {0, 0, bw, bh};
-        dst = {std::round(centre.x - float(bw) / 2), std::round(centre.y - float(bh) / 2), float(bw), float(bh)};
-        degrees = 0;
-    } else {
-        gpu = texture->DeviceTexture(device);
-    }
+    if (device.CopyTurned(*texture, src, w, h, float(degrees), centre, PackedTint(tint))) return true;
+    SDL_Texture* gpu = texture->DeviceTexture(device);
     if (!gpu) return true;
+    SDL_FRect dst{centre.x - float(w) / 2, centre.y - float(h) / 2, float(w), float(h)};
     SDL_Color t = ToSdl(tint);
     SDL_SetTextureColorMod(gpu, t.r, t.g, t.b);
     SDL_SetTextureAlphaMod(gpu, t.a);
-    if (degrees == 0) SDL_RenderCopyF(device.renderer(), gpu, &src, &dst);
-    else SDL_RenderCopyExF(device.renderer(), gpu, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(device.renderer(), gpu, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
     SDL_SetTextureColorMod(gpu, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu, 255);
-    ++drawCalls;
     return true;
 }
 

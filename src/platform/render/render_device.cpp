@@ -17,14 +17,20 @@ std::set<unsigned long long>& LiveDevices() {
 unsigned long long nextDeviceId = 1;
 }  // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer), id_(nextDeviceId++) {
+RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* frameSurface)
+    : renderer_(renderer), frameSurface_(frameSurface), id_(nextDeviceId++) {
     LiveDevices().insert(id_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 RenderDevice::~RenderDevice() {
     LiveDevices().erase(id_);
-    for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : copies_) {
+        SDL_DestroyTexture(copy.texture);
+        SDL_FreeSurface(copy.surface);
+    }
     if (renderer_) SDL_DestroyRenderer(renderer_);  // destroys its textures too
 }
 
@@ -37,7 +43,13 @@ Vec2 RenderDevice::frameSize() const {
     return {float(w), float(h)};
 }
 
+int RenderDevice::maxExactPixels() const {
+    const Vec2 frame = frameSize();
+    return std::max(1 << 21, int(frame.x * frame.y * 1.5f));
+}
+
 void RenderDevice::UseTarget(SDL_Texture* target) {
+    currentTarget_ = target;
     SDL_SetRenderTarget(renderer_, target ? target : frameTarget_);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -74,58 +86,123 @@ void ApplyTint(std::vector<Pixel32>& pixels, uint32_t tint) {
 
 }  // namespace
 
-SDL_Texture* RenderDevice::ExactSize(Texture& texture, SDL_Rect s, int width, int height, bool flipX, bool flipY,
-                                     uint32_t tint) {
-    if (width <= 0 || height <= 0 || width * height > kMaxExactPixels) return nullptr;
-    if (s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() && s.w == width && s.h == height &&
-        !flipX && !flipY && tint == kNoTint)
-        return texture.DeviceTexture(*this);
-    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height,
-                (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, tint};
-    if (auto it = copies_.find(key); it != copies_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
-    }
-    std::vector<Pixel32> pixels = Resample(texture, s.x, s.y, s.w, s.h, width, height);
+namespace {
+
+void Mirror(std::vector<Pixel32>& pixels, int width, int height, bool flipX, bool flipY) {
     if (flipX)
         for (int y = 0; y < height; ++y) std::reverse(pixels.begin() + y * width, pixels.begin() + (y + 1) * width);
     if (flipY)
         for (int y = 0; y < height / 2; ++y)
             std::swap_ranges(pixels.begin() + y * width, pixels.begin() + (y + 1) * width,
                              pixels.begin() + (height - 1 - y) * width);
-    if (tint != kNoTint) ApplyTint(pixels, tint);
-    SDL_Texture* made = Upload(pixels, width, height);
-    if (made) copies_[key] = {made, frame_, width, height};
-    return made;
 }
 
-SDL_Texture* RenderDevice::ExactTurned(Texture& texture, SDL_Rect s, int width, int height, float degrees,
-                                       int& outWidth, int& outHeight) {
-    if (width <= 0 || height <= 0 || width * height > kMaxExactPixels / 2) return nullptr;
-    int turn = int(std::lround(std::remainder(degrees, 360.f) / kTurnStep));
-    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn, kNoTint};
-    if (auto it = copies_.find(key); it != copies_.end()) {
-        it->second.lastUsed = frame_;
-        outWidth = it->second.width;
-        outHeight = it->second.height;
-        return it->second.texture;
-    }
-    std::vector<Pixel32> pixels =
-        ResampleTurned(texture, s.x, s.y, s.w, s.h, width, height, float(turn) * kTurnStep, outWidth, outHeight);
-    SDL_Texture* made = Upload(pixels, outWidth, outHeight);
-    if (made) copies_[key] = {made, frame_, outWidth, outHeight};
-    return made;
-}
-
-SDL_Texture* RenderDevice::Upload(const std::vector<Pixel32>& pixels, int width, int height) {
+std::vector<uint32_t> ToArgb(const std::vector<Pixel32>& pixels, int width, int height) {
     std::vector<uint32_t> argb(pixels.size());
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
                       argb.data(), width * 4);
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    return argb;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::vector<Pixel32>& pixels, int width, int height,
+                         bool opaque) {
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!made) return nullptr;
-    SDL_UpdateTexture(made, nullptr, argb.data(), width * 4);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(made, nullptr, ToArgb(pixels, width, height).data(), width * 4);
+    SDL_SetTextureBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return made;
+}
+
+// A surface owning its pixels. Pictures with transparency are run-length encoded on their first
+// blit (SDL then keeps only the runs: transparent ones cost nothing to draw or keep).
+SDL_Surface* MakeSurface(const std::vector<Pixel32>& pixels, int width, int height, bool opaque) {
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!made) return nullptr;
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
+                      made->pixels, made->pitch);
+    SDL_SetSurfaceBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!opaque) SDL_SetSurfaceRLE(made, 1);
+    return made;
+}
+
+}  // namespace
+
+RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque,
+                                         const std::function<std::vector<Pixel32>(int&, int&)>& make) {
+    Copy& copy = copies_[key];
+    copy.lastUsed = frame_;
+    copy.opaque = opaque;
+    const bool wantSurface = direct();
+    if (wantSurface ? copy.surface != nullptr : copy.texture != nullptr) return &copy;
+    std::vector<Pixel32> pixels = make(copy.width, copy.height);
+    if (wantSurface) copy.surface = MakeSurface(pixels, copy.width, copy.height, opaque);
+    else copy.texture = MakeTexture(renderer_, pixels, copy.width, copy.height, opaque);
+    if (copy.surface || copy.texture) return &copy;
+    copies_.erase(key);
+    return nullptr;
+}
+
+bool RenderDevice::Draw(Copy& copy, int x, int y) {
+    if (copy.surface && direct()) return DrawDirect(copy, x, y);
+    if (!copy.texture) return false;
+    SDL_Rect dst{x, y, copy.width, copy.height};
+    return SDL_RenderCopy(renderer_, copy.texture, nullptr, &dst) == 0;
+}
+
+bool RenderDevice::DrawDirect(Copy& copy, int x, int y) {
+    SDL_RenderFlush(renderer_);  // what the renderer has queued goes underneath
+    SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_SetClipRect(frameSurface_, &clip);
+    SDL_Rect dst{x, y, copy.width, copy.height};
+    const bool drawn = SDL_BlitSurface(copy.surface, nullptr, frameSurface_, &dst) == 0;
+    SDL_SetClipRect(frameSurface_, nullptr);
+    return drawn;
+}
+
+bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint) {
+    const int width = dst.w, height = dst.h;
+    if (!software_ || width <= 0 || height <= 0 || width * height > maxExactPixels()) return false;
+    const bool opaque = texture.opaque() && (tint & 0xff) == 0xff;
+    const bool unchanged = s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() &&
+                           s.w == width && s.h == height && !flipX && !flipY && tint == kNoTint;
+    // Drawn as it is: the texture's own device copy serves (and is the only one a render target has).
+    if (unchanged && (!direct() || texture.isRenderTarget())) {
+        SDL_Texture* own = texture.DeviceTexture(*this);
+        if (!own) return false;
+        if (opaque) SDL_SetTextureBlendMode(own, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, own, nullptr, &dst);
+        if (opaque) SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    if (texture.isRenderTarget()) return false;
+    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height,
+                (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, tint};
+    Copy* copy = Cached(key, opaque, [&](int& w, int& h) {
+        w = width;
+        h = height;
+        std::vector<Pixel32> pixels = Resample(texture, s.x, s.y, s.w, s.h, width, height);
+        Mirror(pixels, width, height, flipX, flipY);
+        if (tint != kNoTint) ApplyTint(pixels, tint);
+        return pixels;
+    });
+    return copy && Draw(*copy, dst.x, dst.y);
+}
+
+bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int height, float degrees, Vec2 centre,
+                              uint32_t tint) {
+    if (!software_ || width <= 0 || height <= 0 || width * height > maxExactPixels() / 2 || texture.isRenderTarget())
+        return false;
+    const int turn = int(std::lround(std::remainder(degrees, 360.f) / kTurnStep));
+    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn, tint};
+    Copy* copy = Cached(key, false, [&](int& w, int& h) {
+        std::vector<Pixel32> pixels =
+            ResampleTurned(texture, s.x, s.y, s.w, s.h, width, height, float(turn) * kTurnStep, w, h);
+        if (tint != kNoTint) ApplyTint(pixels, tint);
+        return pixels;
+    });
+    return copy && Draw(*copy, int(std::lround(centre.x - float(copy->width) / 2)),
+                        int(std::lround(centre.y - float(copy->height) / 2)));
 }
 
 void RenderDevice::BeginFrame() {
@@ -133,6 +210,7 @@ void RenderDevice::BeginFrame() {
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.surface);
             it = copies_.erase(it);
         } else {
             ++it;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -23,8 +24,10 @@ struct Pixel32;
 // pixels from the top-left corner, y down.
 class RenderDevice {
 public:
-    // Takes ownership of `renderer`.
-    explicit RenderDevice(SDL_Renderer* renderer);
+    // Takes ownership of `renderer`. `frameSurface` is the surface a software renderer draws
+    // into (not owned): copies are then blitted straight into it as run-length encoded surfaces,
+    // which skip transparent runs and copy opaque ones whole instead of blending every pixel.
+    explicit RenderDevice(SDL_Renderer* renderer, SDL_Surface* frameSurface = nullptr);
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
@@ -45,19 +48,19 @@ public:
     // Reads the current target's pixels, top row first (RGBA).
     bool ReadPixels(int width, int height, std::vector<Pixel32>& out);
 
-    // The region `source` (texture pixels, top-left origin) of `texture` resampled to exactly
-    // `width` × `height` (mirrored as asked), so drawing it is a plain copy rather than a scaled blit (several
-    // times faster in software). Copies unused for kKeepFrames frames are dropped. nullptr when
-    // too large to keep; draw scaled then.
-    // `tint` (RGBA bytes, 0xffffffff for none) is multiplied into the copy, so drawing it needs
-    // no colour or alpha modulation, which software blits do far more slowly.
-    SDL_Texture* ExactSize(Texture& texture, SDL_Rect source, int width, int height, bool flipX = false,
-                           bool flipY = false, uint32_t tint = kNoTint);
+    // Draws the region `source` (texture pixels, top-left origin) of `texture` into `dst` (whole
+    // device pixels) through a copy resampled to exactly that size (mirrored as asked), so the
+    // draw is a plain copy rather than a scaled blit (several times faster in software).
+    // `tint` (RGBA bytes, kNoTint for none) is multiplied into the copy, so drawing it needs no
+    // colour or alpha modulation, which software blits do far more slowly. Copies unused for
+    // kKeepFrames frames are dropped. false when too large to keep, or when the renderer is a
+    // GPU's, which scales, turns and tints pictures for nothing: draw it scaled then.
+    bool CopyExact(Texture& texture, SDL_Rect source, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint);
     static constexpr uint32_t kNoTint = 0xffffffffu;
-    // The same, turned clockwise on screen by `degrees` (quantised to kTurnStep) into its
-    // bounding box, whose size is returned in `outWidth` × `outHeight`.
-    SDL_Texture* ExactTurned(Texture& texture, SDL_Rect source, int width, int height, float degrees, int& outWidth,
-                             int& outHeight);
+    // The same at `width` × `height`, turned clockwise on screen by `degrees` (quantised to
+    // kTurnStep) about `centre` (device pixels).
+    bool CopyTurned(Texture& texture, SDL_Rect source, int width, int height, float degrees, Vec2 centre,
+                    uint32_t tint);
     // Turned copies are made for whole degrees: a part is then at most half a degree off, under a
     // pixel at its edge, and a vehicle rocking on its springs reuses its copies instead of
     // resampling every part every frame.
@@ -65,20 +68,35 @@ public:
     // Starts a frame (ages the exact-size copies).
     void BeginFrame();
     static constexpr int kKeepFrames = 120;
-    static constexpr int kMaxExactPixels = 1 << 21;  // per copy
+    // The largest copy kept: a full-screen picture with some margin, and at least 2 megapixels.
+    int maxExactPixels() const;
 
 private:
-    SDL_Renderer* renderer_;
-    SDL_Texture* frameTarget_ = nullptr;
-    unsigned long long id_;
+    // A resampled copy, as a texture for the renderer or a surface for direct blits (whichever
+    // was asked for; both when both were).
     struct Copy {
-        SDL_Texture* texture;
-        long long lastUsed;
-        int width, height;
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+        long long lastUsed = 0;
+        int width = 0, height = 0;
+        bool opaque = false;
     };
     // Texture serial and version, source rect, size, mirroring bits, turn in kTurnStep units, tint.
     using CopyKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int, int, int, int, uint32_t>;
-    SDL_Texture* Upload(const std::vector<Pixel32>& pixels, int width, int height);
+    // The cached copy for `key` in the form this draw needs, made from the pixels `make` returns
+    // (setting width and height) when missing. nullptr when it cannot be made.
+    Copy* Cached(const CopyKey& key, bool opaque, const std::function<std::vector<Pixel32>(int&, int&)>& make);
+    // Draws `copy` with its top-left corner at (x, y).
+    bool Draw(Copy& copy, int x, int y);
+    bool DrawDirect(Copy& copy, int x, int y);
+    bool direct() const { return frameSurface_ && currentTarget_ == nullptr && !frameTarget_; }
+
+    SDL_Renderer* renderer_;
+    bool software_ = true;
+    SDL_Surface* frameSurface_;
+    SDL_Texture* frameTarget_ = nullptr;
+    SDL_Texture* currentTarget_ = nullptr;
+    unsigned long long id_;
     std::map<CopyKey, Copy> copies_;
     long long frame_ = 0;
 };

@@ -5,77 +5,110 @@
 
 namespace rumbler {
 
+namespace {
+
+// Bilinear sums in premultiplied alpha: r, g, b weighted by alpha, then alpha.
+struct Sum {
+    float r = 0, g = 0, b = 0, a = 0;
+    void Add(Pixel32 t, float weight) {
+        const float alpha = float(t.a) * weight;
+        r += float(t.r) * alpha;
+        g += float(t.g) * alpha;
+        b += float(t.b) * alpha;
+        a += alpha;
+    }
+    // Back to straight alpha, rounded.
+    Pixel32 Straight() const {
+        const float inv = 1.f / a;
+        auto byte = [](float v) { return uint8_t(std::min(v, 255.f) + 0.5f); };
+        return {byte(r * inv), byte(g * inv), byte(b * inv), byte(a)};
+    }
+};
+
+// The region (x0, y0, w, h) of a texture, sampled with transparent black outside it.
+class Region {
+public:
+    Region(const Texture& source, int x0, int y0, int w, int h)
+        : rows_(source.rows().data()), stride_(source.width()), x0_(x0), y0_(y0), w_(w), h_(h) {
+        // Texels the region may read without clamping to the texture.
+        xEnd_ = std::min(w, source.width() - x0);
+        yEnd_ = std::min(h, source.height() - y0);
+        width_ = source.width();
+        height_ = source.height();
+    }
+
+    // The bilinear sample at (fx, fy) in region texels (texel centres at whole numbers).
+    Sum Sample(float fx, float fy) const {
+        const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+        const float tx = fx - float(ix), ty = fy - float(iy);
+        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+        Sum sum;
+        if (x0_ + ix >= 0 && y0_ + iy >= 0 && ix >= 0 && iy >= 0 && ix + 1 < xEnd_ && iy + 1 < yEnd_) {
+            const Pixel32* p = rows_ + size_t(y0_ + iy) * size_t(stride_) + size_t(x0_ + ix);
+            sum.Add(p[0], w00);
+            sum.Add(p[1], w10);
+            sum.Add(p[stride_], w01);
+            sum.Add(p[stride_ + 1], w11);
+            return sum;
+        }
+        sum.Add(At(ix, iy), w00);
+        sum.Add(At(ix + 1, iy), w10);
+        sum.Add(At(ix, iy + 1), w01);
+        sum.Add(At(ix + 1, iy + 1), w11);
+        return sum;
+    }
+
+private:
+    Pixel32 At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_) return {};
+        const int tx = std::clamp(x0_ + x, 0, width_ - 1), ty = std::clamp(y0_ + y, 0, height_ - 1);
+        return rows_[size_t(ty) * size_t(stride_) + size_t(tx)];
+    }
+
+    const Pixel32* rows_;
+    int stride_, x0_, y0_, w_, h_, xEnd_, yEnd_, width_, height_;
+};
+
+}  // namespace
+
 std::vector<Pixel32> Resample(const Texture& source, int x0, int y0, int w, int h, int width, int height) {
     std::vector<Pixel32> out(size_t(width) * size_t(height));
-    float sx = float(w) / float(width), sy = float(h) / float(height);
-    auto at = [&](int x, int y) {
-        return source.RawPixel(std::clamp(x0 + x, 0, source.width() - 1), std::clamp(y0 + y, 0, source.height() - 1));
-    };
+    const Region region(source, x0, y0, w, h);
+    const float sx = float(w) / float(width), sy = float(h) / float(height);
     for (int y = 0; y < height; ++y) {
-        float fy = std::clamp((float(y) + 0.5f) * sy - 0.5f, 0.f, float(h - 1));
-        int iy = int(fy);
-        float ty = fy - float(iy);
+        // Clamped to the region's edge texels, so the picture's own edge is not faded.
+        const float fy = std::clamp((float(y) + 0.5f) * sy - 0.5f, 0.f, float(h - 1));
+        Pixel32* row = out.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x) {
-            float fx = std::clamp((float(x) + 0.5f) * sx - 0.5f, 0.f, float(w - 1));
-            int ix = int(fx);
-            float tx = fx - float(ix);
-            float acc[4] = {0, 0, 0, 0};
-            const Pixel32 p[4] = {at(ix, iy), at(ix + 1, iy), at(ix, iy + 1), at(ix + 1, iy + 1)};
-            const float wgt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-            for (int k = 0; k < 4; ++k) {
-                float a = float(p[k].a) * wgt[k];
-                acc[0] += float(p[k].r) * a;
-                acc[1] += float(p[k].g) * a;
-                acc[2] += float(p[k].b) * a;
-                acc[3] += a;
-            }
-            Pixel32& o = out[size_t(y) * size_t(width) + size_t(x)];
-            if (acc[3] <= 0) continue;
-            o = {uint8_t(std::lround(acc[0] / acc[3])), uint8_t(std::lround(acc[1] / acc[3])),
-                 uint8_t(std::lround(acc[2] / acc[3])), uint8_t(std::lround(std::min(acc[3], 255.f)))};
+            const float fx = std::clamp((float(x) + 0.5f) * sx - 0.5f, 0.f, float(w - 1));
+            const Sum sum = region.Sample(fx, fy);
+            if (sum.a > 0) row[x] = sum.Straight();
         }
     }
     return out;
 }
 
-}  // namespace rumbler
-
-namespace rumbler {
-
 std::vector<Pixel32> ResampleTurned(const Texture& source, int x0, int y0, int w, int h, int width, int height,
                                     float degrees, int& outWidth, int& outHeight) {
-    float r = degrees * 3.14159265f / 180.f, c = std::cos(r), s = std::sin(r);
+    const float r = degrees * 3.14159265f / 180.f, c = std::cos(r), s = std::sin(r);
     outWidth = int(std::ceil(std::abs(float(width) * c) + std::abs(float(height) * s)));
     outHeight = int(std::ceil(std::abs(float(width) * s) + std::abs(float(height) * c)));
     std::vector<Pixel32> out(size_t(outWidth) * size_t(outHeight));
-    float sx = float(w) / float(width), sy = float(h) / float(height);
-    // Texel with transparent black outside the region, premultiplied.
-    auto texel = [&](int x, int y, float* p) {
-        if (x < 0 || y < 0 || x >= w || y >= h) return;
-        Pixel32 t = source.RawPixel(std::clamp(x0 + x, 0, source.width() - 1), std::clamp(y0 + y, 0, source.height() - 1));
-        float a = float(t.a);
-        p[0] = float(t.r) * a, p[1] = float(t.g) * a, p[2] = float(t.b) * a, p[3] = a;
-    };
-    for (int y = 0; y < outHeight; ++y)
+    const Region region(source, x0, y0, w, h);
+    const float sx = float(w) / float(width), sy = float(h) / float(height);
+    for (int y = 0; y < outHeight; ++y) {
+        Pixel32* row = out.data() + size_t(y) * size_t(outWidth);
+        const float dy = float(y) + 0.5f - float(outHeight) / 2;
         for (int x = 0; x < outWidth; ++x) {
             // Back into the unturned rectangle (device y runs down, so clockwise uses +s here).
-            float dx = float(x) + 0.5f - float(outWidth) / 2, dy = float(y) + 0.5f - float(outHeight) / 2;
-            float ux = dx * c + dy * s + float(width) / 2, uy = -dx * s + dy * c + float(height) / 2;
-            float fx = ux * sx - 0.5f, fy = uy * sy - 0.5f;
+            const float dx = float(x) + 0.5f - float(outWidth) / 2;
+            const float fx = (dx * c + dy * s + float(width) / 2) * sx - 0.5f;
+            const float fy = (-dx * s + dy * c + float(height) / 2) * sy - 0.5f;
             if (fx < -1 || fy < -1 || fx > float(w) || fy > float(h)) continue;
-            int ix = int(std::floor(fx)), iy = int(std::floor(fy));
-            float tx = fx - float(ix), ty = fy - float(iy);
-            float p[4][4] = {};
-            texel(ix, iy, p[0]), texel(ix + 1, iy, p[1]), texel(ix, iy + 1, p[2]), texel(ix + 1, iy + 1, p[3]);
-            const float wgt[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-            float acc[4] = {};
-            for (int k = 0; k < 4; ++k)
-                for (int ch = 0; ch < 4; ++ch) acc[ch] += p[k][ch] * wgt[k];
-            if (acc[3] <= 0.5f) continue;
-            out[size_t(y) * size_t(outWidth) + size_t(x)] = {
-                uint8_t(std::lround(acc[0] / acc[3])), uint8_t(std::lround(acc[1] / acc[3])),
-                uint8_t(std::lround(acc[2] / acc[3])), uint8_t(std::lround(std::min(acc[3], 255.f)))};
+            const Sum sum = region.Sample(fx, fy);
+            if (sum.a > 0.5f) row[x] = sum.Straight();
         }
+    }
     return out;
 }
 

@@ -20,7 +20,7 @@ OffscreenDisplay::OffscreenDisplay(Engine& engine, int width, int height) : engi
         Log::Error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
         return;
     }
-    device_ = std::make_unique<RenderDevice>(renderer);
+    device_ = std::make_unique<RenderDevice>(renderer, surface_);
     engine_.System<RenderSystem>().SetDevice(device_.get());
 }
 

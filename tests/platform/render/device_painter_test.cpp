@@ -25,5 +25,25 @@ TEST_F(OffscreenScene, ScreenPainterDrawsInBottomLeftPixelsOverTheWorldAndClips)
     ExpectColorNear(Pixel(145, 20), Color::Black());  // clipped away
 }
 
+TEST_F(OffscreenScene, PicturesBlendTheirTintAndStayInsideTheClip) {
+    auto green = std::make_shared<Texture>(10, 10, Color{0, 1, 0, 1});
+    auto red = std::make_shared<Texture>(10, 10, Color{1, 0, 0, 1});
+    auto white = std::make_shared<Texture>(10, 10, Color::White());
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer, [&](ScreenPainter& p) {
+        p.FillRect({0, 0, 192, 108}, {0, 0, 1, 1});
+        p.DrawSprite(Sprite::FromTexture(green), {10, 10, 20, 20}, {1, 1, 1, 0.5f});
+        p.PushClip({50, 0, 10, 108});
+        p.DrawSprite(Sprite::FromTexture(red), {40, 10, 40, 20}, Color::White());
+        p.PopClip();
+        p.DrawSprite(Sprite::FromTexture(white), {100, 10, 20, 20}, {1, 1, 0, 1});
+    });
+    engine.RunFrame(1.0 / 60);
+    ExpectColorNear(Pixel(20, 20), {0, 0.5f, 0.5f, 1});  // half green over blue
+    ExpectColorNear(Pixel(55, 20), {1, 0, 0, 1});
+    ExpectColorNear(Pixel(45, 20), {0, 0, 1, 1});  // clipped away on both sides
+    ExpectColorNear(Pixel(65, 20), {0, 0, 1, 1});
+    ExpectColorNear(Pixel(110, 20), {1, 1, 0, 1});  // white tinted yellow
+}
+
 }  // namespace
 }  // namespace rumbler

@@ -61,6 +61,16 @@ TEST_F(OffscreenScene, CameraRendersIntoItsTargetTextureAndReadsItBack) {
     ExpectColorNear(target->GetPixel(1, 1), kBlue);
 }
 
+TEST_F(OffscreenScene, TurnedSpriteCoversItsDiamondAndNotTheCornersAround) {
+    auto& square = AddSquare(kRed, {0, 0, 0});
+    square.transform().SetLocalScale({4, 4, 1});  // 43 pixels a side
+    square.transform().SetLocalRotation(45);
+    engine.RunFrame(1.0 / 60);
+    ExpectColorNear(Pixel(96, 54), kRed);
+    ExpectColorNear(Pixel(96 + 26, 54), kRed);  // the corner of the diamond reaches 30 pixels out
+    ExpectColorNear(Pixel(96 + 19, 54 + 19), Color::Black());  // the unturned square's corner
+}
+
 TEST_F(OffscreenScene, OffScreenSpritesAreCulled) {
     AddSquare(kRed, {0, 0, 0});
     AddSquare(kRed, {50, 0, 0});
