@@ -28,7 +28,7 @@ void BM_LoadAllGeneratedClips(benchmark::State& state) {
         state.SkipWithError(("no generated sounds in " + folder.string()).c_str());
         return;
     }
-    Engine engine(Options{.headless = true});
+    Engine engine(Options{.headless = true, .dummyAudioDevice = true});  // decodes into the mixer's format
     auto& audio = engine.System<AudioSystem>();
     double seconds = 0;
     for (auto _ : state) {

@@ -74,7 +74,6 @@ void BM_LevelOneScriptedHeadless(benchmark::State& state) {
         cpu += CpuSeconds() - c0;
     }
     const double played = kScriptSeconds * static_cast<double>(state.iterations());
-    // Wall time includes opening and closing the (dummy) audio device, which waits for its thread.
     state.counters["timesRealTime"] = played / wall;
     state.counters["timesRealTimeCpu"] = played / cpu;
     state.counters["peakMB"] = PeakMegabytes();

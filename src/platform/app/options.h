@@ -13,6 +13,9 @@ struct ScreenshotRequest {
 // What the command line asked for.
 struct Options {
     bool headless = false;
+    // Headless runs open no audio device. This opens SDL's dummy one instead, which mixes the
+    // samples and throws them away (tests of the mixer calls use it).
+    bool dummyAudioDevice = false;
     std::optional<std::string> scene;
     std::optional<int> node;
     std::optional<int> level;

@@ -17,7 +17,8 @@ constexpr double kEpsilon = 1e-9;  // seconds; absorbs rounding of summed frame 
 }
 
 AudioSystem::AudioSystem()
-    : device_(std::make_unique<MixerDevice>(Engine::HasCurrent() && Engine::Current().options.headless)),
+    : device_(std::make_unique<MixerDevice>(Engine::HasCurrent() && Engine::Current().options.headless,
+                                            Engine::HasCurrent() && Engine::Current().options.dummyAudioDevice)),
       folders_{GeneratedAssetsDir() / "audio", SourceAssetsDir() / "audio"} {}
 
 AudioSystem::~AudioSystem() {

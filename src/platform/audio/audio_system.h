@@ -22,7 +22,7 @@ class MixerDevice;
 // its sources explicitly), and the real mixer keeps going too.
 class AudioSystem : public EngineSystem {
 public:
-    // Opens the device (SDL's dummy driver when the engine runs headless).
+    // Opens the device (none when the engine runs headless, unless it asks for the dummy one).
     AudioSystem();
     ~AudioSystem() override;
 

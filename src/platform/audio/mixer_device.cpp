@@ -17,8 +17,10 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;  // frames per device buffer: about 23 ms of latency
 }  // namespace
 
-MixerDevice::MixerDevice(bool headless) {
-    if (headless) forcedDummy_ = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+MixerDevice::MixerDevice(bool headless, bool dummy) {
+    // Closing a device waits for its mixing thread (some 60 ms): a headless run has no use for one.
+    if (headless && !dummy) return;
+    if (dummy) forcedDummy_ = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::WarningOnce("audio-init", std::string("audio: no audio driver, running silent: ") + SDL_GetError());
         return;

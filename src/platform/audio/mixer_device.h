@@ -9,8 +9,9 @@ namespace rumbler {
 // no-op, so sound logic runs the same with or without a sound card.
 class MixerDevice {
 public:
-    // `headless` forces SDL's dummy audio driver: samples are mixed and thrown away.
-    explicit MixerDevice(bool headless);
+    // No device opens headless: sounds are timed by frames alone. `dummy` opens SDL's dummy
+    // driver instead, where samples are mixed and thrown away.
+    MixerDevice(bool headless, bool dummy);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;

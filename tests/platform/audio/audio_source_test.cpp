@@ -28,12 +28,13 @@ protected:
     }
 
     test_support::TempFolder folder;
-    Engine engine{Options{.headless = true}};
+    Engine engine{Options{.headless = true, .dummyAudioDevice = true}};
     AudioSystem& audio = engine.System<AudioSystem>();
     AudioSource& source = GameObject::Create("speaker").AddComponent<AudioSource>();
 };
 
 TEST_F(AudioSourceTest, HalfSecondClipFinishesAfterHalfASecondOfFramesAndNotBefore) {
+    ASSERT_TRUE(audio.hasDevice());
     ASSERT_TRUE(source.clip);
     EXPECT_NEAR(source.clip->length(), 0.5, 1e-3);
     source.Play();
