@@ -20,14 +20,18 @@ namespace {
 
 constexpr double kScriptSeconds = 45;
 
-// When switched on, draws every headless frame and keeps each frame's wall time.
+// When switched on, draws every headless frame and keeps each frame's wall time, and the time
+// from the start of one frame to the start of the next.
 struct FrameTimer : EngineSystem {
     static inline bool enabled = false;
-    static inline std::vector<double> frameMs;
+    static inline std::vector<double> frameMs, intervalMs;
     std::chrono::steady_clock::time_point start;
     void BeginFrame() override {
         Engine::Current().drawThisFrame = true;
-        start = std::chrono::steady_clock::now();
+        const auto now = std::chrono::steady_clock::now();
+        if (start != std::chrono::steady_clock::time_point{})
+            intervalMs.push_back(std::chrono::duration<double, std::milli>(now - start).count());
+        start = now;
     }
     void EndFrame() override {
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -41,12 +45,23 @@ const bool kTimerHook = [] {
     return true;
 }();
 
-int PlayLevelOne(double seconds) {
+int PlayLevelOne(double seconds, bool inAWindow = false) {
     auto data = std::filesystem::temp_directory_path() / "rumbler-level-bench";
     std::filesystem::remove_all(data);
-    return RunApplication({"--headless", "--scene", "DriveCar", "--node", "1", "--seed", "7", "--seconds",
-                           std::to_string(seconds), "--input", RUMBLER_TEST_DATA "/scripts/level1_win.txt",
-                           "--data-dir", data.string()});
+    std::vector<std::string> args{"--scene", "DriveCar", "--node", "1", "--seed", "7", "--seconds",
+                                  std::to_string(seconds), "--input", RUMBLER_TEST_DATA "/scripts/level1_win.txt",
+                                  "--data-dir", data.string()};
+    if (inAWindow) args.insert(args.end(), {"--window", "1920x1080"});
+    else args.insert(args.begin(), "--headless");
+    return RunApplication(args);
+}
+
+// The `percent`th percentile of `values` after the first `skip` (the first frames load art).
+double Percentile(std::vector<double> values, size_t skip, int percent) {
+    values.erase(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size(), skip)));
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() * static_cast<size_t>(percent) / 100];
 }
 
 // Processor time of the whole process (all its threads), seconds.
@@ -87,15 +102,35 @@ void BM_LevelOneDrawnAtFullHd(benchmark::State& state) {
         if (PlayLevelOne(25) != 0) state.SkipWithError("the level run failed");  // start, fetch, drive
     }
     FrameTimer::enabled = false;
-    auto ms = FrameTimer::frameMs;
-    ms.erase(ms.begin(), ms.begin() + std::min<size_t>(ms.size(), 30));  // the first frames load art
-    std::sort(ms.begin(), ms.end());
-    if (ms.empty()) return;
-    state.counters["medianFrameMs"] = ms[ms.size() / 2];
-    state.counters["p95FrameMs"] = ms[ms.size() * 95 / 100];
+    state.counters["medianFrameMs"] = Percentile(FrameTimer::frameMs, 30, 50);
+    state.counters["p95FrameMs"] = Percentile(FrameTimer::frameMs, 30, 95);
     state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK(BM_LevelOneDrawnAtFullHd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same in a 1920 × 1080 window, paced by the game's frame clock and the display: the time
+// between frames, and the share of frames that missed a 60 Hz refresh. Needs a display (run it
+// under xvfb-run on a machine without one).
+void BM_LevelOneInAWindow(benchmark::State& state) {
+    FrameTimer::enabled = true;
+    for (auto _ : state) {
+        FrameTimer::intervalMs.clear();
+        if (PlayLevelOne(25, true) != 0) state.SkipWithError("no window could be opened");
+    }
+    FrameTimer::enabled = false;
+    const auto& gaps = FrameTimer::intervalMs;
+    if (gaps.size() <= 30) {
+        state.SkipWithError("no window was shown: this needs a display");
+        return;
+    }
+    const double late = static_cast<double>(std::count_if(gaps.begin() + 30, gaps.end(), [](double ms) {
+        return ms > 1000.0 / 60 * 1.5;
+    }));
+    state.counters["medianIntervalMs"] = Percentile(gaps, 30, 50);
+    state.counters["p95IntervalMs"] = Percentile(gaps, 30, 95);
+    state.counters["lateFrames%"] = 100 * late / static_cast<double>(gaps.size() - 30);
+}
+BENCHMARK(BM_LevelOneInAWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace rumbler

@@ -29,6 +29,10 @@ WindowDisplay::WindowDisplay(Engine& engine, const Options& o) : engine_(engine)
         Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info(std::string("window: video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " +
+              (info.name ? info.name : "?"));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     device_ = std::make_unique<RenderDevice>(renderer);
     FitFrameTarget();
