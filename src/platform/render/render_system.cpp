@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
@@ -11,6 +12,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen_overlays.h"
+#include "platform/render/sorting_offset.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/ui_art_install.h"
 #include "platform/text/text_cache.h"
@@ -25,13 +27,27 @@ struct SceneContents {
     std::vector<SpriteMask*> masks;
 };
 
+using Offsets = std::unordered_map<const GameObject*, int>;
+
+// The renderer's sorting order with the offsets of its object and its ancestors.
+int EffectiveOrder(const Renderer& r, const Offsets& offsets) {
+    int order = r.sortingOrder;
+    if (offsets.empty()) return order;
+    for (const GameObject* o = &r.gameObject(); o; o = o->parent())
+        if (auto it = offsets.find(o); it != offsets.end()) order += it->second;
+    return order;
+}
+
 SceneContents Collect(const World& world) {
     SceneContents s;
+    Offsets offsets;
     for (Component* c : world.liveComponents()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* r = dynamic_cast<Renderer*>(c)) s.renderers.push_back(r);
         else if (auto* cam = dynamic_cast<Camera*>(c)) s.cameras.push_back(cam);
         else if (auto* m = dynamic_cast<SpriteMask*>(c)) s.masks.push_back(m);
+        else if (auto* so = dynamic_cast<SortingOffset*>(c); so && so->offset != 0)
+            offsets[&so->gameObject()] += so->offset;
     }
     struct Keyed {
         int order;
@@ -42,7 +58,7 @@ SceneContents Collect(const World& world) {
     std::vector<Keyed> keyed;
     keyed.reserve(s.renderers.size());
     for (Renderer* r : s.renderers)
-        keyed.push_back({r->sortingOrder, r->transform().position().z, r->creationIndex(), r});
+        keyed.push_back({EffectiveOrder(*r, offsets), r->transform().position().z, r->creationIndex(), r});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;  // farther first

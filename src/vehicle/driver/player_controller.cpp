@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/sorting_offset.h"
 #include "platform/time/time.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/driver_motion.h"
@@ -54,6 +55,8 @@ void PlayerController::Start() {
     inCar = true;
     rig = gameObject().GetComponent<Rigidbody>();
     collider = gameObject().GetComponent<Collider>();
+    sorting = gameObject().GetComponent<SortingOffset>();
+    if (!sorting) sorting = &gameObject().AddComponent<SortingOffset>();
     mainBody = gameObject().Find("Body");
     mainHand = gameObject().Find("Body/Hand");
     if (GameObject* body = mainBody.get()) {
@@ -74,6 +77,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Update() {
+    DrawInFrontWhileOutside();
     if (isGameEnd) {
         nextMove.x = 0;
         return;
@@ -86,6 +90,10 @@ void PlayerController::Update() {
     else
         WalkControl();
     GetPlayerDead();
+}
+
+void PlayerController::DrawInFrontWhileOutside() {
+    if (SortingOffset* s = sorting.get()) s->offset = inCar ? 0 : kOutsideSortingOffset;
 }
 
 void PlayerController::Grab() {

@@ -9,6 +9,8 @@
 
 namespace rumbler {
 
+class SortingOffset;
+
 class Armature;
 class Collider;
 class GameObject;
@@ -25,6 +27,9 @@ public:
     static constexpr int kOutsideGroundLayer = 10;
     // Local z of the driver in the vehicle's room after a return, in front of the interior.
     static constexpr float kRoomZ = -50;
+    // Outside the vehicle the driver and what he carries are drawn this much higher in sorting
+    // order: in front of the whole vehicle, shell included, so he never walks out of sight.
+    static constexpr int kOutsideSortingOffset = 50;
 
     // The driver of the running level; set in Awake, cleared when this one goes.
     static inline PlayerController* Main = nullptr;
@@ -99,6 +104,8 @@ public:
     void OnCollisionStay(const Collision& collision) override;
 
 private:
+    Ref<SortingOffset> sorting;
+    void DrawInFrontWhileOutside();
     bool GetKey(DriverKey key) const { return GetDriverKey(key); }
     void Grab();
     void PlayRequestedAnim();

@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include "offscreen_fixture.h"
+#include "platform/render/sorting_offset.h"
 #include "platform/render/sprite_mask.h"
 
 namespace rumbler {
@@ -69,6 +70,18 @@ TEST_F(OffscreenScene, TurnedSpriteCoversItsDiamondAndNotTheCornersAround) {
     ExpectColorNear(Pixel(96, 54), kRed);
     ExpectColorNear(Pixel(96 + 26, 54), kRed);  // the corner of the diamond reaches 30 pixels out
     ExpectColorNear(Pixel(96 + 19, 54 + 19), Color::Black());  // the unturned square's corner
+}
+
+TEST_F(OffscreenScene, ASortingOffsetRaisesEverySpriteBelowItsObject) {
+    AddSquare(kRed, {0, 0, 0}, 5);
+    auto& figure = engine.world.CreateObject("Figure");
+    auto& offset = figure.AddComponent<SortingOffset>();
+    AddSquare(kGreen, {0, 0, 0}, 0).transform().SetParent(&figure.transform());
+    for (int raise : {0, 10}) {
+        offset.offset = raise;
+        engine.RunFrame(1.0 / 60);
+        ExpectColorNear(Pixel(96, 54), raise > 5 ? kGreen : kRed);
+    }
 }
 
 TEST_F(OffscreenScene, OffScreenSpritesAreCulled) {
