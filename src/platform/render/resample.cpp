@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/parallel_rows.h"
+
 namespace rumbler {
 
 namespace {
@@ -69,13 +71,16 @@ private:
     int stride_, x0_, y0_, w_, h_, xEnd_, yEnd_, width_, height_;
 };
 
+// Rows per band when resampling in parallel: bands of some 16 000 pixels.
+int MinRows(int width) { return std::max(1, 16384 / std::max(width, 1)); }
+
 }  // namespace
 
 std::vector<Pixel32> Resample(const Texture& source, int x0, int y0, int w, int h, int width, int height) {
     std::vector<Pixel32> out(size_t(width) * size_t(height));
     const Region region(source, x0, y0, w, h);
     const float sx = float(w) / float(width), sy = float(h) / float(height);
-    for (int y = 0; y < height; ++y) {
+    auto rowAt = [&](int y) {
         // Clamped to the region's edge texels, so the picture's own edge is not faded.
         const float fy = std::clamp((float(y) + 0.5f) * sy - 0.5f, 0.f, float(h - 1));
         Pixel32* row = out.data() + size_t(y) * size_t(width);
@@ -84,31 +89,39 @@ std::vector<Pixel32> Resample(const Texture& source, int x0, int y0, int w, int 
             const Sum sum = region.Sample(fx, fy);
             if (sum.a > 0) row[x] = sum.Straight();
         }
-    }
+    };
+    ParallelRows(height, MinRows(width), [&](int first, int end) {
+        for (int y = first; y < end; ++y) rowAt(y);
+    });
     return out;
 }
 
 std::vector<Pixel32> ResampleTurned(const Texture& source, int x0, int y0, int w, int h, int width, int height,
                                     float degrees, int& outWidth, int& outHeight) {
     const float r = degrees * 3.14159265f / 180.f, c = std::cos(r), s = std::sin(r);
-    outWidth = int(std::ceil(std::abs(float(width) * c) + std::abs(float(height) * s)));
-    outHeight = int(std::ceil(std::abs(float(width) * s) + std::abs(float(height) * c)));
-    std::vector<Pixel32> out(size_t(outWidth) * size_t(outHeight));
+    const int ow = int(std::ceil(std::abs(float(width) * c) + std::abs(float(height) * s)));
+    const int oh = int(std::ceil(std::abs(float(width) * s) + std::abs(float(height) * c)));
+    std::vector<Pixel32> out(size_t(ow) * size_t(oh));
     const Region region(source, x0, y0, w, h);
     const float sx = float(w) / float(width), sy = float(h) / float(height);
-    for (int y = 0; y < outHeight; ++y) {
-        Pixel32* row = out.data() + size_t(y) * size_t(outWidth);
-        const float dy = float(y) + 0.5f - float(outHeight) / 2;
-        for (int x = 0; x < outWidth; ++x) {
+    auto rowAt = [&](int y) {
+        Pixel32* row = out.data() + size_t(y) * size_t(ow);
+        const float dy = float(y) + 0.5f - float(oh) / 2;
+        for (int x = 0; x < ow; ++x) {
             // Back into the unturned rectangle (device y runs down, so clockwise uses +s here).
-            const float dx = float(x) + 0.5f - float(outWidth) / 2;
+            const float dx = float(x) + 0.5f - float(ow) / 2;
             const float fx = (dx * c + dy * s + float(width) / 2) * sx - 0.5f;
             const float fy = (-dx * s + dy * c + float(height) / 2) * sy - 0.5f;
             if (fx < -1 || fy < -1 || fx > float(w) || fy > float(h)) continue;
             const Sum sum = region.Sample(fx, fy);
             if (sum.a > 0.5f) row[x] = sum.Straight();
         }
-    }
+    };
+    ParallelRows(oh, MinRows(ow), [&](int first, int end) {
+        for (int y = first; y < end; ++y) rowAt(y);
+    });
+    outWidth = ow;
+    outHeight = oh;
     return out;
 }
 

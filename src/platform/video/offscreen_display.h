@@ -4,12 +4,11 @@
 #include "platform/app/display.h"
 #include "platform/math/vec.h"
 
-struct SDL_Surface;
-
 namespace rumbler {
 
 class Engine;
 class RenderDevice;
+class SurfaceFrame;
 
 // Headless frames: SDL's software renderer drawing into a surface in memory, so rendering and
 // screenshots need no video driver. Gives its device to the engine's RenderSystem for its
@@ -27,12 +26,11 @@ public:
 
     // The last frame's pixel at (x, y) from the bottom-left corner.
     Color PixelAt(int x, int y) const;
-    RenderDevice* device() const { return device_.get(); }
+    RenderDevice* device() const;
 
 private:
     Engine& engine_;
-    SDL_Surface* surface_ = nullptr;
-    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<SurfaceFrame> frame_;
 };
 
 }  // namespace rumbler

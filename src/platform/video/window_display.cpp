@@ -5,9 +5,27 @@
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/video/screenshot.h"
+#include "platform/video/surface_frame.h"
 #include "platform/video/window_events.h"
 
 namespace rumbler {
+
+namespace {
+
+// A GPU renderer for the window, or nullptr when the machine offers only SDL's software one.
+SDL_Renderer* GpuRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        Log::Info(std::string("window: video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name);
+        return renderer;
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    return nullptr;
+}
+
+}  // namespace
 
 WindowDisplay::WindowDisplay(Engine& engine, const Options& o) : engine_(engine) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -22,44 +40,65 @@ WindowDisplay::WindowDisplay(Engine& engine, const Options& o) : engine_(engine)
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         return;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) {
+    // A window surface (used without a GPU renderer) is then the window system's own memory, not a
+    // texture of some renderer, which would only add a copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* renderer = GpuRenderer(window_)) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        gpu_ = std::make_unique<RenderDevice>(renderer);
+    } else {
+        Log::Info(std::string("window: video driver ") + SDL_GetCurrentVideoDriver() +
+                  ", no GPU renderer: frames drawn in memory");
+    }
+    FitFrame();
+    if (!device()) {
         Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
         return;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    Log::Info(std::string("window: video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " +
-              (info.name ? info.name : "?"));
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    device_ = std::make_unique<RenderDevice>(renderer);
-    FitFrameTarget();
     controllers_ = std::make_unique<GameControllers>();
     SDL_StartTextInput();
-    engine_.System<RenderSystem>().SetDevice(device_.get());
 }
 
 WindowDisplay::~WindowDisplay() {
-    if (auto* rs = engine_.FindSystem<RenderSystem>(); rs && rs->device() == device_.get()) rs->SetDevice(nullptr);
+    if (auto* rs = engine_.FindSystem<RenderSystem>(); rs && rs->device() == device()) rs->SetDevice(nullptr);
     controllers_.reset();
-    device_.reset();  // frees the frame target with the renderer
+    memory_.reset();
+    gpu_.reset();  // frees the frame target with the renderer
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+RenderDevice* WindowDisplay::device() const { return gpu_ ? gpu_.get() : memory_ ? &memory_->device() : nullptr; }
+
+void WindowDisplay::FitFrame() {
+    if (!window_) return;
+    RenderDevice* before = device();
+    if (gpu_) FitFrameTarget();
+    else FitMemoryFrame();
+    if (device() != before) engine_.System<RenderSystem>().SetDevice(device());
+}
+
 void WindowDisplay::FitFrameTarget() {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(device_->renderer(), &w, &h);
+    SDL_GetRendererOutputSize(gpu_->renderer(), &w, &h);
     int fw = 0, fh = 0;
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
     if (frame_ && fw == w && fh == h) return;
-    SDL_SetRenderTarget(device_->renderer(), nullptr);
+    SDL_SetRenderTarget(gpu_->renderer(), nullptr);
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(device_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    frame_ = SDL_CreateTexture(gpu_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                std::max(w, 1), std::max(h, 1));
-    device_->SetFrameTarget(frame_);
+    gpu_->SetFrameTarget(frame_);
+}
+
+// A new frame (and device) when the window's pixel size changed; pictures upload again to it.
+void WindowDisplay::FitMemoryFrame() {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (memory_ && memory_->width() == std::max(w, 1) && memory_->height() == std::max(h, 1)) return;
+    if (auto* rs = engine_.FindSystem<RenderSystem>(); rs && memory_ && rs->device() == &memory_->device())
+        rs->SetDevice(nullptr);
+    memory_ = SurfaceFrame::Make(w, h);
 }
 
 void WindowDisplay::ToggleFullscreen() {
@@ -68,7 +107,7 @@ void WindowDisplay::ToggleFullscreen() {
 }
 
 bool WindowDisplay::PollEvents(Input& input) {
-    if (!device_) return false;
+    if (!device()) return false;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     Vec2 pixels = size();
@@ -81,13 +120,21 @@ bool WindowDisplay::PollEvents(Input& input) {
         if (controllers_->Handle(e, input)) continue;
         FeedInputEvent(e, {float(ww), float(wh)}, pixels, input);
     }
-    FitFrameTarget();
-    return open;
+    FitFrame();
+    return open && device();
 }
 
 void WindowDisplay::Present() {
-    if (!device_) return;
-    SDL_Renderer* r = device_->renderer();
+    if (memory_) {
+        // Paced by the game's frame clock: a window surface has no vsync.
+        if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
+            SDL_BlitSurface(memory_->surface(), nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window_);
+        }
+        return;
+    }
+    if (!gpu_) return;
+    SDL_Renderer* r = gpu_->renderer();
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderCopy(r, frame_, nullptr, nullptr);
@@ -96,14 +143,15 @@ void WindowDisplay::Present() {
 }
 
 bool WindowDisplay::SaveScreenshot(const std::string& file) {
-    if (!device_) return false;
-    return SaveFramePng(*device_, file);
+    RenderDevice* d = device();
+    return d && SaveFramePng(*d, file);
 }
 
 Vec2 WindowDisplay::size() const {
-    if (!device_) return {};
+    if (memory_) return {float(memory_->width()), float(memory_->height())};
+    if (!gpu_) return {};
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(device_->renderer(), &w, &h);
+    SDL_GetRendererOutputSize(gpu_->renderer(), &w, &h);
     return {float(w), float(h)};
 }
 

@@ -84,6 +84,16 @@ TEST_F(OffscreenScene, ASortingOffsetRaisesEverySpriteBelowItsObject) {
     }
 }
 
+// A window drawing in memory swaps its frame and device when its size changes.
+TEST_F(OffscreenScene, ANewDeviceDrawsTheSameSceneAfterTheOldOneWent) {
+    AddSquare(kRed, {0, 0, 0});
+    engine.RunFrame(1.0 / 60);
+    display = std::make_unique<OffscreenDisplay>(engine, 384, 216);
+    engine.RunFrame(1.0 / 60);
+    ExpectColorNear(Pixel(192, 108), kRed);
+    ExpectColorNear(Pixel(192 + 30, 108), Color::Black());
+}
+
 TEST_F(OffscreenScene, OffScreenSpritesAreCulled) {
     AddSquare(kRed, {0, 0, 0});
     AddSquare(kRed, {50, 0, 0});

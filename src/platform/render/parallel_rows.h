@@ -1,0 +1,11 @@
+#pragma once
+#include <functional>
+
+namespace rumbler {
+
+// Runs `body(begin, end)` over [0, rows) in bands on a few worker threads and the calling one,
+// returning when every band is done. Small jobs (under `minRowsPerBand` rows a band) run on the
+// calling thread alone. Bands must not share what they write.
+void ParallelRows(int rows, int minRowsPerBand, const std::function<void(int begin, int end)>& body);
+
+}  // namespace rumbler
