@@ -120,6 +120,20 @@ TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
     std::filesystem::remove_all(r.dir);
 }
 
+// The same play with the mouse alone on the on-screen pad and buttons, as on a desktop without
+// the keyboard (or a tablet with one finger).
+TEST(DriveCarScene, TheMouseOnTheHudAloneWinsLevelOne) {
+    LevelRun r = PlayLevelOne("drivecar-level1-mouse", "--seconds 42 --input " + std::string(RUMBLER_TEST_DATA) +
+                                                           "/scripts/level1_win_mouse.txt");
+    ASSERT_EQ(r.run.status, 0) << r.run.output;
+    const auto names = EventNames(r.dir / "events.jsonl");
+    for (const char* step : {"添加燃料", "动力装置启动", "PlayerDownOutTheLadder", "GameWin"})
+        EXPECT_LT(FirstIndexOf(names, step), names.size()) << step;
+    EXPECT_TRUE(r.state["vehicle"]["isBreak"].get<bool>());
+    EXPECT_EQ(r.state["prefs"]["NextSetLevel"], 2);
+    std::filesystem::remove_all(r.dir);
+}
+
 // The on-screen controls work with the mouse on a desktop: the jump button and the steering
 // pad move Pim just as the keys do.
 TEST(DriveCarScene, TheHudControlsMovePimWithTheMouse) {
