@@ -4,7 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "platform/render/parallel_rows.h"
 #include "platform/render/resample.h"
+#include "platform/render/span_image.h"
 #include "platform/render/texture.h"
 
 namespace rumbler {
@@ -29,7 +31,6 @@ RenderDevice::~RenderDevice() {
     LiveDevices().erase(id_);
     for (auto& [key, copy] : copies_) {
         SDL_DestroyTexture(copy.texture);
-        SDL_FreeSurface(copy.surface);
     }
     if (renderer_) SDL_DestroyRenderer(renderer_);  // destroys its textures too
 }
@@ -113,18 +114,6 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::vector<Pixel32>& pix
     return made;
 }
 
-// A surface owning its pixels. Pictures with transparency are run-length encoded on their first
-// blit (SDL then keeps only the runs: transparent ones cost nothing to draw or keep).
-SDL_Surface* MakeSurface(const std::vector<Pixel32>& pixels, int width, int height, bool opaque) {
-    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!made) return nullptr;
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
-                      made->pixels, made->pitch);
-    SDL_SetSurfaceBlendMode(made, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!opaque) SDL_SetSurfaceRLE(made, 1);
-    return made;
-}
-
 }  // namespace
 
 RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque,
@@ -133,17 +122,17 @@ RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque,
     copy.lastUsed = frame_;
     copy.opaque = opaque;
     const bool wantSurface = direct();
-    if (wantSurface ? copy.surface != nullptr : copy.texture != nullptr) return &copy;
+    if (wantSurface ? copy.spans != nullptr : copy.texture != nullptr) return &copy;
     std::vector<Pixel32> pixels = make(copy.width, copy.height);
-    if (wantSurface) copy.surface = MakeSurface(pixels, copy.width, copy.height, opaque);
+    if (wantSurface) copy.spans = std::make_shared<SpanImage>(pixels, copy.width, copy.height);
     else copy.texture = MakeTexture(renderer_, pixels, copy.width, copy.height, opaque);
-    if (copy.surface || copy.texture) return &copy;
+    if (copy.spans || copy.texture) return &copy;
     copies_.erase(key);
     return nullptr;
 }
 
 bool RenderDevice::Draw(Copy& copy, int x, int y) {
-    if (copy.surface && direct()) return DrawDirect(copy, x, y);
+    if (copy.spans && direct()) return DrawDirect(copy, x, y);
     if (!copy.texture) return false;
     SDL_Rect dst{x, y, copy.width, copy.height};
     return SDL_RenderCopy(renderer_, copy.texture, nullptr, &dst) == 0;
@@ -153,11 +142,14 @@ bool RenderDevice::DrawDirect(Copy& copy, int x, int y) {
     SDL_RenderFlush(renderer_);  // what the renderer has queued goes underneath
     SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_SetClipRect(frameSurface_, &clip);
-    SDL_Rect dst{x, y, copy.width, copy.height};
-    const bool drawn = SDL_BlitSurface(copy.surface, nullptr, frameSurface_, &dst) == 0;
-    SDL_SetClipRect(frameSurface_, nullptr);
-    return drawn;
+    const SpanImage& spans = *copy.spans;
+    SDL_Surface& frame = *frameSurface_;
+    // Bands of some 64 000 pixels: smaller pictures are not worth handing to other threads.
+    constexpr int kBandPixels = 1 << 16;
+    ParallelRows(spans.height(), std::max(1, kBandPixels / std::max(spans.width(), 1)), [&](int first, int end) {
+        spans.Draw(frame, x, y, clip, y + first, y + end);
+    });
+    return true;
 }
 
 bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint) {
@@ -210,7 +202,6 @@ void RenderDevice::BeginFrame() {
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
             SDL_DestroyTexture(it->second.texture);
-            SDL_FreeSurface(it->second.surface);
             it = copies_.erase(it);
         } else {
             ++it;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -16,6 +17,7 @@ uint32_t PackedTint(Color c);
 // `c` as SDL's colour bytes.
 SDL_Color ToSdl(Color c);
 
+class SpanImage;
 class Texture;
 struct Pixel32;
 
@@ -24,9 +26,9 @@ struct Pixel32;
 // pixels from the top-left corner, y down.
 class RenderDevice {
 public:
-    // Takes ownership of `renderer`. `frameSurface` is the surface a software renderer draws
-    // into (not owned): copies are then blitted straight into it as run-length encoded surfaces,
-    // which skip transparent runs and copy opaque ones whole instead of blending every pixel.
+    // Takes ownership of `renderer`. `frameSurface` is the ARGB8888 surface a software renderer
+    // draws into (not owned): copies are then drawn straight into it as runs (SpanImage), which
+    // skip transparent pixels and copy opaque ones whole, large ones in bands on several threads.
     explicit RenderDevice(SDL_Renderer* renderer, SDL_Surface* frameSurface = nullptr);
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
@@ -72,11 +74,11 @@ public:
     int maxExactPixels() const;
 
 private:
-    // A resampled copy, as a texture for the renderer or a surface for direct blits (whichever
-    // was asked for; both when both were).
+    // A resampled copy, as a texture for the renderer or as runs drawn straight into the frame
+    // (whichever was asked for; both when both were).
     struct Copy {
         SDL_Texture* texture = nullptr;
-        SDL_Surface* surface = nullptr;
+        std::shared_ptr<const SpanImage> spans;
         long long lastUsed = 0;
         int width = 0, height = 0;
         bool opaque = false;

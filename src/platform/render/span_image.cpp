@@ -1,0 +1,72 @@
+#include "platform/render/span_image.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace rumbler {
+
+namespace {
+
+uint32_t Premultiplied(Pixel32 p) {
+    auto times = [a = uint32_t(p.a)](uint8_t c) { return (uint32_t(c) * a + 127) / 255; };
+    return uint32_t(p.a) << 24 | times(p.r) << 16 | times(p.g) << 8 | times(p.b);
+}
+
+// What a pixel does: 0 nothing, 1 covers, 2 blends.
+int KindOf(Pixel32 p) { return p.a == 0 ? 0 : p.a == 255 ? 1 : 2; }
+
+// `src` (premultiplied) over `dst`, all four channels at once, two at a time.
+inline uint32_t Over(uint32_t src, uint32_t dst) {
+    const uint32_t keep = 255 - (src >> 24);
+    uint32_t rb = (dst & 0x00ff00ffu) * keep + 0x00800080u;
+    uint32_t ag = ((dst >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return src + (rb | ag);
+}
+
+}  // namespace
+
+SpanImage::SpanImage(const std::vector<Pixel32>& pixels, int width, int height) : width_(width), height_(height) {
+    rowStart_.reserve(size_t(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        rowStart_.push_back(int32_t(runs_.size()));
+        const Pixel32* row = pixels.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width;) {
+            const int kind = KindOf(row[x]);
+            int end = x + 1;
+            while (end < width && KindOf(row[end]) == kind) ++end;
+            if (kind != 0) {
+                runs_.push_back({x, end - x, int32_t(pixels_.size()), kind == 1});
+                for (int i = x; i < end; ++i) pixels_.push_back(Premultiplied(row[i]));
+            }
+            x = end;
+        }
+    }
+    rowStart_.push_back(int32_t(runs_.size()));
+}
+
+void SpanImage::Draw(SDL_Surface& frame, int x, int y, const SDL_Rect& clip, int firstRow, int endRow) const {
+    const int top = std::max({y, clip.y, firstRow, 0});
+    const int bottom = std::min({y + height_, clip.y + clip.h, endRow, frame.h});
+    const int left = std::max({clip.x, 0}), right = std::min(clip.x + clip.w, frame.w);
+    for (int fy = top; fy < bottom; ++fy) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame.pixels) + size_t(fy) * size_t(frame.pitch));
+        const int r = fy - y;
+        for (int k = rowStart_[size_t(r)]; k < rowStart_[size_t(r) + 1]; ++k) {
+            const Run& run = runs_[size_t(k)];
+            const int from = std::max(x + run.x, left), to = std::min(x + run.x + run.length, right);
+            if (from >= to) continue;
+            const uint32_t* in = pixels_.data() + run.offset + (from - x - run.x);
+            if (run.opaque) {
+                std::memcpy(out + from, in, size_t(to - from) * sizeof(uint32_t));
+                continue;
+            }
+            for (int i = from; i < to; ++i, ++in) out[i] = Over(*in, out[i]);
+        }
+    }
+}
+
+}  // namespace rumbler
