@@ -4,7 +4,6 @@
 #include <cmath>
 #include <set>
 
-#include "platform/render/parallel_rows.h"
 #include "platform/render/resample.h"
 #include "platform/render/span_image.h"
 #include "platform/render/texture.h"
@@ -50,6 +49,7 @@ int RenderDevice::maxExactPixels() const {
 }
 
 void RenderDevice::UseTarget(SDL_Texture* target) {
+    FlushDirect();
     currentTarget_ = target;
     SDL_SetRenderTarget(renderer_, target ? target : frameTarget_);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -57,6 +57,7 @@ void RenderDevice::UseTarget(SDL_Texture* target) {
 }
 
 bool RenderDevice::ReadPixels(int width, int height, std::vector<Pixel32>& out) {
+    FlushDirect();
     out.assign(size_t(width) * size_t(height), Pixel32{});
     SDL_Rect all{0, 0, width, height};
     return SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, out.data(), width * 4) == 0;
@@ -135,21 +136,20 @@ bool RenderDevice::Draw(Copy& copy, int x, int y) {
     if (copy.spans && direct()) return DrawDirect(copy, x, y);
     if (!copy.texture) return false;
     SDL_Rect dst{x, y, copy.width, copy.height};
-    return SDL_RenderCopy(renderer_, copy.texture, nullptr, &dst) == 0;
+    return SDL_RenderCopy(renderer(), copy.texture, nullptr, &dst) == 0;
 }
 
 bool RenderDevice::DrawDirect(Copy& copy, int x, int y) {
-    SDL_RenderFlush(renderer_);  // what the renderer has queued goes underneath
     SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    const SpanImage& spans = *copy.spans;
-    SDL_Surface& frame = *frameSurface_;
-    // Bands of some 64 000 pixels: smaller pictures are not worth handing to other threads.
-    constexpr int kBandPixels = 1 << 16;
-    ParallelRows(spans.height(), std::max(1, kBandPixels / std::max(spans.width(), 1)), [&](int first, int end) {
-        spans.Draw(frame, x, y, clip, y + first, y + end);
-    });
+    composer_.Add(copy.spans, x, y, clip);
     return true;
+}
+
+void RenderDevice::FlushDirect() {
+    if (composer_.empty()) return;
+    SDL_RenderFlush(renderer_);  // what the renderer has queued goes underneath
+    composer_.Flush(*frameSurface_);
 }
 
 bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint) {
@@ -163,7 +163,7 @@ bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool fl
         SDL_Texture* own = texture.DeviceTexture(*this);
         if (!own) return false;
         if (opaque) SDL_SetTextureBlendMode(own, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, own, nullptr, &dst);
+        SDL_RenderCopy(renderer(), own, nullptr, &dst);
         if (opaque) SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
         return true;
     }
@@ -198,6 +198,7 @@ bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int heigh
 }
 
 void RenderDevice::BeginFrame() {
+    FlushDirect();
     ++frame_;
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/math/vec.h"
+#include "platform/render/frame_composer.h"
 
 namespace rumbler {
 
@@ -17,7 +18,6 @@ uint32_t PackedTint(Color c);
 // `c` as SDL's colour bytes.
 SDL_Color ToSdl(Color c);
 
-class SpanImage;
 class Texture;
 struct Pixel32;
 
@@ -34,7 +34,12 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    // The SDL renderer, for drawing through it: pictures still held back for the frame are drawn
+    // first, so what is drawn through SDL lands on top of them.
+    SDL_Renderer* renderer() {
+        FlushDirect();
+        return renderer_;
+    }
     // Unique over the run, so textures can tell whether their device copy still exists.
     unsigned long long id() const { return id_; }
     static bool IsLive(unsigned long long id);
@@ -92,6 +97,9 @@ private:
     bool Draw(Copy& copy, int x, int y);
     bool DrawDirect(Copy& copy, int x, int y);
     bool direct() const { return frameSurface_ && currentTarget_ == nullptr && !frameTarget_; }
+    // Draws the pictures held back for the frame surface.
+    void FlushDirect();
+    FrameComposer composer_;
 
     SDL_Renderer* renderer_;
     bool software_ = true;

@@ -1,7 +1,5 @@
 #include "platform/render/span_image.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -48,25 +46,12 @@ SpanImage::SpanImage(const std::vector<Pixel32>& pixels, int width, int height) 
     rowStart_.push_back(int32_t(runs_.size()));
 }
 
-void SpanImage::Draw(SDL_Surface& frame, int x, int y, const SDL_Rect& clip, int firstRow, int endRow) const {
-    const int top = std::max({y, clip.y, firstRow, 0});
-    const int bottom = std::min({y + height_, clip.y + clip.h, endRow, frame.h});
-    const int left = std::max({clip.x, 0}), right = std::min(clip.x + clip.w, frame.w);
-    for (int fy = top; fy < bottom; ++fy) {
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame.pixels) + size_t(fy) * size_t(frame.pitch));
-        const int r = fy - y;
-        for (int k = rowStart_[size_t(r)]; k < rowStart_[size_t(r) + 1]; ++k) {
-            const Run& run = runs_[size_t(k)];
-            const int from = std::max(x + run.x, left), to = std::min(x + run.x + run.length, right);
-            if (from >= to) continue;
-            const uint32_t* in = pixels_.data() + run.offset + (from - x - run.x);
-            if (run.opaque) {
-                std::memcpy(out + from, in, size_t(to - from) * sizeof(uint32_t));
-                continue;
-            }
-            for (int i = from; i < to; ++i, ++in) out[i] = Over(*in, out[i]);
-        }
+void PutPixels(uint32_t* out, const uint32_t* in, int count, bool opaque) {
+    if (opaque) {
+        std::memcpy(out, in, size_t(count) * sizeof(uint32_t));
+        return;
     }
+    for (int i = 0; i < count; ++i) out[i] = Over(in[i], out[i]);
 }
 
 }  // namespace rumbler

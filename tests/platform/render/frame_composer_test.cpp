@@ -1,0 +1,43 @@
+#include "platform/render/frame_composer.h"
+
+#include <gtest/gtest.h>
+
+namespace rumbler {
+namespace {
+
+// A frame of 8 × 1 pixels, black, and pictures one row high.
+class FrameComposerTest : public ::testing::Test {
+protected:
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    FrameComposer composer;
+    const SDL_Rect all{0, 0, 8, 1};
+
+    FrameComposerTest() { SDL_FillRect(frame, nullptr, 0xff000000u); }
+    ~FrameComposerTest() override { SDL_FreeSurface(frame); }
+
+    static std::shared_ptr<const SpanImage> Row(int width, Pixel32 p) {
+        return std::make_shared<SpanImage>(std::vector<Pixel32>(size_t(width), p), width, 1);
+    }
+    uint32_t At(int x) const { return static_cast<const uint32_t*>(frame->pixels)[x]; }
+};
+
+constexpr Pixel32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kHalfBlue{0, 0, 255, 128};
+
+TEST_F(FrameComposerTest, LaterPicturesLandOnTopAndCoveredPartsStayHidden) {
+    composer.Add(Row(8, kRed), 0, 0, all);        // the backdrop
+    composer.Add(Row(3, kGreen), 0, 0, all);      // two abutting opaque tiles with a gap after
+    composer.Add(Row(2, kGreen), 3, 0, all);
+    composer.Add(Row(2, kHalfBlue), 4, 0, all);   // translucent, over a tile and the gap
+    composer.Add(Row(1, kGreen), 7, 0, {0, 0, 6, 1});  // clipped away: covers nothing
+    composer.Flush(*frame);
+    EXPECT_EQ(At(0), 0xff00ff00u);
+    EXPECT_EQ(At(3), 0xff00ff00u);
+    EXPECT_EQ(At(4), 0xff007f80u);  // half blue over green
+    EXPECT_EQ(At(5), 0xff7f0080u);  // half blue over red: the gap shows the backdrop
+    EXPECT_EQ(At(6), 0xffff0000u);
+    EXPECT_EQ(At(7), 0xffff0000u);
+    EXPECT_TRUE(composer.empty());
+}
+
+}  // namespace
+}  // namespace rumbler
