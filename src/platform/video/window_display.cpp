@@ -1,5 +1,7 @@
 #include "platform/video/window_display.h"
 
+#include <cstring>
+
 #include "platform/app/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/render_device.h"
@@ -23,6 +25,23 @@ SDL_Renderer* GpuRenderer(SDL_Window* window) {
     }
     if (renderer) SDL_DestroyRenderer(renderer);
     return nullptr;
+}
+
+// The frame onto the window's surface: row by row when the surface keeps pixels as the frame
+// does (with or without alpha, as X servers do), which is several times faster than a blit
+// that converts every pixel.
+void CopyFrame(SDL_Surface& frame, SDL_Surface& shown) {
+    const Uint32 format = shown.format->format;
+    const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (!sameLayout || shown.w != frame.w || shown.h != frame.h) {
+        SDL_BlitSurface(&frame, nullptr, &shown, nullptr);
+        return;
+    }
+    if (SDL_MUSTLOCK(&shown) && SDL_LockSurface(&shown) != 0) return;
+    for (int y = 0; y < frame.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(shown.pixels) + size_t(y) * size_t(shown.pitch),
+                    static_cast<const uint8_t*>(frame.pixels) + size_t(y) * size_t(frame.pitch), size_t(frame.w) * 4);
+    if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
 }
 
 }  // namespace
@@ -128,7 +147,7 @@ void WindowDisplay::Present() {
     if (memory_) {
         // Paced by the game's frame clock: a window surface has no vsync.
         if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) {
-            SDL_BlitSurface(memory_->surface(), nullptr, shown, nullptr);
+            CopyFrame(*memory_->surface(), *shown);
             SDL_UpdateWindowSurface(window_);
         }
         return;
