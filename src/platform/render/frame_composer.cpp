@@ -29,9 +29,19 @@ void FrameComposer::Add(std::shared_ptr<const SpanImage> image, int x, int y, co
 void FrameComposer::Flush(SDL_Surface& frame) {
     if (draws_.empty()) return;
     FindVisiblePieces(frame.w, frame.h);
-    // Bands of some 64 000 pixels of the frame.
-    ParallelRows(frame.h, std::max(1, (1 << 16) / std::max(frame.w, 1)),
-                 [&](int first, int end) { DrawBand(frame, first, end); });
+    int top = frame.h, bottom = 0;
+    long long pixels = 0;
+    for (const Piece& p : pieces_) {
+        top = std::min(top, p.row);
+        bottom = std::max(bottom, p.row + 1);
+        pixels += p.count;
+    }
+    // Bands of some 64 000 drawn pixels; less than that is not worth waking other threads for.
+    constexpr long long kBandPixels = 1 << 16;
+    const int rows = bottom - top;
+    const int bands = int(std::min<long long>(rows, pixels / kBandPixels));
+    if (bands <= 1) DrawBand(frame, top, bottom);
+    else ParallelRows(rows, std::max(1, rows / bands), [&](int first, int end) { DrawBand(frame, top + first, top + end); });
     draws_.clear();
     pieces_.clear();
 }
@@ -41,10 +51,10 @@ void FrameComposer::Flush(SDL_Surface& frame) {
 void FrameComposer::FindVisiblePieces(int frameWidth, int frameHeight) {
     coverFrom_.assign(size_t(frameHeight), 0);
     coverTo_.assign(size_t(frameHeight), 0);
-    std::vector<std::vector<Piece>> perDraw(draws_.size());
     for (size_t i = draws_.size(); i-- > 0;) {
-        const Draw& d = draws_[i];
-        std::vector<Piece>& out = perDraw[i];
+        Draw& d = draws_[i];
+        d.firstPiece = pieces_.size();
+        std::vector<Piece>& out = pieces_;
         const int left = std::max(d.clip.x, 0), right = std::min(d.clip.x + d.clip.w, frameWidth);
         const int top = std::max({d.y, d.clip.y, 0});
         const int bottom = std::min({d.y + d.image->height(), d.clip.y + d.clip.h, frameHeight});
@@ -68,18 +78,14 @@ void FrameComposer::FindVisiblePieces(int frameWidth, int frameHeight) {
                 if (run.opaque) Cover(from, to, a, b);
             }
         }
-    }
-    for (size_t i = 0; i < draws_.size(); ++i) {
-        draws_[i].firstPiece = pieces_.size();
-        pieces_.insert(pieces_.end(), perDraw[i].begin(), perDraw[i].end());
-        draws_[i].endPiece = pieces_.size();
+        d.endPiece = pieces_.size();
     }
 }
 
 void FrameComposer::DrawBand(SDL_Surface& frame, int firstRow, int endRow) const {
     auto* base = static_cast<uint8_t*>(frame.pixels);
     for (const Draw& d : draws_) {
-        // A picture's pieces run top row first.
+        // A picture's pieces run top row first (the pictures' lists lie last to first).
         auto begin = pieces_.begin() + std::ptrdiff_t(d.firstPiece), end = pieces_.begin() + std::ptrdiff_t(d.endPiece);
         auto it = std::lower_bound(begin, end, firstRow, [](const Piece& p, int row) { return p.row < row; });
         for (; it != end && it->row < endRow; ++it) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -39,7 +40,10 @@ public:
 
 private:
     RowWorkers() {
-        const int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
+        int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
+        // RUMBLER_RENDER_THREADS=N draws on N threads in all (1: the calling one alone).
+        if (const char* asked = std::getenv("RUMBLER_RENDER_THREADS"); asked && std::atoi(asked) > 0)
+            count = std::min(std::atoi(asked) - 1, 63);
         for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
     }
     ~RowWorkers() {
