@@ -8,15 +8,15 @@ namespace rumbler {
 
 namespace {
 
-// Grows the covered stretch [from, to) of a row by [a, b) when they touch; otherwise keeps the
-// longer of the two (a single stretch a row keeps the bookkeeping cheap).
-void Cover(int& from, int& to, int a, int b) {
-    if (from >= to || (a <= to && b >= from)) {
-        from = from >= to ? a : std::min(from, a);
-        to = std::max(to, b);
-    } else if (b - a > to - from) {
-        from = a;
-        to = b;
+// Grows the covered stretch [c.first, c.second) of a row by [a, b) when they touch; otherwise
+// keeps the longer of the two (one stretch a row keeps the bookkeeping cheap).
+void Cover(std::pair<int, int>& c, int a, int b) {
+    if (a >= b) return;
+    if (c.first >= c.second || (a <= c.second && b >= c.first)) {
+        c.first = c.first >= c.second ? a : std::min(c.first, a);
+        c.second = std::max(c.second, b);
+    } else if (b - a > c.second - c.first) {
+        c = {a, b};
     }
 }
 
@@ -28,69 +28,74 @@ void FrameComposer::Add(std::shared_ptr<const SpanImage> image, int x, int y, co
 
 void FrameComposer::Flush(SDL_Surface& frame) {
     if (draws_.empty()) return;
-    FindVisiblePieces(frame.w, frame.h);
+    const long long pixels = FindCovers(frame.w, frame.h);
     int top = frame.h, bottom = 0;
-    long long pixels = 0;
-    for (const Piece& p : pieces_) {
-        top = std::min(top, p.row);
-        bottom = std::max(bottom, p.row + 1);
-        pixels += p.count;
+    for (const Draw& d : draws_) {
+        top = std::min(top, d.top);
+        bottom = std::max(bottom, d.bottom);
     }
-    // Bands of some 64 000 drawn pixels; less than that is not worth waking other threads for.
+    // Bands of some 64 000 pixels; less than that is not worth waking other threads for.
     constexpr long long kBandPixels = 1 << 16;
-    const int rows = bottom - top;
+    const int rows = std::max(bottom - top, 0);
     const int bands = int(std::min<long long>(rows, pixels / kBandPixels));
     if (bands <= 1) DrawBand(frame, top, bottom);
     else ParallelRows(rows, std::max(1, rows / bands), [&](int first, int end) { DrawBand(frame, top + first, top + end); });
     draws_.clear();
-    pieces_.clear();
+    covers_.clear();
 }
 
-// From the last picture to the first: each keeps the parts of its runs that no later opaque run
-// covers, then adds its own opaque runs to the cover.
-void FrameComposer::FindVisiblePieces(int frameWidth, int frameHeight) {
-    coverFrom_.assign(size_t(frameHeight), 0);
-    coverTo_.assign(size_t(frameHeight), 0);
+long long FrameComposer::FindCovers(int frameWidth, int frameHeight) {
+    cover_.assign(size_t(frameHeight), {0, 0});
+    long long pixels = 0;
     for (size_t i = draws_.size(); i-- > 0;) {
         Draw& d = draws_[i];
-        d.firstPiece = pieces_.size();
-        std::vector<Piece>& out = pieces_;
-        const int left = std::max(d.clip.x, 0), right = std::min(d.clip.x + d.clip.w, frameWidth);
-        const int top = std::max({d.y, d.clip.y, 0});
-        const int bottom = std::min({d.y + d.image->height(), d.clip.y + d.clip.h, frameHeight});
-        for (int row = top; row < bottom; ++row) {
-            int& from = coverFrom_[size_t(row)];
-            int& to = coverTo_[size_t(row)];
-            const int coveredFrom = from, coveredTo = to;
-            for (const SpanImage::Run& run : d.image->RowRuns(row - d.y)) {
-                const int a = std::max(d.x + run.x, left), b = std::min(d.x + run.x + run.length, right);
-                if (a >= b) continue;
-                const uint32_t* pixels = d.image->PixelsOf(run) + (a - d.x - run.x);
-                auto keep = [&](int p, int q) {
-                    if (p < q) out.push_back({row, p, q - p, pixels + (p - a), run.opaque});
-                };
-                if (coveredFrom >= coveredTo || b <= coveredFrom || a >= coveredTo) {
-                    keep(a, b);
-                } else {
-                    keep(a, std::min(b, coveredFrom));
-                    keep(std::max(a, coveredTo), b);
-                }
-                if (run.opaque) Cover(from, to, a, b);
-            }
+        d.left = std::max(d.clip.x, std::max(d.x, 0));
+        d.right = std::min({d.clip.x + d.clip.w, d.x + d.image->width(), frameWidth});
+        d.top = std::max({d.y, d.clip.y, 0});
+        d.bottom = std::min({d.y + d.image->height(), d.clip.y + d.clip.h, frameHeight});
+        if (d.left >= d.right || d.top >= d.bottom) {
+            d.bottom = d.top;
+            continue;
         }
-        d.endPiece = pieces_.size();
+        pixels += (long long)(d.right - d.left) * (d.bottom - d.top);
+        const size_t start = covers_.size();
+        bool anyCovered = false;
+        for (int row = d.top; row < d.bottom; ++row) {
+            std::pair<int, int>& c = cover_[size_t(row)];
+            anyCovered = anyCovered || c.first < c.second;
+            covers_.push_back(c);
+            const auto [a, b] = d.image->WidestOpaque(row - d.y);
+            Cover(c, std::max(d.x + a, d.left), std::min(d.x + b, d.right));
+        }
+        if (anyCovered) d.covers = start;
+        else covers_.resize(start);
     }
+    return pixels;
 }
 
 void FrameComposer::DrawBand(SDL_Surface& frame, int firstRow, int endRow) const {
     auto* base = static_cast<uint8_t*>(frame.pixels);
-    for (const Draw& d : draws_) {
-        // A picture's pieces run top row first (the pictures' lists lie last to first).
-        auto begin = pieces_.begin() + std::ptrdiff_t(d.firstPiece), end = pieces_.begin() + std::ptrdiff_t(d.endPiece);
-        auto it = std::lower_bound(begin, end, firstRow, [](const Piece& p, int row) { return p.row < row; });
-        for (; it != end && it->row < endRow; ++it) {
-            auto* out = reinterpret_cast<uint32_t*>(base + size_t(it->row) * size_t(frame.pitch));
-            PutPixels(out + it->x, it->pixels, it->count, it->opaque);
+    for (const Draw& d : draws_)
+        for (int row = std::max(firstRow, d.top); row < std::min(endRow, d.bottom); ++row)
+            DrawRow(d, reinterpret_cast<uint32_t*>(base + size_t(row) * size_t(frame.pitch)), row);
+}
+
+// The picture's runs on one frame row, less what is covered.
+void FrameComposer::DrawRow(const Draw& d, uint32_t* out, int row) const {
+    const std::pair<int, int> covered = d.covers == kNoCover ? std::pair{0, 0} : covers_[d.covers + size_t(row - d.top)];
+    for (const SpanImage::Run& run : d.image->RowRuns(row - d.y)) {
+        const int a = std::max(d.x + run.x, d.left), b = std::min(d.x + run.x + run.length, d.right);
+        if (a >= b) continue;
+        const uint32_t* in = d.image->PixelsOf(run);
+        const int start = d.x + run.x;  // the frame x of the run's first pixel
+        auto put = [&](int p, int q) {
+            if (p < q) PutPixels(out + p, in + (p - start), q - p, run.opaque);
+        };
+        if (covered.first >= covered.second || b <= covered.first || a >= covered.second) {
+            put(a, b);
+        } else {
+            put(a, std::min(b, covered.first));
+            put(std::max(a, covered.second), b);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/span_image.h"
@@ -10,7 +11,8 @@ namespace rumbler {
 
 // Pictures drawn straight into a software frame, held back until Flush so that what later
 // opaque pictures cover is never drawn: a backdrop behind the ground, the bottoms of hills
-// behind nearer hills. Flush draws the rest in order, in bands of rows on several threads.
+// behind nearer hills. Flush draws the rest in order, large batches in bands of rows on
+// several threads.
 class FrameComposer {
 public:
     // `image` with its top-left corner at (x, y), only inside `clip` (frame pixels).
@@ -20,26 +22,26 @@ public:
     void Flush(SDL_Surface& frame);
 
 private:
+    static constexpr size_t kNoCover = size_t(-1);
     struct Draw {
         std::shared_ptr<const SpanImage> image;
         int x, y;
         SDL_Rect clip;
-        size_t firstPiece = 0, endPiece = 0;
+        int left = 0, right = 0, top = 0, bottom = 0;  // frame pixels it may touch
+        // Where its rows' covered stretches start in covers_, or kNoCover when nothing later
+        // covers any of them.
+        size_t covers = kNoCover;
     };
-    // A visible stretch of a run.
-    struct Piece {
-        int row, x, count;
-        const uint32_t* pixels;
-        bool opaque;
-    };
-    void FindVisiblePieces(int frameWidth, int frameHeight);
+    // Finds, from the last picture to the first, the stretch of each row that later opaque
+    // pictures cover; returns the number of pixels the pictures may touch.
+    long long FindCovers(int frameWidth, int frameHeight);
     void DrawBand(SDL_Surface& frame, int firstRow, int endRow) const;
+    void DrawRow(const Draw& d, uint32_t* out, int row) const;
 
     std::vector<Draw> draws_;
-    std::vector<Piece> pieces_;
-    // Per frame row, the stretch [coverFrom, coverTo) known to be covered by opaque pixels
-    // drawn later.
-    std::vector<int> coverFrom_, coverTo_;
+    std::vector<std::pair<int, int>> covers_;
+    // Per frame row, the stretch covered by the pictures looked at so far.
+    std::vector<std::pair<int, int>> cover_;
 };
 
 }  // namespace rumbler

@@ -29,13 +29,16 @@ inline uint32_t Over(uint32_t src, uint32_t dst) {
 
 SpanImage::SpanImage(const std::vector<Pixel32>& pixels, int width, int height) : width_(width), height_(height) {
     rowStart_.reserve(size_t(height) + 1);
+    widestOpaque_.assign(size_t(height), {0, 0});
     for (int y = 0; y < height; ++y) {
         rowStart_.push_back(int32_t(runs_.size()));
+        auto& widest = widestOpaque_[size_t(y)];
         const Pixel32* row = pixels.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width;) {
             const int kind = KindOf(row[x]);
             int end = x + 1;
             while (end < width && KindOf(row[end]) == kind) ++end;
+            if (kind == 1 && end - x > widest.second - widest.first) widest = {x, end};
             if (kind != 0) {
                 runs_.push_back({x, end - x, int32_t(pixels_.size()), kind == 1});
                 for (int i = x; i < end; ++i) pixels_.push_back(Premultiplied(row[i]));

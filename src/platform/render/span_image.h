@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/texture.h"
@@ -29,12 +30,15 @@ public:
         return {runs_.data() + rowStart_[size_t(row)], size_t(rowStart_[size_t(row) + 1] - rowStart_[size_t(row)])};
     }
     const uint32_t* PixelsOf(const Run& run) const { return pixels_.data() + run.offset; }
+    // The longest opaque run of row `row` as [first, end) pixels; empty when it has none.
+    std::pair<int, int> WidestOpaque(int row) const { return widestOpaque_[size_t(row)]; }
 
 private:
     int width_, height_;
     std::vector<uint32_t> pixels_;
     std::vector<Run> runs_;
     std::vector<int32_t> rowStart_;  // runs of row r: [rowStart_[r], rowStart_[r + 1])
+    std::vector<std::pair<int, int>> widestOpaque_;
 };
 
 // Puts `count` premultiplied pixels from `in` onto `out`: copied when opaque, else blended over.
