@@ -92,10 +92,11 @@ void PhysicsWorld::ApplyMass(BodyRecord& record) {
     body.SetMassData(&data);
 }
 
+// Called for every moved collider on every step, so it looks at each object's one body without
+// collecting its components.
 BodyRecord* PhysicsWorld::FindBodyFor(const Collider& collider) {
     for (const GameObject* o = &collider.gameObject(); o; o = o->parent())
-        for (Rigidbody* rb : o->GetComponents<Rigidbody>())
-            if (rb->record_) return rb->record_;
+        if (const Rigidbody* rb = o->GetComponent<Rigidbody>(); rb && rb->record_) return rb->record_;
     return nullptr;
 }
 
