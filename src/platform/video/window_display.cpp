@@ -91,10 +91,10 @@ RenderDevice* WindowDisplay::device() const { return gpu_ ? gpu_.get() : memory_
 
 void WindowDisplay::FitFrame() {
     if (!window_) return;
-    RenderDevice* before = device();
     if (gpu_) FitFrameTarget();
     else FitMemoryFrame();
-    if (device() != before) engine_.System<RenderSystem>().SetDevice(device());
+    RenderSystem& render = engine_.System<RenderSystem>();
+    if (render.device() != device()) render.SetDevice(device());
 }
 
 void WindowDisplay::FitFrameTarget() {

@@ -37,7 +37,8 @@ private:
     std::unique_ptr<GameControllers> controllers_;
     bool videoStarted_ = false;
     RenderDevice* device() const;
-    // Keeps the frame the window's pixel size.
+    // Keeps the frame the window's pixel size, and the engine drawing with the device that
+    // draws it.
     void FitFrame();
     void FitFrameTarget();
     void FitMemoryFrame();
