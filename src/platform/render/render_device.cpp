@@ -121,11 +121,10 @@ RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque,
                                          const std::function<std::vector<Pixel32>(int&, int&)>& make) {
     Copy& copy = copies_[key];
     copy.lastUsed = frame_;
-    copy.opaque = opaque;
-    const bool wantSurface = direct();
-    if (wantSurface ? copy.spans != nullptr : copy.texture != nullptr) return &copy;
+    const bool wantSpans = direct();
+    if (wantSpans ? copy.spans != nullptr : copy.texture != nullptr) return &copy;
     std::vector<Pixel32> pixels = make(copy.width, copy.height);
-    if (wantSurface) copy.spans = std::make_shared<SpanImage>(pixels, copy.width, copy.height);
+    if (wantSpans) copy.spans = std::make_shared<SpanImage>(pixels, copy.width, copy.height);
     else copy.texture = MakeTexture(renderer_, pixels, copy.width, copy.height, opaque);
     if (copy.spans || copy.texture) return &copy;
     copies_.erase(key);

@@ -86,7 +86,6 @@ private:
         std::shared_ptr<const SpanImage> spans;
         long long lastUsed = 0;
         int width = 0, height = 0;
-        bool opaque = false;
     };
     // Texture serial and version, source rect, size, mirroring bits, turn in kTurnStep units, tint.
     using CopyKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int, int, int, int, uint32_t>;
