@@ -13,7 +13,7 @@
 
 namespace rumbler {
 
-// `c` as RGBA bytes, the tint form ExactSize takes.
+// `c` as RGBA bytes, the tint form CopyExact takes.
 uint32_t PackedTint(Color c);
 // `c` as SDL's colour bytes.
 SDL_Color ToSdl(Color c);
