@@ -28,12 +28,9 @@ void FrameComposer::Add(std::shared_ptr<const SpanImage> image, int x, int y, co
 
 void FrameComposer::Flush(SDL_Surface& frame) {
     if (draws_.empty()) return;
-    const long long pixels = FindCovers(frame.w, frame.h);
-    int top = frame.h, bottom = 0;
-    for (const Draw& d : draws_) {
-        top = std::min(top, d.top);
-        bottom = std::max(bottom, d.bottom);
-    }
+    const Reach reach = FindCovers(frame.w, frame.h);
+    const int top = reach.top, bottom = reach.bottom;
+    const long long pixels = reach.pixels;
     // Bands of some 64 000 pixels; less than that is not worth waking other threads for.
     constexpr long long kBandPixels = 1 << 16;
     const int rows = std::max(bottom - top, 0);
@@ -44,9 +41,9 @@ void FrameComposer::Flush(SDL_Surface& frame) {
     covers_.clear();
 }
 
-long long FrameComposer::FindCovers(int frameWidth, int frameHeight) {
+FrameComposer::Reach FrameComposer::FindCovers(int frameWidth, int frameHeight) {
     cover_.assign(size_t(frameHeight), {0, 0});
-    long long pixels = 0;
+    Reach reach{frameHeight, 0, 0};
     for (size_t i = draws_.size(); i-- > 0;) {
         Draw& d = draws_[i];
         d.left = std::max(d.clip.x, std::max(d.x, 0));
@@ -57,7 +54,9 @@ long long FrameComposer::FindCovers(int frameWidth, int frameHeight) {
             d.bottom = d.top;
             continue;
         }
-        pixels += (long long)(d.right - d.left) * (d.bottom - d.top);
+        reach.top = std::min(reach.top, d.top);
+        reach.bottom = std::max(reach.bottom, d.bottom);
+        reach.pixels += (long long)(d.right - d.left) * (d.bottom - d.top);
         const size_t start = covers_.size();
         bool anyCovered = false;
         for (int row = d.top; row < d.bottom; ++row) {
@@ -70,7 +69,7 @@ long long FrameComposer::FindCovers(int frameWidth, int frameHeight) {
         if (anyCovered) d.covers = start;
         else covers_.resize(start);
     }
-    return pixels;
+    return reach;
 }
 
 void FrameComposer::DrawBand(SDL_Surface& frame, int firstRow, int endRow) const {

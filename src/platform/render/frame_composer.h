@@ -32,9 +32,14 @@ private:
         // covers any of them.
         size_t covers = kNoCover;
     };
+    // The frame rows the pictures touch, and how many pixels at most.
+    struct Reach {
+        int top, bottom;
+        long long pixels;
+    };
     // Finds, from the last picture to the first, the stretch of each row that later opaque
-    // pictures cover; returns the number of pixels the pictures may touch.
-    long long FindCovers(int frameWidth, int frameHeight);
+    // pictures cover.
+    Reach FindCovers(int frameWidth, int frameHeight);
     void DrawBand(SDL_Surface& frame, int firstRow, int endRow) const;
     void DrawRow(const Draw& d, uint32_t* out, int row) const;
 

@@ -27,15 +27,17 @@ struct SceneContents {
     std::vector<SpriteMask*> masks;
 };
 
-using Offsets = std::unordered_map<const GameObject*, int>;
+// What SortingOffset components add to the renderers below them.
+using Offsets = std::unordered_map<const Renderer*, int>;
 
-// The renderer's sorting order with the offsets of its object and its ancestors.
+void AddOffset(const SortingOffset& so, Offsets& offsets) {
+    for (const Renderer* r : so.gameObject().GetComponentsInChildren<Renderer>()) offsets[r] += so.offset;
+}
+
 int EffectiveOrder(const Renderer& r, const Offsets& offsets) {
-    int order = r.sortingOrder;
-    if (offsets.empty()) return order;
-    for (const GameObject* o = &r.gameObject(); o; o = o->parent())
-        if (auto it = offsets.find(o); it != offsets.end()) order += it->second;
-    return order;
+    if (offsets.empty()) return r.sortingOrder;
+    auto it = offsets.find(&r);
+    return it == offsets.end() ? r.sortingOrder : r.sortingOrder + it->second;
 }
 
 SceneContents Collect(const World& world) {
@@ -46,8 +48,7 @@ SceneContents Collect(const World& world) {
         if (auto* r = dynamic_cast<Renderer*>(c)) s.renderers.push_back(r);
         else if (auto* cam = dynamic_cast<Camera*>(c)) s.cameras.push_back(cam);
         else if (auto* m = dynamic_cast<SpriteMask*>(c)) s.masks.push_back(m);
-        else if (auto* so = dynamic_cast<SortingOffset*>(c); so && so->offset != 0)
-            offsets[&so->gameObject()] += so->offset;
+        else if (auto* so = dynamic_cast<SortingOffset*>(c); so && so->offset != 0) AddOffset(*so, offsets);
     }
     struct Keyed {
         int order;

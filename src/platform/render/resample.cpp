@@ -71,8 +71,14 @@ private:
     int stride_, x0_, y0_, w_, h_, xEnd_, yEnd_, width_, height_;
 };
 
-// Rows per band when resampling in parallel: bands of some 16 000 pixels.
-int MinRows(int width) { return std::max(1, 16384 / std::max(width, 1)); }
+// Calls `rowAt(y)` for every row of a `width` × `height` picture, in bands of some 16 000
+// pixels on the worker threads.
+template <class RowAt>
+void EachRow(int width, int height, const RowAt& rowAt) {
+    ParallelRows(height, std::max(1, 16384 / std::max(width, 1)), [&](int first, int end) {
+        for (int y = first; y < end; ++y) rowAt(y);
+    });
+}
 
 }  // namespace
 
@@ -90,9 +96,7 @@ std::vector<Pixel32> Resample(const Texture& source, int x0, int y0, int w, int 
             if (sum.a > 0) row[x] = sum.Straight();
         }
     };
-    ParallelRows(height, MinRows(width), [&](int first, int end) {
-        for (int y = first; y < end; ++y) rowAt(y);
-    });
+    EachRow(width, height, rowAt);
     return out;
 }
 
@@ -117,9 +121,7 @@ std::vector<Pixel32> ResampleTurned(const Texture& source, int x0, int y0, int w
             if (sum.a > 0.5f) row[x] = sum.Straight();
         }
     };
-    ParallelRows(oh, MinRows(ow), [&](int first, int end) {
-        for (int y = first; y < end; ++y) rowAt(y);
-    });
+    EachRow(ow, oh, rowAt);
     outWidth = ow;
     outHeight = oh;
     return out;

@@ -19,10 +19,8 @@ SDL_Renderer* GpuRenderer(SDL_Window* window) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
-        Log::Info(std::string("window: video driver ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name);
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         return renderer;
-    }
     if (renderer) SDL_DestroyRenderer(renderer);
     return nullptr;
 }
@@ -62,13 +60,14 @@ WindowDisplay::WindowDisplay(Engine& engine, const Options& o) : engine_(engine)
     // A window surface (used without a GPU renderer) is then the window system's own memory, not a
     // texture of some renderer, which would only add a copy.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_RendererInfo info{};
     if (SDL_Renderer* renderer = GpuRenderer(window_)) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         gpu_ = std::make_unique<RenderDevice>(renderer);
-    } else {
-        Log::Info(std::string("window: video driver ") + SDL_GetCurrentVideoDriver() +
-                  ", no GPU renderer: frames drawn in memory");
+        SDL_GetRendererInfo(renderer, &info);
     }
+    Log::Info(std::string("window: video driver ") + SDL_GetCurrentVideoDriver() +
+              (gpu_ ? std::string(", renderer ") + info.name : ", no GPU renderer: frames drawn in memory"));
     FitFrame();
     if (!device()) {
         Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
