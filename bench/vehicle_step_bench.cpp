@@ -2,7 +2,8 @@
 // interior following it, CarController and DriveController deciding and driving, the power,
 // brake, pressure, fuel, sail, collection and traction devices with the four damage states —
 // driving on flat ground with the sail open in wind. Each iteration is one 0.02 s frame, which
-// runs exactly one physics step (and the frame's small per-frame work besides).
+// runs exactly one physics step (and the frame's small per-frame work besides). The rig is built
+// once, headless (no sound device), on ground long enough for every step the run takes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,10 +29,10 @@ namespace {
 
 using namespace rumbler;
 
-constexpr int kStepsPerRun = 1500;  // 30 s of driving (about 300 units), then the rig is rebuilt
+constexpr float kGroundLength = 50000;  // world units: about 80 minutes of driving at the rig's speed
 
 struct VehicleRig {
-    Engine engine;
+    Engine engine{Options{.headless = true}};
     CarController* car = nullptr;
 
     VehicleRig() {
@@ -40,7 +41,7 @@ struct VehicleRig {
             engine.prefs->SetInt(key, 1);
         GameManager::ResetMainForTests();
         GameManager::Main().selectLevel = 5;
-        GameObject::Create("地面").AddComponent<EdgeCollider>().points = {{-50, 0}, {1000, 0}};
+        GameObject::Create("地面").AddComponent<EdgeCollider>().points = {{-50, 0}, {kGroundLength, 0}};
         GameObject& root = GameObject::Create("汽车");
         GameObject& interior = GameObject::Create("汽车内部", &root);
         auto device = [&](const char* name) -> GameObject& { return GameObject::Create(name, &interior); };
@@ -74,17 +75,8 @@ struct VehicleRig {
 
 void VehicleStep(benchmark::State& state) {
     auto rig = std::make_unique<VehicleRig>();
-    int steps = 0;
-    for (auto _ : state) {
-        if (++steps == kStepsPerRun) {
-            state.PauseTiming();
-            rig.reset();
-            rig = std::make_unique<VehicleRig>();
-            steps = 0;
-            state.ResumeTiming();
-        }
-        rig->Step();
-    }
+    for (auto _ : state) rig->Step();
+    state.counters["x"] = rig->car->transform().position().x;  // how far it drove: still on the ground
 }
 
 BENCHMARK(VehicleStep)->Unit(benchmark::kMicrosecond)->MinTime(2);

@@ -9,6 +9,8 @@
 #include "platform/assets/asset_paths.h"
 #include "platform/log/log.h"
 #include "platform/render/image_codec.h"
+#include "platform/render/parallel_rows.h"
+#include "platform/storage/data_folder.h"
 
 namespace rumbler {
 
@@ -45,18 +47,18 @@ float RasterScale(float scale) {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(std::filesystem::path folder)
-    : folder_(folder.empty() ? SourceAssetsDir() / "art" : std::move(folder)) {}
+ArtLibrary::ArtLibrary(std::filesystem::path folder, RasterCache disk)
+    : folder_(folder.empty() ? SourceAssetsDir() / "art" : std::move(folder)), disk_(std::move(disk)) {}
 
 ArtLibrary& ArtLibrary::Get() {
-    static ArtLibrary library;
+    static ArtLibrary library({}, RasterCache(ResolveCacheFolder() / "art"));
     return library;
 }
 
 void ArtLibrary::Clear() {
     arts_.clear();
     rasters_.clear();
-    rasterisations_ = cacheHits_ = 0;
+    rasterisations_ = cacheHits_ = diskReads_ = 0;
 }
 
 ArtLibrary::Art ArtLibrary::Resolve(const std::string& name) {
@@ -82,6 +84,7 @@ ArtLibrary::Art& ArtLibrary::Find(std::string_view name) {
     if (auto it = arts_.find(name); it != arts_.end()) return it->second;
     Art art = Resolve(std::string(name));
     if (art.kind == Kind::Svg) {
+        art.content = RasterCache::ContentKey(art.file);
         art.authoredSize = DeclaredSvgSize(art.file);
         if (art.authoredSize.x <= 0 || art.authoredSize.y <= 0) {
             if (auto own = Raster(art, 0, 0)) art.authoredSize = {float(own->width()), float(own->height())};
@@ -96,21 +99,74 @@ ArtLibrary::Art& ArtLibrary::Find(std::string_view name) {
     return arts_.emplace(std::string(name), std::move(art)).first->second;
 }
 
+std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int height, bool& fromDisk) const {
+    const bool svg = art.kind == Kind::Svg;
+    fromDisk = false;
+    if (svg && width > 0) {
+        if (auto kept = disk_.Read(art.content, width, height)) {
+            fromDisk = true;
+            return kept;
+        }
+    }
+    std::shared_ptr<Texture> texture = svg ? LoadSvgFile(art.file, width, height) : LoadImageFile(art.file);
+    // The SVG parser skips what it cannot read, so broken files come out blank rather than failing.
+    if (texture && svg && std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; }))
+        texture = nullptr;
+    if (texture && svg && width > 0) disk_.Write(art.content, width, height, *texture);
+    return texture;
+}
+
 std::shared_ptr<Texture> ArtLibrary::Raster(const Art& art, int width, int height) {
     auto key = std::make_tuple(art.file.string(), width, height);
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         ++cacheHits_;
         return it->second;
     }
-    ++rasterisations_;
-    std::shared_ptr<Texture> texture =
-        art.kind == Kind::Svg ? LoadSvgFile(art.file, width, height) : LoadImageFile(art.file);
-    // The SVG parser skips what it cannot read, so broken files come out blank rather than failing.
-    if (texture && art.kind == Kind::Svg &&
-        std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; }))
-        texture = nullptr;
+    bool fromDisk = false;
+    std::shared_ptr<Texture> texture = Produce(art, width, height, fromDisk);
+    ++(fromDisk ? diskReads_ : rasterisations_);
     if (texture) rasters_[key] = texture;
     return texture;
+}
+
+std::pair<int, int> ArtLibrary::RasterSize(const Art& art, float pixelScale) {
+    if (art.kind != Kind::Svg) return {0, 0};
+    float longest = std::max(art.authoredSize.x, art.authoredSize.y);
+    float scale = std::min(RasterScale(pixelScale), kMaxRasterSide / longest);
+    return {std::max(1, int(std::ceil(art.authoredSize.x * scale - 1e-3f))),
+            std::max(1, int(std::ceil(art.authoredSize.y * scale - 1e-3f)))};
+}
+
+void ArtLibrary::Prefetch(const std::vector<Request>& requests) {
+    struct Job {
+        const Art* art;
+        std::tuple<std::string, int, int> key;
+        std::shared_ptr<Texture> made;
+        bool fromDisk = false;
+    };
+    std::vector<Job> jobs;
+    for (const Request& request : requests) {
+        const Art& art = Find(request.name);
+        if (art.kind != Kind::Svg) continue;  // bitmaps were read by Find
+        auto [w, h] = RasterSize(art, request.pixelScale);
+        auto key = std::make_tuple(art.file.string(), w, h);
+        if (rasters_.contains(key) ||
+            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+            continue;
+        jobs.push_back({&art, std::move(key), nullptr});
+    }
+    ParallelRows(int(jobs.size()), 1, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            Job& job = jobs[size_t(i)];
+            job.made = Produce(*job.art, std::get<1>(job.key), std::get<2>(job.key), job.fromDisk);
+        }
+    });
+    // What failed is left for Load, which logs it and marks the art missing.
+    for (Job& job : jobs) {
+        if (!job.made) continue;
+        ++(job.fromDisk ? diskReads_ : rasterisations_);
+        rasters_[job.key] = std::move(job.made);
+    }
 }
 
 Sprite ArtLibrary::Placeholder(std::string_view name) {
@@ -123,14 +179,7 @@ Sprite ArtLibrary::Placeholder(std::string_view name) {
 Sprite ArtLibrary::Load(std::string_view name, float pixelScale) {
     Art& art = Find(name);
     if (art.kind == Kind::Missing) return Placeholder(name);
-    float scale = 1;
-    int w = 0, h = 0;
-    if (art.kind == Kind::Svg) {
-        float longest = std::max(art.authoredSize.x, art.authoredSize.y);
-        scale = std::min(RasterScale(pixelScale), kMaxRasterSide / longest);
-        w = std::max(1, int(std::ceil(art.authoredSize.x * scale - 1e-3f)));
-        h = std::max(1, int(std::ceil(art.authoredSize.y * scale - 1e-3f)));
-    }
+    auto [w, h] = RasterSize(art, pixelScale);
     auto texture = Raster(art, w, h);
     if (!texture) {
         Log::WarningOnce("art:" + art.file.string(), "art cannot be rasterised: " + art.file.string());

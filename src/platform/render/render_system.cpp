@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/app/engine.h"
+#include "platform/render/art_library.h"
 #include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/device_painter.h"
@@ -111,6 +112,20 @@ void DrawCamera(RenderDevice& device, Camera& camera, const SceneContents& scene
     device.UseTarget(nullptr);
 }
 
+// Rasterises at once the art this frame's cameras are about to load one by one.
+void PrefetchArt(RenderDevice& device, const SceneContents& scene) {
+    std::vector<ArtLibrary::Request> wanted;
+    for (Camera* camera : scene.cameras) {
+        const Vec2 size = camera->targetTexture
+                              ? Vec2{float(camera->targetTexture->width()), float(camera->targetTexture->height())}
+                              : device.frameSize();
+        const float ppu = camera->View(size).pixelsPerUnit();
+        for (Renderer* r : scene.renderers)
+            if (camera->Draws(r->gameObject().layer())) r->WantArt(ppu, wanted);
+    }
+    if (!wanted.empty()) ArtLibrary::Get().Prefetch(wanted);
+}
+
 // The first screen camera clears the whole screen, so clearing it before is wasted work.
 bool CoversScreen(const SceneContents& scene) {
     for (Camera* c : scene.cameras) {
@@ -150,6 +165,7 @@ void RenderSystem::Render() {
         SDL_SetRenderDrawColor(device_->renderer(), 0, 0, 0, 255);
         SDL_RenderClear(device_->renderer());
     }
+    PrefetchArt(*device_, scene);
     for (Camera* camera : scene.cameras) DrawCamera(*device_, *camera, scene, stats_);
     device_->UseTarget(nullptr);
     painter_->Begin();

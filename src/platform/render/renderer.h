@@ -3,6 +3,7 @@
 
 #include "platform/objects/component.h"
 #include "platform/objects/component_registry.h"
+#include "platform/render/art_library.h"
 
 namespace rumbler {
 
@@ -18,6 +19,9 @@ public:
     virtual void Draw(DrawContext& context) = 0;
     // World-space bounding box, for culling; false = unknown, always drawn.
     virtual bool WorldBounds(Vec2& /*min*/, Vec2& /*max*/) const { return false; }
+    // Adds the art its next Draw would rasterise at `pixelsPerUnit` (screen pixels a world unit),
+    // so the frame can rasterise it all at once beforehand.
+    virtual void WantArt(float /*pixelsPerUnit*/, std::vector<ArtLibrary::Request>& /*out*/) const {}
     unsigned long long creationIndex() const { return creationIndex_; }
 
 private:

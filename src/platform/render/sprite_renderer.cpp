@@ -30,18 +30,36 @@ void SpriteRenderer::SetSprite(Sprite made) {
 }
 
 const Sprite& SpriteRenderer::currentSprite() {
-    if (!madeInCode_ && loadedName_ != sprite) {
+    if (needsLoad()) {
         loadedName_ = sprite;
         loaded_ = sprite.empty() ? Sprite{} : ArtLibrary::Get().Load(sprite);
     }
     return loaded_;
 }
 
+float SpriteRenderer::FirstPixelScale(float pixelsPerUnit) const {
+    // Art is authored at 100 pixels a world unit, so its on-screen share of the authored size
+    // does not depend on the picture.
+    const Vec3 scale = transform().lossyScale();
+    const float shown = std::max(std::abs(scale.x), std::abs(scale.y)) * pixelsPerUnit / 100;
+    return shown > 1.01f ? shown : 1;
+}
+
+void SpriteRenderer::WantArt(float pixelsPerUnit, std::vector<ArtLibrary::Request>& out) const {
+    // Unseen (fully transparent) sprites are loaded small, like sprites not yet drawn.
+    if (needsLoad() && !sprite.empty() && color.a > 0) out.push_back({sprite, FirstPixelScale(pixelsPerUnit)});
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
+    const float ppu = context.view.pixelsPerUnit();
+    if (needsLoad() && color.a > 0) {
+        // Loaded at the size shown straight away: no raster at the authored size first.
+        loadedName_ = sprite;
+        loaded_ = sprite.empty() ? Sprite{} : ArtLibrary::Get().Load(sprite, FirstPixelScale(ppu));
+    }
     const Sprite& s = currentSprite();
     if (!s.valid() || color.a <= 0) return;
     Vec3 scale = transform().lossyScale();
-    float ppu = context.view.pixelsPerUnit();
     Vec2 onScreen{s.worldSize().x * std::abs(scale.x) * ppu, s.worldSize().y * std::abs(scale.y) * ppu};
     if (!s.art.empty()) loaded_ = ArtLibrary::Get().Sharpen(s, onScreen);
     const Sprite& drawn = loaded_;

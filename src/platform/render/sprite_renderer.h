@@ -30,8 +30,13 @@ public:
 
     void Draw(DrawContext& context) override;
     bool WorldBounds(Vec2& min, Vec2& max) const override;
+    void WantArt(float pixelsPerUnit, std::vector<ArtLibrary::Request>& out) const override;
 
 private:
+    // The raster scale first loaded when drawn at `pixelsPerUnit`: the size it is shown at, or the
+    // authored size when that is about as large, as later sharpening would pick.
+    float FirstPixelScale(float pixelsPerUnit) const;
+    bool needsLoad() const { return !madeInCode_ && loadedName_ != sprite; }
     Sprite loaded_;
     std::string loadedName_;
     bool madeInCode_ = false;

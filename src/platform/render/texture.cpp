@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/log/log.h"
@@ -11,7 +12,7 @@
 namespace rumbler {
 
 namespace {
-unsigned long long nextSerial = 1;
+std::atomic<unsigned long long> nextSerial{1};  // art is rasterised on worker threads
 uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 }  // namespace
 

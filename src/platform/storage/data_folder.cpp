@@ -38,4 +38,11 @@ std::filesystem::path ResolveDataFolder(const std::optional<std::string>& dataDi
     return Absolute(HomeFolder() / ".local" / "share" / kFolderName);
 }
 
+std::filesystem::path ResolveCacheFolder() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / kFolderName;
+    }
+    return Absolute(HomeFolder() / ".cache" / kFolderName);
+}
+
 }  // namespace rumbler

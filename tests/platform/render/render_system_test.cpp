@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include "offscreen_fixture.h"
+#include "platform/render/art_library.h"
 #include "platform/render/sorting_offset.h"
 #include "platform/render/sprite_mask.h"
 
@@ -101,6 +102,26 @@ TEST_F(OffscreenScene, OffScreenSpritesAreCulled) {
     auto& stats = engine.System<RenderSystem>().lastFrame();
     EXPECT_EQ(stats.drawn, 1);
     EXPECT_EQ(stats.culled, 1);
+}
+
+TEST_F(OffscreenScene, ArtIsRasterisedOnceAtTheSizeItIsFirstShownAndUnseenArtStaysSmall) {
+    ArtLibrary& art = ArtLibrary::Get();
+    art.Clear();
+    auto add = [&](const char* name, float alpha) -> SpriteRenderer& {
+        auto& o = engine.world.CreateObject(name);
+        o.transform().SetLocalScale({30, 30, 1});  // 2-unit art, 648 pixels wide at 10.8 pixels a unit
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = name;
+        r.color.a = alpha;
+        return r;
+    };
+    SpriteRenderer& shown = add("engine/sun", 1);
+    SpriteRenderer& unseen = add("engine/car", 0);
+    engine.RunFrame(1.0 / 60);
+    EXPECT_EQ(art.rasterisations() + art.diskReads(), 2);  // no authored-size sun first
+    EXPECT_GE(shown.currentSprite().texture->width(), 648);
+    EXPECT_LT(unseen.currentSprite().texture->width(), 648);
+    art.Clear();
 }
 
 }  // namespace
