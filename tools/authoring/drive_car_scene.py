@@ -122,6 +122,8 @@ def scene():
             {"prefab": "Player/Pim", "name": "Pim", "transform": {"position": [-8.2, 0]},
              "note": "outside, by the back ladder, next to the fuel cubes: the vehicle starts closed"},
             {"prefab": "Level/GameCanvas", "name": "GameCanvas"},
+            {"prefab": "Tutorial/TalkTip", "name": "TalkTip"},
+            {"prefab": "Tutorial/HelpPlane", "name": "HelpPlane"},
         ]}
 
 

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace rumbler::read_aloud {
+
+// Preference: 1 speaks every dialogue line and help page, 0 keeps them silent. When unset it is
+// on in English and off in Chinese: the build's Mandarin voice reads many characters as pinyin
+// with English tone numbers ("ba three"), which a child cannot follow.
+inline constexpr const char* kPreference = "read aloud";
+
+bool IsOn();
+
+// Spoken clips are Dub sounds (looked up in the language's voice folder):
+// line n (from 1) of a dialogue is "<key>_<n>", a help page "帮助_<page key>".
+std::string DialogueClip(const std::string& dialogueKey, int lineNumber);
+std::string HelpPageClip(const std::string& pageKey);
+
+}  // namespace rumbler::read_aloud

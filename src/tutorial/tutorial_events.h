@@ -1,0 +1,23 @@
+#pragma once
+
+// Event names of the dialogue bubble and the help overlay.
+namespace rumbler::tutorial_events {
+
+// "展示对话_" + dialogue key opens that dialogue; the same string is its seen-flag key.
+inline constexpr const char* kDialoguePrefix = "展示对话_";
+// Sent by a typing text in the scene when its line is fully typed.
+inline constexpr const char* kTeachTalkEnd = "TeachTalkEnd";
+
+// Opens the help overlay on its home page.
+inline constexpr const char* kOpenHelpHome = "开启帮助首页";
+// "开启" + page key + "帮助" opens that page; "开启" + page key + "教程" opens it once per installation.
+inline constexpr const char* kOpenPrefix = "开启";
+inline constexpr const char* kHelpSuffix = "帮助";
+inline constexpr const char* kTutorialSuffix = "教程";
+// "帮助教程_" + page key: the tutorial of that page has been shown.
+inline constexpr const char* kTutorialFlagPrefix = "帮助教程_";
+
+inline constexpr const char* kPause = "游戏暂停";
+inline constexpr const char* kResume = "游戏继续";
+
+}  // namespace rumbler::tutorial_events

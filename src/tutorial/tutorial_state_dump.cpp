@@ -1,0 +1,48 @@
+// Adds the dialogue bubble and the help overlay to the --state dump when the scene has them.
+#include "platform/app/app_hooks.h"
+#include "platform/app/engine.h"
+#include "platform/objects/game_object.h"
+#include "platform/ui/text.h"
+#include "tutorial/dialogue/talk_tip.h"
+#include "tutorial/help/help_plane.h"
+
+namespace rumbler {
+namespace {
+
+bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+nlohmann::ordered_json DumpBubble(const TalkTip& tip) {
+    nlohmann::ordered_json j;
+    j["shown"] = Shown(tip.tip);
+    j["line"] = tip.talk ? tip.talk->text : "";
+    j["waitingForTap"] = Shown(tip.skip);
+    j["linesLeft"] = tip.mainTalks.size();
+    j["speaking"] = tip.voice().saying();
+    return j;
+}
+
+nlohmann::ordered_json DumpHelp(const HelpPlane& help) {
+    nlohmann::ordered_json j;
+    j["open"] = Shown(help.openTip);
+    std::string page;
+    for (const auto& [key, object] : help.helpPlanes)
+        if (Shown(object)) page = key;
+    j["page"] = page;
+    j["speaking"] = help.voice().saying();
+    return j;
+}
+
+const bool kInstalled = [] {
+    AppHooks::Get().installServices.push_back([](Engine& engine) {
+        engine.stateWriters.push_back([&engine](nlohmann::ordered_json& state) {
+            nlohmann::ordered_json tutorial;
+            if (auto* tip = engine.world.FindComponent<TalkTip>(true)) tutorial["bubble"] = DumpBubble(*tip);
+            if (auto* help = engine.world.FindComponent<HelpPlane>(true)) tutorial["help"] = DumpHelp(*help);
+            if (!tutorial.empty()) state["tutorial"] = tutorial;
+        });
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace rumbler
