@@ -6,8 +6,9 @@ Run it after changing the layout: python3 tools/authoring/drive_car_scene.py
 import json
 import math
 import os
+import sys
 
-from scene_json import obj, spr
+from scene_json import obj, spr, write_or_check
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 IGNORE = [[11, 12], [11, 13], [11, 16], [11, 17], [12, 10], [12, 13], [12, 16], [12, 17], [13, 0], [13, 8],
@@ -86,10 +87,15 @@ def backgrounds():
         parallax("近景", "forest/trees_near", 6, 3, -0.3, 0.3, 24, 11, -24)])
 
 
+def slots(folder, first):
+    """Layout slots: the level file of each content level of the map, built when it is played."""
+    return [{"level": "%s/%d" % (folder, n), "name": str(n)} for n in range(first, 16)]
+
+
 def maps():
-    forest = obj("森林", [0, 0], children=[obj("0", [0, 0], active=False), level1()])
-    desert = obj("沙漠", [0, 0], active=False, children=[obj("0", [0, 0], active=False)])
-    snow = obj("雪山", [0, 0], active=False, children=[obj("0", [0, 0], active=False)])
+    forest = obj("森林", [0, 0], children=[obj("0", [0, 0], active=False), level1()] + slots("forest", 2))
+    desert = obj("沙漠", [0, 0], active=False, children=[obj("0", [0, 0], active=False)] + slots("desert", 1))
+    snow = obj("雪山", [0, 0], active=False, children=[obj("0", [0, 0], active=False)] + slots("snow", 1))
     return obj("关卡", [0, 0], [{"type": "GameController", "backGrounds": ["forest/sky", "forest/sky", "forest/sky"],
                                 "backGroundRender": "@/Main Camera/天空"}],
                children=[forest, desert, snow],
@@ -127,8 +133,11 @@ def scene():
         ]}
 
 
+def main(argv=None):
+    text = "// The driving level; written by tools/authoring/drive_car_scene.py.\n" + \
+        json.dumps(scene(), ensure_ascii=False, indent=1) + "\n"
+    return write_or_check(os.path.join(ROOT, "assets", "scenes", "DriveCar.json"), text, argv)
+
+
 if __name__ == "__main__":
-    out = os.path.join(ROOT, "assets", "scenes", "DriveCar.json")
-    with open(out, "w") as f:
-        f.write("// The driving level; written by tools/authoring/drive_car_scene.py.\n")
-        f.write(json.dumps(scene(), ensure_ascii=False, indent=1) + "\n")
+    sys.exit(main())

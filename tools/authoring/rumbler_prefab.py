@@ -7,8 +7,9 @@ Run it after changing the vehicle: python3 tools/authoring/rumbler_prefab.py
 import json
 import math
 import os
+import sys
 
-from scene_json import obj, spr
+from scene_json import obj, spr, write_or_check
 L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = 11, 12, 13, 16, 17
 
 def box(size, offset=None, trigger=False, **kw):
@@ -234,5 +235,11 @@ root = {"name": "Rumbler",
              "and the brake brings it from there to rest within about 2 s and 5.5 units."),
     "children": [drive, interior]}
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "prefabs", "Vehicle", "Rumbler.json")
-with open(OUT, "w") as f:
-    f.write(json.dumps(root, ensure_ascii=False, indent=1) + "\n")
+
+
+def main(argv=None):
+    return write_or_check(OUT, json.dumps(root, ensure_ascii=False, indent=1) + "\n", argv)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,4 +1,6 @@
 """Builders for the objects and components of scene and template files."""
+import argparse
+import sys
 
 
 def obj(name, pos=None, comps=None, children=None, layer=None, active=None, rot=None, scale=None, tag=None,
@@ -22,3 +24,25 @@ def spr(name, order, **kw):
     c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
     c.update(kw)
     return c
+
+
+def write_or_check(path, text, argv=None):
+    """Writes `text` to `path`; with --check, compares instead and answers 1 when the committed
+    file differs from what the script makes (a hand edit, or a script change not yet run)."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--check", action="store_true", help="compare with the committed file, write nothing")
+    args = parser.parse_args(argv)
+    if not args.check:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return 0
+    try:
+        with open(path, "rb") as f:
+            committed = f.read()
+    except OSError as e:
+        print("%s: %s" % (path, e), file=sys.stderr)
+        return 1
+    if committed == text.encode("utf-8"):
+        return 0
+    print("%s differs from what %s writes; run it and commit the result" % (path, sys.argv[0]), file=sys.stderr)
+    return 1

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/engine.h"
+#include "platform/scene/level_expand.h"
 #include "platform/scene/scene_build.h"
 #include "platform/scene/tree_builder.h"
 
@@ -38,6 +39,26 @@ void CheckPrefab(Engine& engine, ContentLibrary& library, const std::string& pat
     engine.world.FlushDestroyed();
 }
 
+// A level file on its own: its keys, its art set, what a played level needs (ends, start and
+// station on the ground), and the tree it expands into (every template and picture exists).
+void CheckLevel(Engine& engine, ContentLibrary& library, const std::string& path, ErrorSink& errors) {
+    GameObject& holder = engine.world.CreateObject("(check)");
+    holder.SetActive(false);
+    try {
+        LoadedLevel level = LoadLevel(library, path, path, errors);
+        for (const std::string& e : CheckLevelLayout(level.layout)) errors.Report(e);
+        TreeBuilder builder(engine.world, library, errors);
+        if (builder.AddTemplate(level.tree, holder)) {
+            builder.RunAll();
+            builder.ResolveReferences();
+        }
+    } catch (const ContentError& e) {
+        errors.Report(e.what());
+    }
+    engine.world.Destroy(holder);
+    engine.world.FlushDestroyed();
+}
+
 void AddUnique(std::vector<std::string>& into, const std::vector<std::string>& from) {
     for (const auto& e : from)
         if (std::find(into.begin(), into.end(), e) == into.end()) into.push_back(e);
@@ -57,6 +78,10 @@ AssetCheckReport CheckAssetFolder(const std::filesystem::path& assetsDir) {
     for (const auto& path : library.PrefabPaths()) {
         CheckPrefab(engine, library, path, errors);
         ++report.prefabs;
+    }
+    for (const auto& path : library.LevelPaths()) {
+        CheckLevel(engine, library, path, errors);
+        ++report.levels;
     }
     // A broken template is reported by every file that uses it; once is enough.
     AddUnique(report.errors, errors.errors());
@@ -80,7 +105,8 @@ std::vector<std::string> CheckSceneFile(const std::filesystem::path& assetsDir, 
 int RunAssetCheck(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& err) {
     AssetCheckReport report = CheckAssetFolder(assetsDir);
     for (const auto& e : report.errors) err << e << "\n";
-    out << "checked " << report.scenes << " scenes and " << report.prefabs << " prefabs: ";
+    out << "checked " << report.levels << (report.levels == 1 ? " level, " : " levels, ") << report.scenes
+        << " scenes and " << report.prefabs << " prefabs: ";
     if (report.errors.empty()) out << "no errors\n";
     else out << report.errors.size() << (report.errors.size() == 1 ? " error\n" : " errors\n");
     return report.errors.empty() ? 0 : 1;

@@ -112,6 +112,22 @@ bool ContentLibrary::HasPrefab(std::string_view path) {
     return !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
 
+std::shared_ptr<const ContentFile> ContentLibrary::Level(std::string_view path) { return Load("levels", path); }
+
+std::shared_ptr<const ContentFile> ContentLibrary::LevelArt(std::string_view name) {
+    return Load("levels", "art/" + std::string(name));
+}
+
+std::string ContentLibrary::LevelDisplayName(std::string_view path) const {
+    return assetsDir_.filename().string() + "/levels/" + std::string(path) + ".json";
+}
+
+std::vector<std::string> ContentLibrary::LevelPaths() const {
+    std::vector<std::string> out = JsonFilesUnder(assetsDir_ / "levels");
+    std::erase_if(out, [](const std::string& path) { return path.starts_with("art/"); });
+    return out;
+}
+
 std::vector<std::string> ContentLibrary::SceneNames() const { return JsonFilesUnder(assetsDir_ / "scenes"); }
 std::vector<std::string> ContentLibrary::PrefabPaths() const { return JsonFilesUnder(assetsDir_ / "prefabs"); }
 

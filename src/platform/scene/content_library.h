@@ -35,10 +35,17 @@ public:
     // "Vehicle/Rumbler" or the resource path "Prefab/Vehicle/Rumbler".
     std::shared_ptr<const ContentFile> Prefab(std::string_view path);
     bool HasPrefab(std::string_view path);
+    // A level file, "forest/1" → levels/forest/1.json; an art set, "forest" → levels/art/forest.json.
+    std::shared_ptr<const ContentFile> Level(std::string_view path);
+    std::shared_ptr<const ContentFile> LevelArt(std::string_view name);
+    // "assets/levels/forest/1.json", as messages name it.
+    std::string LevelDisplayName(std::string_view path) const;
 
     // Every scene name and template path in the folder, sorted.
     std::vector<std::string> SceneNames() const;
     std::vector<std::string> PrefabPaths() const;
+    // Every level file ("forest/1"), art sets left out.
+    std::vector<std::string> LevelPaths() const;
 
 private:
     std::filesystem::path assetsDir_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/scene/asset_checks.h"
+#include "platform/scene/level_expand.h"
+#include "platform/scene/level_slots.h"
 
 namespace rumbler {
 
@@ -130,6 +132,7 @@ GameObject* TreeBuilder::BuildNode(const nlohmann::json& node, GameObject& paren
         return nullptr;
     }
     if (node.contains("prefab")) return BuildInstance(node, parent, scope, parentPath, later);
+    if (node.contains("level")) return BuildLevelSlot(node, parent, scope, parentPath, later);
     auto nameIt = node.find("name");
     if (nameIt == node.end() || !nameIt->is_string()) {
         Fail(*scope, parentPath, "an object needs a \"name\" (text)" +
@@ -157,6 +160,41 @@ GameObject* TreeBuilder::BuildNode(const nlohmann::json& node, GameObject& paren
         }
     }
     return &o;
+}
+
+GameObject* TreeBuilder::BuildLevelSlot(const nlohmann::json& node, GameObject& parent,
+                                        const std::shared_ptr<Scope>& scope, const std::string& parentPath,
+                                        std::vector<Task>& later) {
+    const nlohmann::json& level = node["level"];
+    if (!level.is_string() || level.get<std::string>().empty()) {
+        Fail(*scope, parentPath, "\"level\" expects a level file's path such as \"forest/3\", got " + level.dump());
+        return nullptr;
+    }
+    const std::string file = level.get<std::string>();
+    std::string name = file.substr(file.find_last_of('/') + 1);
+    for (auto& [key, value] : node.items()) {
+        if (IsComment(key) || key == "level") continue;
+        if (key == "name" && value.is_string()) name = value.get<std::string>();
+        else Fail(*scope, Join(parentPath, name), "a level slot takes level, name, note; got \"" + key + "\"");
+    }
+    const std::string path = Join(parentPath, name);
+    std::optional<std::string> playing = LevelSlots::Wanted(file);
+    if (!playing) {
+        GameObject& empty = world_.CreateObject(name, &parent);
+        empty.SetActive(false);
+        ++objectsBuilt_;
+        return &empty;
+    }
+    LoadedLevel loaded;
+    try {
+        loaded = LoadLevel(library_, file, name, errors_);
+    } catch (const ContentError& e) {
+        Fail(*scope, path, *playing + ": " + e.what());
+        return nullptr;
+    }
+    for (const std::string& error : CheckLevelLayout(loaded.layout)) errors_.Report(error);
+    auto inner = std::make_shared<Scope>(Scope{loaded.tree, nullptr, false, scope->prefabChain});
+    return BuildNode(loaded.tree->json, parent, inner, parentPath, later);
 }
 
 GameObject* TreeBuilder::BuildInstance(const nlohmann::json& node, GameObject& parent,

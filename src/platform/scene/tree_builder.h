@@ -28,6 +28,8 @@ namespace rumbler {
 //   { "prefab": "Vehicle/Rumbler", "name": "Car",
 //     "overrides": { "汽车内部/燃料装置": { "active": false, "FuelDevice": { "addFuel": 3 },
 //                                           "children": [ … ], "components": [ … ] } } }
+// Level slots, { "level": "forest/3", "name": "3" }, hold the level file the game plays there
+// (level_slots.h) and are empty otherwise.
 // Reference fields hold paths: "@/Canvas/BackBtn" from the top of the file (in a scene the first
 // step names a top-level object; in a template the path starts below the template's root and
 // "@/" alone is the root), "./门/把手" below the referring object, "../灯" from its parent.
@@ -76,6 +78,8 @@ private:
     void Push(std::vector<Task>& inRunOrder);
     GameObject* BuildNode(const nlohmann::json& node, GameObject& parent, const std::shared_ptr<Scope>& scope,
                           const std::string& parentPath, std::vector<Task>& later);
+    GameObject* BuildLevelSlot(const nlohmann::json& node, GameObject& parent, const std::shared_ptr<Scope>& scope,
+                               const std::string& parentPath, std::vector<Task>& later);
     GameObject* BuildInstance(const nlohmann::json& node, GameObject& parent, const std::shared_ptr<Scope>& scope,
                               const std::string& parentPath, std::vector<Task>& later);
     void ApplyOverrides(const Task& task);

@@ -16,9 +16,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-inline RunResult RunGame(const std::string& args) {
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(RUMBLER_BINARY) +
-                          " " + args + " 2>&1";
+// Runs a shell command line, its stderr joined to its stdout.
+inline RunResult RunCommand(const std::string& commandLine) {
+    const std::string command = commandLine + " 2>&1";
     RunResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -27,6 +27,10 @@ inline RunResult RunGame(const std::string& args) {
     int raw = pclose(pipe);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+inline RunResult RunGame(const std::string& args) {
+    return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(RUMBLER_BINARY) + " " + args);
 }
 
 inline std::string ReadText(const std::filesystem::path& p) {

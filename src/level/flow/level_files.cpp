@@ -1,0 +1,38 @@
+// The driving scene names a level file in every layout slot; only the content level being played
+// is built (platform/scene/level_slots.h).
+#include "level/flow/level_files.h"
+
+#include "core/state/game_manager.h"
+#include "level/flow/game_controller.h"
+#include "platform/app/app_hooks.h"
+#include "platform/scene/level_slots.h"
+
+namespace rumbler {
+
+namespace {
+const char* const kMapFolders[] = {"forest", "desert", "snow"};
+constexpr int kMaps = 3;
+}  // namespace
+
+std::optional<std::string> LevelFileOf(int level) {
+    if (level < 1 || level > kMaps * GameController::kLevelsPerMap) return std::nullopt;
+    return std::string(kMapFolders[GameController::MapIndexOf(level)]) + "/" +
+           std::to_string(GameController::LayoutIndexOf(level));
+}
+
+namespace {
+// Installed with the game's services, so that nothing asks for the game state before the data
+// folder is open.
+const bool kInstalled = [] {
+    AppHooks::Get().installServices.push_back([](Engine&) {
+        LevelSlots::SetChooser([](const std::string& path) -> std::optional<std::string> {
+            const int level = GameManager::Main().selectLevel;
+            if (LevelFileOf(level) != path) return std::nullopt;
+            return "content level " + std::to_string(level);
+        });
+    });
+    return true;
+}();
+}  // namespace
+
+}  // namespace rumbler

@@ -1,0 +1,244 @@
+#include "platform/scene/level_expand.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rumbler {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr float kEndWidth = 1;    // world units of a solid end
+constexpr float kEndFooting = 2;  // how far an end reaches below the ground
+constexpr float kZoneFooting = 2;
+
+Json Sprite(const LevelArt& art) {
+    return {{"type", "SpriteRenderer"}, {"sprite", art.sprite}, {"sortingOrder", art.order}};
+}
+
+Json Node(const std::string& name, Json position, Json components = Json(), Json children = Json()) {
+    Json o = {{"name", name}, {"transform", {{"position", std::move(position)}}}};
+    if (!components.is_null()) o["components"] = std::move(components);
+    if (!children.is_null()) o["children"] = std::move(children);
+    return o;
+}
+
+// The lowest ground between a and b: strips of art hang from it so no sky shows under a slope.
+float LowestGround(const LevelLayout& level, float a, float b) {
+    float low = level.GroundAt(std::clamp(a, level.ground.front().x, level.ground.back().x)).value_or(0);
+    low = std::min(low, level.GroundAt(std::clamp(b, level.ground.front().x, level.ground.back().x)).value_or(low));
+    for (Vec2 p : level.ground)
+        if (p.x > a && p.x < b) low = std::min(low, p.y);
+    return low;
+}
+
+void AddStrip(Json& children, const LevelLayout& level, const LevelArtSet& art, const LevelArt& strip,
+              const std::string& prefix) {
+    int i = 0;
+    for (float x = level.ground.front().x + art.inset; x < level.ground.back().x; x += art.step, ++i) {
+        Json piece = Node(prefix + std::to_string(i), {x, strip.y + LowestGround(level, x - art.step / 2, x + art.step / 2)},
+                          Json::array({Sprite(strip)}));
+        if (!strip.scale.is_null()) piece["transform"]["scale"] = strip.scale;
+        children.push_back(std::move(piece));
+    }
+}
+
+Json Ground(const LevelLayout& level, const LevelArtSet& art) {
+    Json points = Json::array();
+    for (Vec2 p : level.ground) points.push_back({p.x, p.y});
+    Json children = Json::array();
+    if (art.ground) AddStrip(children, level, art, *art.ground, "地面");
+    if (art.deep) AddStrip(children, level, art, *art.deep, "深土");
+    if (art.hill)
+        for (size_t i = 0; i < level.hills.size(); ++i) {
+            const LevelHill& h = level.hills[i];
+            const double base = level.GroundAt(static_cast<float>(h.x)).value_or(0);
+            Json piece = Node("山丘" + std::to_string(i), {h.x + h.width / 2, art.hill->y + base},
+                              Json::array({Sprite(*art.hill)}));
+            piece["transform"]["scale"] = {h.width / art.hill->sizeX, h.height / art.hill->sizeY};
+            children.push_back(std::move(piece));
+        }
+    Json ground = Node("地面", {0, 0},
+                       Json::array({{{"type", "EdgeCollider"}, {"points", points}, {"friction", level.friction}}}),
+                       children);
+    ground["layer"] = kGroundLayer;
+    return ground;
+}
+
+Json End(const LevelLayout& level, const LevelArtSet& art, const LevelEnd& end, bool left) {
+    const float edge = left ? level.ground.front().x : level.ground.back().x;
+    const float x = left ? edge + kEndWidth / 2 : edge - kEndWidth / 2;
+    const float base = level.GroundAt(edge).value_or(0);
+    const float height = end.height + kEndFooting;
+    Json components = Json::array({{{"type", "BoxCollider"}, {"size", {kEndWidth, height}}, {"friction", level.friction}}});
+    const std::optional<LevelArt>& look = end.kind == LevelEnd::Kind::Wall ? art.wall : art.cliff;
+    Json o = Node(left ? "左端" : "右端", {x, base - kEndFooting + height / 2}, components);
+    o["layer"] = kGroundLayer;
+    if (look) {
+        Json picture = Node("外观", {0, 0}, Json::array({Sprite(*look)}));
+        picture["transform"]["scale"] = {kEndWidth / look->sizeX, height / look->sizeY};
+        if (left) picture["transform"]["scale"][0] = -kEndWidth / look->sizeX;  // faces the level
+        o["children"] = Json::array({picture});
+    }
+    return o;
+}
+
+Json Zone(const LevelLayout& level, const LevelZone& zone, size_t index) {
+    const float base = LowestGround(level, zone.from, zone.to) - kZoneFooting;
+    Json trigger = zone.fields;
+    trigger["type"] = zone.type;
+    Json o = Node("区域" + std::to_string(index + 1), {(zone.from + zone.to) / 2, base + zone.height / 2},
+                  Json::array({{{"type", "BoxCollider"}, {"size", {zone.to - zone.from, zone.height}}, {"isTrigger", true}},
+                               trigger}));
+    o["layer"] = zone.layer;
+    return o;
+}
+
+Json Decor(const LevelLayout& level, const LevelArtSet& art, ErrorSink& errors) {
+    Json children = Json::array();
+    int count = 0;
+    for (const LevelDecor& d : level.decor) {
+        auto it = art.decor.find(d.art);
+        if (it == art.decor.end()) {
+            std::string names;
+            for (auto& [key, value] : art.decor) names += (names.empty() ? "" : ", ") + key;
+            errors.Report(level.displayName + ": " + d.where + ": the art set \"" + level.art + "\" has no decor \"" +
+                          d.art + "\" (it has " + (names.empty() ? "none" : names) + ")");
+            continue;
+        }
+        const float y = level.GroundAt(d.x).value_or(0) + it->second.y + d.above;
+        Json o = Node(d.name.empty() ? d.art + std::to_string(++count) : d.name, {d.x, y},
+                      Json::array({Sprite(it->second)}));
+        if (d.scale != 1) o["transform"]["scale"] = d.scale;
+        children.push_back(std::move(o));
+    }
+    return Node("装饰", {0, 0}, Json(), children);
+}
+
+Json Prop(const LevelLayout& level, const LevelPlacement& p) {
+    Json o = {{"prefab", p.prefab}};
+    if (!p.name.empty()) o["name"] = p.name;
+    const float y = p.y ? *p.y : level.GroundAt(p.x).value_or(0) + p.above;
+    o["transform"] = {{"position", {p.x, y}}};
+    if (p.rotation != 0) o["transform"]["rotation"] = p.rotation;
+    return o;
+}
+
+// Art set entries name a picture and its order, and optionally where it sits and its size.
+class ArtReader {
+public:
+    ArtReader(const ContentFile& file, ErrorSink& errors) : file_(file), errors_(errors) {}
+
+    void Read(LevelArtSet& out) {
+        const Json& json = file_.json;
+        if (!json.is_object()) return Fail("", "an art set is {\"ground\": {…}, \"decor\": {…}, …}");
+        for (auto& [key, value] : json.items()) {
+            if (key == "note" || key == "//") continue;
+            if (key == "ground") out.ground = Art(value, key);
+            else if (key == "deep") out.deep = Art(value, key);
+            else if (key == "hill") out.hill = Art(value, key);
+            else if (key == "wall") out.wall = Art(value, key);
+            else if (key == "cliff") out.cliff = Art(value, key);
+            else if (key == "step") Positive(value, key, out.step);
+            else if (key == "inset") Positive(value, key, out.inset);
+            else if (key == "decor" && value.is_object()) {
+                for (auto& [name, entry] : value.items())
+                    if (name != "note" && name != "//")
+                        if (auto art = Art(entry, "decor." + name)) out.decor.emplace(name, *art);
+            } else {
+                Fail(key, "unknown key (an art set takes ground, deep, hill, wall, cliff, step, inset, decor {…})");
+            }
+        }
+    }
+
+private:
+    const ContentFile& file_;
+    ErrorSink& errors_;
+
+    void Fail(const std::string& where, const std::string& what) {
+        errors_.Report(file_.displayName + ": " + (where.empty() ? "" : where + ": ") + what);
+    }
+
+    bool Finite(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) < 1e5; }
+
+    void Positive(const Json& v, const std::string& where, float& out) {
+        if (Finite(v) && v.get<double>() > 0) out = v.get<float>();
+        else Fail(where, "expects a number above 0, got " + v.dump());
+    }
+
+    std::optional<LevelArt> Art(const Json& v, const std::string& where) {
+        if (!v.is_object() || !v.contains("sprite") || !v["sprite"].is_string()) {
+            Fail(where, "a picture is {\"sprite\": \"forest/tree\", \"order\": 10, …}, got " + v.dump());
+            return std::nullopt;
+        }
+        LevelArt art;
+        art.sprite = v["sprite"].get<std::string>();
+        for (auto& [key, value] : v.items()) {
+            if (key == "sprite" || key == "note" || key == "//") continue;
+            if (key == "order" && value.is_number_integer() && std::abs(value.get<long long>()) < 100000) {
+                art.order = value.get<int>();
+            } else if (key == "y" && Finite(value)) {
+                art.y = value.get<float>();
+            } else if (key == "size" && value.is_array() && value.size() == 2 && Finite(value[0]) && Finite(value[1]) &&
+                       value[0].get<double>() > 0 && value[1].get<double>() > 0) {
+                art.sizeX = value[0].get<double>();
+                art.sizeY = value[1].get<double>();
+            } else if (key == "scale" && (Finite(value) || (value.is_array() && value.size() == 2 && Finite(value[0]) &&
+                                                           Finite(value[1])))) {
+                art.scale = value;
+            } else {
+                Fail(where + "." + key, "not a picture setting (sprite, order, y, size [w, h], scale), or a bad value " +
+                                            value.dump());
+            }
+        }
+        return art;
+    }
+};
+
+}  // namespace
+
+LevelArtSet ReadLevelArtSet(const ContentFile& file, ErrorSink& errors) {
+    LevelArtSet out;
+    out.displayName = file.displayName;
+    ArtReader(file, errors).Read(out);
+    return out;
+}
+
+Json ExpandLevel(const LevelLayout& level, const LevelArtSet& art, const std::string& name, ErrorSink& errors) {
+    Json children = Json::array();
+    if (level.ground.size() >= 2) {
+        children.push_back(Ground(level, art));
+        if (level.left) children.push_back(End(level, art, *level.left, true));
+        if (level.right) children.push_back(End(level, art, *level.right, false));
+        for (size_t i = 0; i < level.zones.size(); ++i) children.push_back(Zone(level, level.zones[i], i));
+    }
+    for (const Json& o : level.objects) children.push_back(o);
+    if (!level.decor.empty()) children.push_back(Decor(level, art, errors));
+    children.push_back({{"prefab", level.stationPrefab},
+                        {"name", level.stationName},
+                        {"transform", {{"position", {level.stationX, level.GroundAt(level.stationX).value_or(0)}}}}});
+    for (const LevelPlacement& p : level.props) children.push_back(Prop(level, p));
+    if (level.start) children.push_back(Node("起点", {*level.start, level.GroundAt(*level.start).value_or(0)}));
+    return {{"name", name}, {"active", false}, {"children", children}};
+}
+
+LoadedLevel LoadLevel(ContentLibrary& library, const std::string& path, const std::string& name, ErrorSink& errors) {
+    auto file = library.Level(path);
+    if (!file)
+        throw ContentError("level \"" + path + "\" has no level file (looked for " + library.LevelDisplayName(path) +
+                           ")");
+    LoadedLevel out;
+    out.layout = ReadLevelFile(*file, errors);
+    LevelArtSet art;
+    if (!out.layout.art.empty()) {
+        auto artFile = library.LevelArt(out.layout.art);
+        if (!artFile) errors.Report(file->displayName + ": art: no art set \"" + out.layout.art + "\" (looked for " +
+                                    library.LevelDisplayName("art/" + out.layout.art) + ")");
+        else art = ReadLevelArtSet(*artFile, errors);
+    }
+    out.tree = std::make_shared<ContentFile>(ContentFile{file->displayName, ExpandLevel(out.layout, art, name, errors)});
+    return out;
+}
+
+}  // namespace rumbler

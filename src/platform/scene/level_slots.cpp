@@ -1,0 +1,18 @@
+#include "platform/scene/level_slots.h"
+
+namespace rumbler {
+
+namespace {
+LevelSlots::Chooser& Current() {
+    static LevelSlots::Chooser chooser;
+    return chooser;
+}
+}  // namespace
+
+void LevelSlots::SetChooser(Chooser chooser) { Current() = std::move(chooser); }
+
+std::optional<std::string> LevelSlots::Wanted(const std::string& path) {
+    return Current() ? Current()(path) : std::nullopt;
+}
+
+}  // namespace rumbler
