@@ -1,0 +1,223 @@
+// Level files: what a layout expands into, how a scene's level slots build only the level being
+// played, and every kind of broken level file reported with its file and place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/app/engine.h"
+#include "platform/app/run_binary.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/edge_collider.h"
+#include "platform/scene/asset_check.h"
+#include "platform/scene/level_expand.h"
+#include "platform/scene/level_slots.h"
+#include "platform/scene/scene_files.h"
+#include "platform/scene/tree_builder.h"
+
+namespace rumbler {
+namespace {
+
+// A flat start, one hill, a ramp up to a higher plateau; fuel on the flat, the station on the plateau.
+const char* const kGoodLevel = R"({
+ "art": "forest",
+ "ground": {"friction": 0.5, "points": [[-20, 0], {"hill": [0, 12, 2]}, [20, 0], [30, 2], [60, 2]]},
+ "ends": {"left": {"wall": 6}, "right": {"cliff": 5}},
+ "start": -5,
+ "station": 50,
+ "props": [{"prefab": "Fuel/Large", "name": "燃料块", "x": -10, "above": 0.36},
+           {"prefab": "Fuel/Small", "x": 25, "y": 4}],
+ "decor": [{"art": "tree", "x": 40, "scale": 0.8}],
+ "zones": [{"type": "RainTrigger", "from": 35, "to": 45, "height": 12}]
+})";
+
+// An assets folder of the game's own art, templates and art sets, with level files of a test's own.
+class LevelFiles : public ::testing::Test {
+protected:
+    std::filesystem::path assets = testing::FreshDir("levels") / "assets";
+
+    void SetUp() override {
+        const std::filesystem::path real(RUMBLER_SOURCE_ASSETS);
+        std::filesystem::create_directories(assets / "levels" / "forest");
+        std::filesystem::create_directories(assets / "scenes");
+        for (const char* folder : {"art", "prefabs", "config"})
+            if (std::filesystem::exists(real / folder)) std::filesystem::create_directory_symlink(real / folder, assets / folder);
+        std::filesystem::create_directory_symlink(real / "levels" / "art", assets / "levels" / "art");
+    }
+    void TearDown() override {
+        LevelSlots::SetChooser({});
+        std::filesystem::remove_all(assets.parent_path());
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(assets / relative) << text;
+    }
+};
+
+TEST_F(LevelFiles, ALevelExpandsIntoGroundEndsPropsDecorZonesAndTheStation) {
+    Write("levels/forest/1.json", kGoodLevel);
+    Engine engine;
+    ContentLibrary library(assets);
+    ErrorSink errors;
+    LoadedLevel level = LoadLevel(library, "forest/1", "1", errors);
+    EXPECT_EQ(CheckLevelLayout(level.layout), std::vector<std::string>{});
+    GameObject& holder = engine.world.CreateObject("holder");
+    holder.SetActive(false);
+    TreeBuilder builder(engine.world, library, errors);
+    GameObject* root = builder.AddTemplate(level.tree, holder);
+    builder.RunAll();
+    builder.ResolveReferences();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->activeSelf()) << "layouts wait for the level start to activate them";
+
+    GameObject* ground = root->Find("地面");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->layer(), kGroundLayer);
+    auto* edge = ground->GetComponent<EdgeCollider>();
+    ASSERT_NE(edge, nullptr);
+    ASSERT_EQ(edge->points.size(), 1u + 25u + 3u) << "a point, a hill of 24 segments, three points";
+    EXPECT_FLOAT_EQ(edge->points[13].y, 2) << "the hill's top, half way along it";
+    EXPECT_FLOAT_EQ(edge->points[13].x, 6);
+    EXPECT_FLOAT_EQ(edge->friction, 0.5f);
+    EXPECT_NE(ground->Find("山丘0"), nullptr) << "a picture over the hill";
+
+    // Props stand on the ground at their x, or at a height of their own.
+    EXPECT_FLOAT_EQ(root->Find("燃料块")->transform().position().y, 0.36f);
+    GameObject* station = root->Find("终点设施");
+    ASSERT_NE(station, nullptr);
+    EXPECT_FLOAT_EQ(station->transform().position().x, 50);
+    EXPECT_FLOAT_EQ(station->transform().position().y, 2) << "on the plateau";
+    EXPECT_FLOAT_EQ(root->Find("起点")->transform().position().x, -5);
+
+    // Both ends are solid, on the ground layer, standing at the ground's first and last point.
+    for (const char* end : {"左端", "右端"}) {
+        GameObject* wall = root->Find(end);
+        ASSERT_NE(wall, nullptr) << end;
+        EXPECT_EQ(wall->layer(), kGroundLayer);
+        auto* box = wall->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isTrigger);
+    }
+    EXPECT_NEAR(root->Find("左端")->transform().position().x, -19.5f, 1e-4f);
+    EXPECT_NEAR(root->Find("右端")->transform().position().x, 59.5f, 1e-4f);
+
+    // The zone covers its stretch of road as a trigger carrying its component.
+    GameObject* zone = root->Find("区域1");
+    ASSERT_NE(zone, nullptr);
+    auto* trigger = zone->GetComponent<BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_TRUE(trigger->isTrigger);
+    EXPECT_FLOAT_EQ(trigger->size.x, 10);
+    EXPECT_FLOAT_EQ(zone->transform().position().x, 40);
+    EXPECT_EQ(zone->components().size(), 2u);
+}
+
+// The slots of a scene build only the level the chooser names; the others stay empty and keep
+// their places, so layouts are still found by child index.
+TEST_F(LevelFiles, OnlyTheChosenSlotIsBuiltAndAChosenSlotWithoutAFileIsAnError) {
+    Write("levels/forest/2.json", kGoodLevel);
+    Write("scenes/Slots.json", R"({"objects": [{"name": "森林", "children": [
+        {"name": "0"}, {"level": "forest/1"}, {"level": "forest/2"}, {"level": "forest/3", "name": "三"}]}]})");
+    Engine engine;
+    ContentLibrary library(assets);
+    LevelSlots::SetChooser([](const std::string& path) -> std::optional<std::string> {
+        if (path == "forest/2" || path == "forest/3") return "content level " + path.substr(7);
+        return std::nullopt;
+    });
+    try {
+        BuildSceneFromFile(engine.world, "Slots", library);
+        FAIL() << "forest/3 is chosen and has no file";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("content level 3: level \"forest/3\" has no level file"), std::string::npos)
+            << e.what();
+    }
+
+    LevelSlots::SetChooser([](const std::string& path) -> std::optional<std::string> {
+        if (path == "forest/2") return "content level 2";
+        return std::nullopt;
+    });
+    engine.world.Clear();
+    BuildSceneFromFile(engine.world, "Slots", library);
+    GameObject* map = engine.world.Find("森林");
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->transform().childCount(), 4);
+    const auto& slots = map->transform().children();
+    EXPECT_EQ(slots[1]->name, "1");
+    EXPECT_EQ(slots[1]->transform().childCount(), 0) << "a slot not played is empty";
+    EXPECT_EQ(slots[2]->name, "2");
+    EXPECT_NE(slots[2]->Find("地面"), nullptr) << "the played slot holds its level";
+    EXPECT_FALSE(slots[2]->activeSelf());
+    EXPECT_EQ(slots[3]->name, "三");
+}
+
+// Each broken file is reported by --check-assets with its own name and the place of the fault.
+TEST_F(LevelFiles, TheCheckReportsEveryKindOfBrokenLevel) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* fragment;
+    };
+    auto level = [](const std::string& ground, const std::string& rest) {
+        return R"({"art": "forest", "ground": {"points": )" + ground + "}, " + rest + "}";
+    };
+    const std::string flat = "[[0, 0], [100, 0]]";
+    const std::string ends = R"("ends": {"left": {"wall": 5}, "right": {"wall": 5}})";
+    const std::vector<Case> cases = {
+        {"no ends", level(flat, R"("station": 50)"), "needs solid ends"},
+        {"one end", level(flat, R"("ends": {"left": {"wall": 5}}, "station": 50)"), "the right end is missing"},
+        {"an end of both kinds", level(flat, R"("ends": {"left": {"wall": 5, "cliff": 5}, "right": {"wall": 5}}, "station": 50)"),
+         "ends.left: an end is"},
+        {"ground backwards", level("[[0, 0], [50, 1], [40, 0], [100, 0]]", ends + R"(, "station": 60)"),
+         "ground.points[2]: the ground must run left to right"},
+        {"hill inside the ground before it", level("[[0, 0], [50, 0], {\"hill\": [45, 10, 2]}, [100, 0]]", ends + R"(, "station": 60)"),
+         "ground.points[2]: the ground must run left to right"},
+        {"one point", level("[[0, 0]]", ends + R"(, "station": 0)"), "at least two points"},
+        {"station off the ground", level(flat, ends + R"(, "station": 500)"), "the station at x 500 is not on the ground"},
+        {"start off the ground", level(flat, ends + R"(, "station": 50, "start": -30)"), "the start at x -30 is not on the ground"},
+        {"no station", level(flat, ends), "a level needs \"station\""},
+        {"prop off the ground", level(flat, ends + R"(, "station": 50, "props": [{"prefab": "Fuel/Small", "x": 200}])"),
+         "props[0]: x 200 is not over the ground"},
+        {"unknown template", level(flat, ends + R"(, "station": 50, "props": [{"prefab": "Fuel/Huge", "x": 20}])"),
+         "no template named \"Fuel/Huge\""},
+        {"unknown decor", level(flat, ends + R"(, "station": 50, "decor": [{"art": "palm", "x": 20}])"),
+         "decor[0]: the art set \"forest\" has no decor \"palm\""},
+        {"unknown art set", R"({"art": "moon", "ground": {"points": [[0, 0], [100, 0]]}, )" + ends + R"(, "station": 50})",
+         "no art set \"moon\""},
+        {"a huge number", level("[[0, 0], [1e300, 0]]", ends + R"(, "station": 50)"), "ground.points[1][0]: expects a number"},
+        {"text for a number", level(flat, ends + R"(, "station": "far")"), "station: expects {"},
+        {"a point that is not a pair", level("[[0, 0], [50], [100, 0]]", ends + R"(, "station": 50)"),
+         "ground.points[1]: a ground point is [x, y]"},
+        {"zone the wrong way", level(flat, ends + R"(, "station": 50, "zones": [{"type": "RainTrigger", "from": 30, "to": 20}])"),
+         "zones[0]: \"to\" must be right of"},
+        {"unknown zone component", level(flat, ends + R"(, "station": 50, "zones": [{"type": "Snowstorm", "from": 20, "to": 30}])"),
+         "unknown component \"Snowstorm\""},
+        {"unknown key", level(flat, ends + R"(, "station": 50, "fuel": 3)"), "unknown key \"fuel\""},
+        {"not an object", "[1, 2, 3]", "expects {"},
+        {"malformed", "{\n \"art\": \"forest\",,\n}", "line 2"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) Write("levels/forest/" + std::to_string(i + 1) + ".json", cases[i].text);
+    AssetCheckReport report = CheckAssetFolder(assets);
+    EXPECT_EQ(report.levels, cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string file = "levels/forest/" + std::to_string(i + 1) + ".json: ";
+        bool found = false;
+        for (const std::string& e : report.errors)
+            found = found || (e.find(file) != std::string::npos && e.find(cases[i].fragment) != std::string::npos);
+        std::string all;
+        for (const std::string& e : report.errors)
+            if (e.find(file) != std::string::npos) all += "  " + e + "\n";
+        EXPECT_TRUE(found) << cases[i].what << ": no \"" << cases[i].fragment << "\" among\n" << all;
+    }
+
+    // The good level passes on its own.
+    std::filesystem::remove_all(assets / "levels" / "forest");
+    std::filesystem::create_directories(assets / "levels" / "forest");
+    Write("levels/forest/1.json", kGoodLevel);
+    AssetCheckReport good = CheckAssetFolder(assets);
+    EXPECT_EQ(good.errors, std::vector<std::string>{});
+    EXPECT_EQ(good.levels, 1u);
+}
+
+}  // namespace
+}  // namespace rumbler
