@@ -1,6 +1,7 @@
 #include "platform/scene/asset_check.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/app/engine.h"
 #include "platform/scene/level_expand.h"
@@ -22,13 +23,15 @@ void CheckScene(Engine& engine, ContentLibrary& library, const std::string& name
     engine.world.FlushDestroyed();
 }
 
-void CheckPrefab(Engine& engine, ContentLibrary& library, const std::string& path, ErrorSink& errors) {
+// Builds a template-shaped tree without running it; `file` gives it (nullptr: nothing to build).
+void CheckTree(Engine& engine, ContentLibrary& library, ErrorSink& errors,
+               const std::function<std::shared_ptr<const ContentFile>()>& file) {
     GameObject& holder = engine.world.CreateObject("(check)");
     holder.SetActive(false);
     try {
-        auto file = library.Prefab(path);
+        auto tree = file();
         TreeBuilder builder(engine.world, library, errors);
-        if (file && builder.AddTemplate(file, holder)) {
+        if (tree && builder.AddTemplate(tree, holder)) {
             builder.RunAll();
             builder.ResolveReferences();
         }
@@ -39,24 +42,18 @@ void CheckPrefab(Engine& engine, ContentLibrary& library, const std::string& pat
     engine.world.FlushDestroyed();
 }
 
+void CheckPrefab(Engine& engine, ContentLibrary& library, const std::string& path, ErrorSink& errors) {
+    CheckTree(engine, library, errors, [&] { return library.Prefab(path); });
+}
+
 // A level file on its own: its keys, its art set, what a played level needs (ends, start and
 // station on the ground), and the tree it expands into (every template and picture exists).
 void CheckLevel(Engine& engine, ContentLibrary& library, const std::string& path, ErrorSink& errors) {
-    GameObject& holder = engine.world.CreateObject("(check)");
-    holder.SetActive(false);
-    try {
+    CheckTree(engine, library, errors, [&] {
         LoadedLevel level = LoadLevel(library, path, path, errors);
         for (const std::string& e : CheckLevelLayout(level.layout)) errors.Report(e);
-        TreeBuilder builder(engine.world, library, errors);
-        if (builder.AddTemplate(level.tree, holder)) {
-            builder.RunAll();
-            builder.ResolveReferences();
-        }
-    } catch (const ContentError& e) {
-        errors.Report(e.what());
-    }
-    engine.world.Destroy(holder);
-    engine.world.FlushDestroyed();
+        return level.tree;
+    });
 }
 
 void AddUnique(std::vector<std::string>& into, const std::vector<std::string>& from) {
