@@ -14,6 +14,9 @@
 #include "platform/app/application.h"
 #include "platform/app/engine.h"
 #include "platform/app/engine_system.h"
+#include "platform/render/art_library.h"
+#include "platform/render/render_device.h"
+#include "platform/render/render_system.h"
 
 namespace rumbler {
 namespace {
@@ -25,6 +28,7 @@ constexpr double kScriptSeconds = 45;
 struct FrameTimer : EngineSystem {
     static inline bool enabled = false;
     static inline std::vector<double> frameMs, intervalMs;
+    static inline size_t mostArtBytes = 0, mostCopyBytes = 0;  // rasters held, resampled copies held
     std::chrono::steady_clock::time_point start;
     void BeginFrame() override {
         Engine::Current().drawThisFrame = true;
@@ -35,6 +39,9 @@ struct FrameTimer : EngineSystem {
     }
     void EndFrame() override {
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        mostArtBytes = std::max(mostArtBytes, ArtLibrary::Get().rasterBytes());
+        if (const RenderDevice* device = Engine::Current().System<RenderSystem>().device())
+            mostCopyBytes = std::max(mostCopyBytes, device->copyBytes());
     }
 };
 
@@ -105,6 +112,8 @@ void BM_LevelOneDrawnAtFullHd(benchmark::State& state) {
     state.counters["medianFrameMs"] = Percentile(FrameTimer::frameMs, 30, 50);
     state.counters["p95FrameMs"] = Percentile(FrameTimer::frameMs, 30, 95);
     state.counters["peakMB"] = PeakMegabytes();
+    state.counters["artMB"] = double(FrameTimer::mostArtBytes) / (1 << 20);
+    state.counters["copiesMB"] = double(FrameTimer::mostCopyBytes) / (1 << 20);
 }
 BENCHMARK(BM_LevelOneDrawnAtFullHd)->Unit(benchmark::kMillisecond)->Iterations(1);
 

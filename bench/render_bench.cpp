@@ -1,6 +1,7 @@
 // A full-HD offscreen frame with 500 sprites, 50 texts through the screen painter and a
 // 200-vertex mesh; and the cost of loading the same art twice (a cache hit).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/render/art_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_device.h"
 #include "platform/render/screen_overlays.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/video/offscreen_display.h"
@@ -49,6 +51,12 @@ void BuildBusyScene(Engine& engine, float scale, int rotatedEvery) {
     });
 }
 
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_FullHdFrame(benchmark::State& state) {
     Engine engine;
     {
@@ -56,7 +64,10 @@ void BM_FullHdFrame(benchmark::State& state) {
         BuildBusyScene(engine, float(state.range(0)) / 100, int(state.range(1)));
         engine.RunFrame(1.0 / 60);  // loads and rasterises once
         for (auto _ : state) engine.RunFrame(1.0 / 60);
+        state.counters["copiesMB"] = double(display.device()->copyBytes()) / (1 << 20);
+        state.counters["artMB"] = double(ArtLibrary::Get().rasterBytes()) / (1 << 20);
     }
+    state.counters["peakMB"] = PeakMegabytes();
     engine.world.Clear();
 }
 // Arguments: sprite scale in percent, one sprite in N rotated. 30/10: sprites about 60 to 90

@@ -61,6 +61,20 @@ void ArtLibrary::Clear() {
     rasterisations_ = cacheHits_ = diskReads_ = 0;
 }
 
+void ArtLibrary::ForgetUnused() {
+    ++frame_;
+    std::erase_if(rasters_, [this](const auto& entry) {
+        const Kept& kept = entry.second;
+        return kept.texture.use_count() == 1 && frame_ - kept.lastUsed > kForgetAfterFrames;
+    });
+}
+
+size_t ArtLibrary::rasterBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, kept] : rasters_) bytes += kept.texture->rows().size() * sizeof(Pixel32);
+    return bytes;
+}
+
 ArtLibrary::Art ArtLibrary::Resolve(const std::string& name) {
     Art art;
     const std::filesystem::path& base = folder_;
@@ -120,12 +134,13 @@ std::shared_ptr<Texture> ArtLibrary::Raster(const Art& art, int width, int heigh
     auto key = std::make_tuple(art.file.string(), width, height);
     if (auto it = rasters_.find(key); it != rasters_.end()) {
         ++cacheHits_;
-        return it->second;
+        it->second.lastUsed = frame_;
+        return it->second.texture;
     }
     bool fromDisk = false;
     std::shared_ptr<Texture> texture = Produce(art, width, height, fromDisk);
     ++(fromDisk ? diskReads_ : rasterisations_);
-    if (texture) rasters_[key] = texture;
+    if (texture) rasters_[key] = {texture, frame_};
     return texture;
 }
 
@@ -165,7 +180,7 @@ void ArtLibrary::Prefetch(const std::vector<Request>& requests) {
     for (Job& job : jobs) {
         if (!job.made) continue;
         ++(job.fromDisk ? diskReads_ : rasterisations_);
-        rasters_[job.key] = std::move(job.made);
+        rasters_[job.key] = {std::move(job.made), frame_};
     }
 }
 

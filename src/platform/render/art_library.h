@@ -46,6 +46,12 @@ public:
     int diskReads() const { return diskReads_; }
     // Forgets every picture (tests; art edited while running).
     void Clear();
+    // Called once a drawn frame: forgets rasters that only the library has held for
+    // kForgetAfterFrames frames (art of objects gone, sizes outgrown). The disk cache makes them
+    // cheap to load again.
+    void ForgetUnused();
+    static constexpr int kForgetAfterFrames = 120;
+    size_t rasterBytes() const;
 
     static constexpr float kMaxRasterSide = 4096;  // pixels
 
@@ -60,7 +66,12 @@ private:
     std::filesystem::path folder_;
     RasterCache disk_;
     std::map<std::string, Art, std::less<>> arts_;
-    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> rasters_;
+    struct Kept {
+        std::shared_ptr<Texture> texture;
+        long long lastUsed = 0;  // in ForgetUnused calls
+    };
+    std::map<std::tuple<std::string, int, int>, Kept> rasters_;
+    long long frame_ = 0;
     std::shared_ptr<Texture> placeholder_;
     int rasterisations_ = 0, cacheHits_ = 0, diskReads_ = 0;
 

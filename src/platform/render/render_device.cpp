@@ -43,6 +43,11 @@ Vec2 RenderDevice::frameSize() const {
     return {float(w), float(h)};
 }
 
+size_t RenderDevice::copyBudget() const {
+    const Vec2 frame = frameSize();
+    return std::max<size_t>(size_t(16) << 20, size_t(frame.x * frame.y) * 4 * kBudgetFrames);
+}
+
 int RenderDevice::maxExactPixels() const {
     const Vec2 frame = frameSize();
     return std::max(1 << 21, int(frame.x * frame.y * 1.5f));
@@ -72,21 +77,6 @@ uint32_t PackedTint(Color c) {
     const Pixel32 p = ToPixel(c);
     return uint32_t(p.r) << 24 | uint32_t(p.g) << 16 | uint32_t(p.b) << 8 | uint32_t(p.a);
 }
-
-namespace {
-
-// Multiplies every pixel by `tint` (RGBA bytes).
-void ApplyTint(std::vector<Pixel32>& pixels, uint32_t tint) {
-    const uint32_t r = tint >> 24, g = (tint >> 16) & 0xff, b = (tint >> 8) & 0xff, a = tint & 0xff;
-    for (Pixel32& p : pixels) {
-        p.r = uint8_t((p.r * r + 127) / 255);
-        p.g = uint8_t((p.g * g + 127) / 255);
-        p.b = uint8_t((p.b * b + 127) / 255);
-        p.a = uint8_t((p.a * a + 127) / 255);
-    }
-}
-
-}  // namespace
 
 namespace {
 
@@ -124,24 +114,42 @@ RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque,
     const bool wantSpans = direct();
     if (wantSpans ? copy.spans != nullptr : copy.texture != nullptr) return &copy;
     std::vector<Pixel32> pixels = make(copy.width, copy.height);
-    if (wantSpans) copy.spans = std::make_shared<SpanImage>(pixels, copy.width, copy.height);
-    else copy.texture = MakeTexture(renderer_, pixels, copy.width, copy.height, opaque);
+    size_t made = 0;
+    if (wantSpans) {
+        copy.spans = std::make_shared<SpanImage>(pixels, copy.width, copy.height);
+        made = copy.spans->bytes();
+    } else {
+        copy.texture = MakeTexture(renderer_, pixels, copy.width, copy.height, opaque);
+        made = copy.texture ? pixels.size() * sizeof(Pixel32) : 0;
+    }
+    copy.bytes += made;
+    copyBytes_ += made;
     if (copy.spans || copy.texture) return &copy;
     copies_.erase(key);
     return nullptr;
 }
 
-bool RenderDevice::Draw(Copy& copy, int x, int y) {
-    if (copy.spans && direct()) return DrawDirect(copy, x, y);
+bool RenderDevice::Draw(Copy& copy, int x, int y, uint32_t tint) {
+    if (copy.spans && direct()) return DrawDirect(copy, x, y, tint);
     if (!copy.texture) return false;
     SDL_Rect dst{x, y, copy.width, copy.height};
-    return SDL_RenderCopy(renderer(), copy.texture, nullptr, &dst) == 0;
+    if (tint == kNoTint) return SDL_RenderCopy(renderer(), copy.texture, nullptr, &dst) == 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(copy.texture, &blend);
+    SDL_SetTextureColorMod(copy.texture, uint8_t(tint >> 24), uint8_t(tint >> 16), uint8_t(tint >> 8));
+    SDL_SetTextureAlphaMod(copy.texture, uint8_t(tint));
+    if ((tint & 0xff) != 0xff) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    const bool drawn = SDL_RenderCopy(renderer(), copy.texture, nullptr, &dst) == 0;
+    SDL_SetTextureBlendMode(copy.texture, blend);
+    SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(copy.texture, 255);
+    return drawn;
 }
 
-bool RenderDevice::DrawDirect(Copy& copy, int x, int y) {
+bool RenderDevice::DrawDirect(Copy& copy, int x, int y, uint32_t tint) {
     SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    composer_.Add(copy.spans, x, y, clip);
+    composer_.Add(copy.spans, x, y, clip, tint);
     return true;
 }
 
@@ -154,30 +162,29 @@ void RenderDevice::FlushDirect() {
 bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint) {
     const int width = dst.w, height = dst.h;
     if (!software_ || width <= 0 || height <= 0 || width * height > maxExactPixels()) return false;
-    const bool opaque = texture.opaque() && (tint & 0xff) == 0xff;
+    const bool opaque = texture.opaque();
     const bool unchanged = s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() &&
                            s.w == width && s.h == height && !flipX && !flipY && tint == kNoTint;
     // Drawn as it is: the texture's own device copy serves (and is the only one a render target has).
     if (unchanged && (!direct() || texture.isRenderTarget())) {
         SDL_Texture* own = texture.DeviceTexture(*this);
         if (!own) return false;
-        if (opaque) SDL_SetTextureBlendMode(own, SDL_BLENDMODE_NONE);
+        if (opaque) SDL_SetTextureBlendMode(own, SDL_BLENDMODE_NONE);  // no tint, checked above
         SDL_RenderCopy(renderer(), own, nullptr, &dst);
         if (opaque) SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
         return true;
     }
     if (texture.isRenderTarget()) return false;
     CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height,
-                (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, tint};
+                (flipX ? 1 : 0) | (flipY ? 2 : 0), 0};
     Copy* copy = Cached(key, opaque, [&](int& w, int& h) {
         w = width;
         h = height;
         std::vector<Pixel32> pixels = Resample(texture, s.x, s.y, s.w, s.h, width, height);
         Mirror(pixels, width, height, flipX, flipY);
-        if (tint != kNoTint) ApplyTint(pixels, tint);
         return pixels;
     });
-    return copy && Draw(*copy, dst.x, dst.y);
+    return copy && Draw(*copy, dst.x, dst.y, tint);
 }
 
 bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int height, float degrees, Vec2 centre,
@@ -185,27 +192,40 @@ bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int heigh
     if (!software_ || width <= 0 || height <= 0 || width * height > maxExactPixels() / 2 || texture.isRenderTarget())
         return false;
     const int turn = int(std::lround(std::remainder(degrees, 360.f) / kTurnStep));
-    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn, tint};
+    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn};
     Copy* copy = Cached(key, false, [&](int& w, int& h) {
-        std::vector<Pixel32> pixels =
-            ResampleTurned(texture, s.x, s.y, s.w, s.h, width, height, float(turn) * kTurnStep, w, h);
-        if (tint != kNoTint) ApplyTint(pixels, tint);
-        return pixels;
+        return ResampleTurned(texture, s.x, s.y, s.w, s.h, width, height, float(turn) * kTurnStep, w, h);
     });
     return copy && Draw(*copy, int(std::lround(centre.x - float(copy->width) / 2)),
-                        int(std::lround(centre.y - float(copy->height) / 2)));
+                        int(std::lround(centre.y - float(copy->height) / 2)), tint);
 }
 
 void RenderDevice::BeginFrame() {
     FlushDirect();
     ++frame_;
+    TrimCopies();
+}
+
+void RenderDevice::Drop(std::map<CopyKey, Copy>::iterator copy) {
+    copyBytes_ -= copy->second.bytes;
+    SDL_DestroyTexture(copy->second.texture);
+    copies_.erase(copy);
+}
+
+void RenderDevice::TrimCopies() {
+    std::vector<std::map<CopyKey, Copy>::iterator> older;  // not drawn in the last frame
     for (auto it = copies_.begin(); it != copies_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = copies_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames) Drop(it);
+        else if (it->second.lastUsed < frame_ - 1) older.push_back(it);
+        it = next;
+    }
+    const size_t budget = copyBudget();
+    if (copyBytes_ <= budget) return;
+    std::sort(older.begin(), older.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : older) {
+        if (copyBytes_ <= budget) break;
+        Drop(it);
     }
 }
 

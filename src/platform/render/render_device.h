@@ -58,10 +58,11 @@ public:
     // Draws the region `source` (texture pixels, top-left origin) of `texture` into `dst` (whole
     // device pixels) through a copy resampled to exactly that size (mirrored as asked), so the
     // draw is a plain copy rather than a scaled blit (several times faster in software).
-    // `tint` (RGBA bytes, kNoTint for none) is multiplied into the copy, so drawing it needs no
-    // colour or alpha modulation, which software blits do far more slowly. Copies unused for
-    // kKeepFrames frames are dropped. false when too large to keep, or when the renderer is a
-    // GPU's, which scales, turns and tints pictures for nothing: draw it scaled then.
+    // `tint` (RGBA bytes, kNoTint for none) is multiplied in as the copy is drawn, so a fading or
+    // flashing picture reuses one copy. Copies unused for kKeepFrames frames are dropped, and the
+    // least recently drawn ones go first while all of them take more than copyBudget(). false
+    // when too large to keep, or when the renderer is a GPU's, which scales, turns and tints
+    // pictures for nothing: draw it scaled then.
     bool CopyExact(Texture& texture, SDL_Rect source, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint);
     static constexpr uint32_t kNoTint = 0xffffffffu;
     // The same at `width` × `height`, turned clockwise on screen by `degrees` (quantised to
@@ -75,6 +76,11 @@ public:
     // Starts a frame (ages the exact-size copies).
     void BeginFrame();
     static constexpr int kKeepFrames = 120;
+    // Bytes the copies may take: kBudgetFrames full frames' worth, and at least 16 MB. Copies the
+    // last frame drew are kept even beyond it, so a busy frame is not resampled again next frame.
+    size_t copyBudget() const;
+    static constexpr int kBudgetFrames = 3;
+    size_t copyBytes() const { return copyBytes_; }
     // The largest copy kept: a full-screen picture with some margin, and at least 2 megapixels.
     int maxExactPixels() const;
 
@@ -86,15 +92,19 @@ private:
         std::shared_ptr<const SpanImage> spans;
         long long lastUsed = 0;
         int width = 0, height = 0;
+        size_t bytes = 0;  // of both forms
     };
-    // Texture serial and version, source rect, size, mirroring bits, turn in kTurnStep units, tint.
-    using CopyKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int, int, int, int, uint32_t>;
+    // Texture serial and version, source rect, size, mirroring bits, turn in kTurnStep units.
+    using CopyKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int, int, int, int>;
     // The cached copy for `key` in the form this draw needs, made from the pixels `make` returns
     // (setting width and height) when missing. nullptr when it cannot be made.
     Copy* Cached(const CopyKey& key, bool opaque, const std::function<std::vector<Pixel32>(int&, int&)>& make);
-    // Draws `copy` with its top-left corner at (x, y).
-    bool Draw(Copy& copy, int x, int y);
-    bool DrawDirect(Copy& copy, int x, int y);
+    // Draws `copy` with its top-left corner at (x, y), multiplied by `tint`.
+    bool Draw(Copy& copy, int x, int y, uint32_t tint);
+    bool DrawDirect(Copy& copy, int x, int y, uint32_t tint);
+    // Drops copies unused for kKeepFrames frames, then the least recently used beyond the budget.
+    void TrimCopies();
+    void Drop(std::map<CopyKey, Copy>::iterator copy);
     bool direct() const { return frameSurface_ && currentTarget_ == nullptr && !frameTarget_; }
     // Draws the pictures held back for the frame surface.
     void FlushDirect();
@@ -107,6 +117,7 @@ private:
     SDL_Texture* currentTarget_ = nullptr;
     unsigned long long id_;
     std::map<CopyKey, Copy> copies_;
+    size_t copyBytes_ = 0;
     long long frame_ = 0;
 };
 

@@ -171,6 +171,7 @@ void RenderSystem::Render() {
     painter_->Begin();
     if (auto* overlays = engine.FindSystem<ScreenOverlays>()) overlays->PaintAll(*painter_);
     device_->UseTarget(nullptr);
+    ArtLibrary::Get().ForgetUnused();
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {

@@ -55,5 +55,19 @@ TEST(ArtLibrary, ABrokenSvgIsAPlaceholderAndIsNotRetriedEveryFrame) {
     EXPECT_LE(art.rasterisations(), 1);
 }
 
+TEST(ArtLibrary, ForgetsRastersNothingHasHeldForAWhile) {
+    ArtLibrary art;
+    Sprite held = art.Load("engine/sun");
+    art.Load("engine/car");  // dropped at once
+    const size_t both = art.rasterBytes();
+    for (int frame = 0; frame < ArtLibrary::kForgetAfterFrames; ++frame) art.ForgetUnused();
+    EXPECT_EQ(art.rasterBytes(), both);
+    art.ForgetUnused();
+    EXPECT_EQ(art.rasterBytes(), held.texture->rows().size() * sizeof(Pixel32));
+    EXPECT_EQ(art.Load("engine/sun").texture, held.texture);
+    art.Load("engine/car");
+    EXPECT_EQ(art.rasterisations(), 3);  // the car again
+}
+
 }  // namespace
 }  // namespace rumbler

@@ -1,6 +1,9 @@
 #include "platform/render/device_painter.h"
 
+#include <algorithm>
+
 #include "offscreen_fixture.h"
+#include "platform/render/render_device.h"
 #include "platform/render/screen_overlays.h"
 #include "platform/render/sprite.h"
 
@@ -43,6 +46,33 @@ TEST_F(OffscreenScene, PicturesBlendTheirTintAndStayInsideTheClip) {
     ExpectColorNear(Pixel(45, 20), {0, 0, 1, 1});  // clipped away on both sides
     ExpectColorNear(Pixel(65, 20), {0, 0, 1, 1});
     ExpectColorNear(Pixel(110, 20), {1, 1, 0, 1});  // white tinted yellow
+}
+
+TEST_F(OffscreenScene, AFadingPictureReusesOneCopyAndCopiesStayWithinTheirBudget) {
+    RenderDevice& device = *display->device();
+    auto art = std::make_shared<Texture>(64, 64, Color{0, 1, 0, 1});
+    float alpha = 1, side = 30;
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer, [&](ScreenPainter& p) {
+        p.FillRect({0, 0, 192, 108}, {0, 0, 1, 1});
+        p.DrawSprite(Sprite::FromTexture(art), {10, 10, side, side}, {1, 1, 1, alpha});
+    });
+    engine.RunFrame(1.0 / 60);
+    const size_t oneCopy = device.copyBytes();
+    for (alpha = 0.1f; alpha < 1; alpha += 0.2f) {
+        engine.RunFrame(1.0 / 60);
+        ExpectColorNear(Pixel(20, 20), {0, alpha, 1 - alpha, 1});
+    }
+    EXPECT_EQ(device.copyBytes(), oneCopy);
+
+    // A picture drawn at a new size every frame, each copy some 7 MB: older sizes give way.
+    alpha = 1;
+    size_t most = 0;
+    for (side = 1300; side < 1320; ++side) {
+        engine.RunFrame(1.0 / 60);
+        most = std::max(most, device.copyBytes());
+    }
+    EXPECT_GT(most, device.copyBudget() / 2);
+    EXPECT_LE(most, device.copyBudget() + size_t(1320 * 1320 * 4 * 2));  // the budget and the last frame's
 }
 
 }  // namespace
