@@ -99,7 +99,7 @@ def steps(page):
         rows.append(node("步骤%d" % (i + 1), [rect([0, y], [680, 190])], [
             node("badge", [rect([-280, 0], [110, 110]), image("tutorial/step_badge")],
                  [node("number", [rect(full=True), text(str(i + 1), 60, WHITE, MIDDLE_CENTER, bold=True)])]),
-            words("Text", [60, 0], [540, 190], step, 44, BROWN, align=MIDDLE_LEFT)]))
+            words("Text", [45, 0], [510, 190], step, 44, BROWN, align=MIDDLE_LEFT)]))
     return rows
 
 
