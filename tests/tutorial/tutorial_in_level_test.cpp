@@ -130,6 +130,26 @@ TEST_P(TutorialInLevel, TheHelpButtonOpensThePagesAndPausesUntilClosed) {
     std::filesystem::remove_all(dir);
 }
 
+// Levels 4, 8 and 10 open their new device's page by themselves, half a second in, once.
+TEST(TutorialAtLevelStart, LevelsFourEightAndTenOpenTheirDevicesPageOnce) {
+    const std::pair<int, const char*> levels[] = {{4, "牵引装置"}, {8, "自动收集装置"}, {10, "风帆装置"}, {3, ""}};
+    for (const auto& [level, page] : levels) {
+        SCOPED_TRACE(level);
+        auto dir = FreshDir("tutorial-start-" + std::to_string(level));
+        for (bool firstRun : {true, false}) {
+            LevelRun r = PlayLevelOne(dir, "en", "--level " + std::to_string(level) + " --seconds 1.5");
+            ASSERT_EQ(r.result.status, 0) << r.result.output;
+            EXPECT_EQ(r.Help()["open"], firstRun && *page);
+            EXPECT_EQ(r.Help()["page"], firstRun ? page : "");
+            if (firstRun && *page) {
+                EXPECT_EQ(r.state["prefs"][std::string("帮助教程_") + page], 1);
+                EXPECT_NEAR(r.state["time"].get<double>(), 0.5, 0.05) << "paused from the moment it opened";
+            }
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, TutorialInLevel,
     ::testing::Values(Language{"en", "Take it to the first maintenance station. I'll contact you later.",

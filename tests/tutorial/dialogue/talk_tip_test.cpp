@@ -273,6 +273,17 @@ TEST_F(Bubble, EachLineIsSpokenAsItStartsAndStopsWhenTappedAway) {
     EXPECT_FALSE(voice->isPlaying()) << "closing the bubble silences it";
 }
 
+// The line holds with the game's pause (a help page opened over the bubble) and goes on after.
+TEST_F(Bubble, TheSpokenLineHoldsWhileTheGameIsPaused) {
+    Greet();
+    run.Frames(1);
+    const AudioSource* voice = run.tip().voice().channel();
+    BubbleRun::Send("游戏暂停");
+    EXPECT_TRUE(voice->isPaused());
+    BubbleRun::Send("游戏继续");
+    EXPECT_TRUE(voice->isPlaying());
+}
+
 TEST_F(Bubble, TheReadAloudPreferenceSilencesTheLines) {
     run.engine.prefs->SetInt(read_aloud::kPreference, 0);
     Greet();
