@@ -3,11 +3,13 @@
 pictures in assets/tutorial/help_pages.json.
 
 Run it after changing the pages: python3 tools/authoring/help_plane_prefab.py
-With --check it only compares and exits 1 when the committed file differs.
+With --check it writes nothing and exits 1 when the committed file differs.
 """
 import json
 import os
 import sys
+
+from scene_json import write_or_check
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 PAGES = os.path.join(ROOT, "assets", "tutorial", "help_pages.json")
@@ -147,17 +149,10 @@ def render():
     return header + dump(prefab()) + "\n"
 
 
-def main():
-    content = render()
-    if "--check" in sys.argv:
-        with open(OUT, encoding="utf-8") as f:
-            same = f.read() == content
-        print("HelpPlane.json is up to date" if same else "HelpPlane.json differs: run tools/authoring/help_plane_prefab.py")
-        sys.exit(0 if same else 1)
+def main(argv=None):
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(content)
+    return write_or_check(OUT, render(), argv)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
