@@ -130,21 +130,22 @@ TEST_P(TutorialInLevel, TheHelpButtonOpensThePagesAndPausesUntilClosed) {
     std::filesystem::remove_all(dir);
 }
 
-// Levels 4, 8 and 10 open their new device's page by themselves, half a second in, once.
-TEST(TutorialAtLevelStart, LevelsFourEightAndTenOpenTheirDevicesPageOnce) {
-    const std::pair<int, const char*> levels[] = {{4, "牵引装置"}, {8, "自动收集装置"}, {10, "风帆装置"}, {3, ""}};
-    for (const auto& [level, page] : levels) {
-        SCOPED_TRACE(level);
-        auto dir = FreshDir("tutorial-start-" + std::to_string(level));
+// A device's tutorial event (sent at level starts, or when pressure, fire or health cross their
+// marks) opens its page in the level and pauses it, once per installation.
+TEST(TutorialInLevelEvents, EachTutorialOpensItsPageOnceAndPausesTheLevel) {
+    for (const char* page : {"牵引装置", "压力装置", "灭火装置"}) {
+        SCOPED_TRACE(page);
+        auto dir = FreshDir(std::string("tutorial-event-") + page);
+        {
+            std::ofstream(dir / "input.txt") << "0.5 event 开启" << page << "教程\n";
+        }
         for (bool firstRun : {true, false}) {
-            LevelRun r = PlayLevelOne(dir, "en", "--level " + std::to_string(level) + " --seconds 1.5");
+            LevelRun r = PlayLevelOne(dir, "en", "--seconds 1.5 --input " + (dir / "input.txt").string());
             ASSERT_EQ(r.result.status, 0) << r.result.output;
-            EXPECT_EQ(r.Help()["open"], firstRun && *page);
+            EXPECT_EQ(r.Help()["open"], firstRun);
             EXPECT_EQ(r.Help()["page"], firstRun ? page : "");
-            if (firstRun && *page) {
-                EXPECT_EQ(r.state["prefs"][std::string("帮助教程_") + page], 1);
-                EXPECT_NEAR(r.state["time"].get<double>(), 0.5, 0.05) << "paused from the moment it opened";
-            }
+            EXPECT_EQ(r.state["prefs"][std::string("帮助教程_") + page], 1);
+            EXPECT_NEAR(r.state["time"].get<double>(), firstRun ? 0.5 : 1.5, 0.05) << "paused from the moment it opened";
         }
         std::filesystem::remove_all(dir);
     }
