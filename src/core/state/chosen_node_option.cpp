@@ -15,16 +15,17 @@ void ChooseNode(GameManager& game, int node) {
     game.playerInTheCar = false;
 }
 
-// The game opens straight on the driving level while the title, garage and map scenes are not
-// there yet; a player who never chose a node plays the map's first one.
-constexpr const char* kFirstScene = "DriveCar";
+// The game opens on the garage while the title scene is not there yet. A driving level started
+// straight from the command line by a player who never chose a node plays the map's first one.
+constexpr const char* kFirstScene = "House";
+constexpr const char* kDrivingScene = "DriveCar";
 constexpr int kFirstNode = 1;
 
 const bool kInstalled = [] {
     AppHooks::Get().firstScene = kFirstScene;
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         const Options& options = engine.options;
-        const bool driving = options.scene.value_or(AppHooks::Get().firstScene) == kFirstScene;
+        const bool driving = options.scene.value_or(AppHooks::Get().firstScene) == kDrivingScene;
         GameManager& game = GameManager::Main();
         if (options.node) ChooseNode(game, *options.node);
         else if (driving && game.playerSetLevel() == 0) ChooseNode(game, kFirstNode);

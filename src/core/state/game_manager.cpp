@@ -154,7 +154,8 @@ void GameManager::GameEnd() {
 }
 
 void GameManager::GameEndLoadScene() {
-    if (auto it = showDeviceAnims.find(selectLevel); it != showDeviceAnims.end()) {
+    // Without a showcase scene the flag stays unwritten, so the showcase still plays once it exists.
+    if (auto it = showDeviceAnims.find(selectLevel); it != showDeviceAnims.end() && hasScene("ShowDeviceAnim")) {
         std::string key = TextName(it->second) + "安装动画播放完毕";
         if (prefs().GetInt(key) == 0) {
             prefs().SetInt(key, 1);

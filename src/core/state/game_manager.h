@@ -91,6 +91,8 @@ public:
     // Where GameEndLoadScene goes: set by the scene-change and ad services.
     std::function<void(const std::string& scene)> loadScene;
     std::function<void(std::function<void()> onClosed)> showInterstitial;
+    // Whether a scene can be loaded; a scene that is not there yet is skipped, not entered.
+    std::function<bool(const std::string& scene)> hasScene = [](const std::string&) { return true; };
 
 private:
     std::optional<Levels> levels_;

@@ -57,12 +57,19 @@ void GameCanvasController::WireLosePanels() {
         });
         hud::OnClick(offer, "Tip/No", [this] { DeclineRevive(); });
     }
-    if (GameObject* final = isLosePlane.get())
-        hud::OnClick(final, "Reset", [] {
+    GameObject* final = isLosePlane.get();
+    if (!final) return;
+    hud::OnClick(final, "Reset", [] {
+        hud::Send("游戏继续");
+        GameManager::Main().playerInTheCar = false;
+        hud::LogAnalytics(LevelEvent("游戏失败重新开始"));
+        hud::InterstitialThen([] { hud::LoadScene("DriveCar"); });
+    });
+    // The lost level's way out, so the panel is never a screen without an exit but the retry.
+    if (final->Find("BackHouse"))
+        hud::OnClick(final, "BackHouse", [] {
             hud::Send("游戏继续");
-            GameManager::Main().playerInTheCar = false;
-            hud::LogAnalytics(LevelEvent("游戏失败重新开始"));
-            hud::InterstitialThen([] { hud::LoadScene("DriveCar"); });
+            hud::InterstitialThen([] { hud::LoadScene("House"); });
         });
 }
 

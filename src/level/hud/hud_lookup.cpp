@@ -3,7 +3,7 @@
 #include "core/ads/ad_show_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/events/event_system_manager.h"
-#include "core/scenes/scene_change_manager.h"
+#include "core/scenes/scene_flow.h"
 #include "garage/ui/canvas_button.h"
 
 namespace rumbler::hud {
@@ -29,12 +29,7 @@ void LogAnalytics(const std::string& name) {
         Log::Info("[analytics] " + name);
 }
 
-void InterstitialThen(std::function<void()> closed) {
-    if (AdShowManager* ads = AdShowManager::instance)
-        ads->ShowInterstitial(std::move(closed), 0);
-    else
-        closed();
-}
+void InterstitialThen(std::function<void()> closed) { rumbler::InterstitialThen(std::move(closed)); }
 
 void RewardedThen(std::function<void()> earned) {
     if (AdShowManager* ads = AdShowManager::instance)
@@ -43,11 +38,6 @@ void RewardedThen(std::function<void()> earned) {
         earned();
 }
 
-void LoadScene(const std::string& scene) {
-    if (SceneChangeManager* changer = SceneChangeManager::main)
-        changer->LoadScene(scene);
-    else
-        Log::Error("HUD: no scene-change manager to load \"" + scene + "\"");
-}
+void LoadScene(const std::string& scene) { LoadGameScene(scene); }
 
 }  // namespace rumbler::hud

@@ -128,6 +128,12 @@ std::vector<std::string> ContentLibrary::LevelPaths() const {
     return out;
 }
 
+bool ContentLibrary::HasScene(std::string_view name) {
+    std::filesystem::path file = ResolveInside(assetsDir_ / "scenes", std::string(name) + ".json");
+    std::error_code ec;
+    return !name.empty() && !file.empty() && std::filesystem::is_regular_file(file, ec);
+}
+
 std::vector<std::string> ContentLibrary::SceneNames() const { return JsonFilesUnder(assetsDir_ / "scenes"); }
 std::vector<std::string> ContentLibrary::PrefabPaths() const { return JsonFilesUnder(assetsDir_ / "prefabs"); }
 

@@ -40,6 +40,7 @@ public:
     std::shared_ptr<const ContentFile> LevelArt(std::string_view name);
     // "assets/levels/forest/1.json", as messages name it.
     std::string LevelDisplayName(std::string_view path) const;
+    bool HasScene(std::string_view name);
 
     // Every scene name and template path in the folder, sorted.
     std::vector<std::string> SceneNames() const;

@@ -1,0 +1,130 @@
+#include "garage/house/house_plane.h"
+
+#include <cstdlib>
+
+#include "core/motion/unit_manager.h"
+#include "garage/house/menu_controller.h"
+#include "garage/house/select_plane.h"
+#include "garage/house/select_tools.h"
+#include "garage/house/show_car_inside_plane.h"
+#include "garage/ui/canvas_button.h"
+#include "platform/log/log.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "core/state/game_manager.h"
+#include "vehicle/parts/get_tag.h"
+
+namespace rumbler {
+
+namespace {
+constexpr double kHandHintSeconds = 5;
+constexpr int kColours = 0, kCollectibles = 1, kVariants = 2;
+const ComponentRegistration<HousePlane> kRegistration{"HousePlane"};
+
+void SetShown(const Ref<GameObject>& part, bool shown) {
+    if (GameObject* o = part.get()) o->SetActive(shown);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+void HousePlane::Init(MenuController& owner) {
+    menuController = &owner;
+    if (isInit) return;
+    isInit = true;
+    GameObject& self = gameObject();
+    carWheelShowBack = Ref<GameObject>(self.Find("CarWheelShowBack"));
+    carWheelShowFront = Ref<GameObject>(self.Find("CarWheelShowFront"));
+    carShell = Ref<GameObject>(self.Find("CarShow/Shell"));
+    selectPlane = Ref<SelectPlane>(self.ComponentAt<SelectPlane>("SelectPlane"));
+    drawCar = Ref<GameObject>(self.Find("DrawCar"));
+    dragMatter = Ref<GameObject>(self.Find("DragMatter"));
+    showCarInsidePlane = Ref<ShowCarInsidePlane>(self.ComponentAt<ShowCarInsidePlane>("CarInside"));
+    if (SelectPlane* palette = selectPlane.get()) palette->Init(*this);
+    if (ShowCarInsidePlane* inside = showCarInsidePlane.get()) inside->Init(*this);
+    gotoMap = Ref<CanvasButton>(self.ComponentAt<CanvasButton>("BackMap"));
+    MenuController* menu = menuController;
+    if (CanvasButton* b = gotoMap.get()) b->onClick = [menu] { menu->GoToMap(); };
+    handAnim = Ref<GameObject>(self.Find("HandAnim"));
+    handTimer = UnitManager::Main().Wait(kHandHintSeconds, [hand = handAnim] { SetShown(hand, true); });
+    // The hanging plane is not built yet: the key item counts as hung from the start.
+    SetMapButton(true);
+}
+
+void HousePlane::ChangeTips(int number) {
+    if (number < kColours || number > kVariants) return;
+    const bool painting = number != kCollectibles;
+    SetShown(drawCar, painting);
+    SetShown(dragMatter, !painting);
+    if (number == kCollectibles) ChangeMatterShow();
+    SetShown(carWheelShowFront, painting);
+    if (ShowCarInsidePlane* inside = showCarInsidePlane.get()) inside->ShowGather(painting);
+}
+
+void HousePlane::ChangeTools(int team, int number, SelectTools& tool) {
+    if (team == kVariants) {
+        if (SelectPlane* palette = selectPlane.get()) palette->openCar = number;
+        for (const Ref<GameObject>& set : {carShell, carWheelShowBack, carWheelShowFront})
+            if (GameObject* o = set.get()) OpenChild(*o, number);
+        GameManager& game = GameManager::Main();
+        if (number >= 0 && static_cast<size_t>(number) < game.carColors.size())
+            game.setCarColor = game.carColors[static_cast<size_t>(number)];
+        return;
+    }
+    if (team != kColours) return;
+    std::string value;
+    if (GetTag* tags = tool.gameObject().GetComponent<GetTag>())
+        if (auto it = tags->getTag().find("Color"); it != tags->getTag().end()) value = it->second;
+    Color colour;
+    if (!ParseHtmlColor("#" + value, colour)) Log::Error("颜色解析失败,解析失败的颜色为" + value);
+    brushColor = colour;
+}
+
+void HousePlane::HandDownTools(int team, int, SelectTools& tool) {
+    if (team != kCollectibles) return;
+    selectMatter = Ref<SelectTools>(&tool);
+    tool.CloseSelect();
+}
+
+void HousePlane::MatterBack() {
+    if (SelectTools* tool = selectMatter.get()) tool->gameObject().SetActive(true);
+}
+
+void HousePlane::ChangeMatterShow() {
+    if (SelectPlane* palette = selectPlane.get()) palette->SetMatterUsing();
+}
+
+void HousePlane::SetMapButton(bool active) {
+    if (CanvasButton* b = gotoMap.get()) b->gameObject().SetActive(active);
+    if (active) {
+        handTimer.Stop();
+        SetShown(handAnim, false);
+    } else {
+        SetShown(handAnim, true);
+    }
+}
+
+void HousePlane::OpenChild(GameObject& t, int child) {
+    int k = 0;
+    for (auto& c : t.transform().children()) c->SetActive(k++ == child);
+}
+
+bool HousePlane::ParseHtmlColor(const std::string& text, Color& out) {
+    out = {0, 0, 0, 0};
+    if (text.size() != 7 || text[0] != '#') return false;
+    float channels[3];
+    for (int i = 0; i < 3; ++i) {
+        int hi = HexDigit(text[static_cast<size_t>(1 + 2 * i)]), lo = HexDigit(text[static_cast<size_t>(2 + 2 * i)]);
+        if (hi < 0 || lo < 0) return false;
+        channels[i] = static_cast<float>(hi * 16 + lo) / 255.f;
+    }
+    out = {channels[0], channels[1], channels[2], 1};
+    return true;
+}
+
+}  // namespace rumbler

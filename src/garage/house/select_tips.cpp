@@ -1,0 +1,32 @@
+#include "garage/house/select_tips.h"
+
+#include "garage/house/select_plane.h"
+#include "garage/ui/canvas_button.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+
+namespace rumbler {
+
+namespace {
+const ComponentRegistration<SelectTips> kRegistration{"SelectTips"};
+}  // namespace
+
+void SelectTips::Init(SelectPlane& owner, int tab) {
+    selectPlane = &owner;
+    number = tab;
+    if (isInit) return;
+    isInit = true;
+    mainSelect = Ref<GameObject>(gameObject().Find("select"));
+    button = Ref<CanvasButton>(gameObject().GetComponent<CanvasButton>());
+    if (CanvasButton* b = button.get()) b->onClick = [this] { selectPlane->SelectTip(number); };
+}
+
+void SelectTips::OpenSelect() {
+    if (GameObject* o = mainSelect.get()) o->SetActive(true);
+}
+
+void SelectTips::CloseSelect() {
+    if (GameObject* o = mainSelect.get()) o->SetActive(false);
+}
+
+}  // namespace rumbler

@@ -1,0 +1,40 @@
+#include "mechanisms/editor/editor_controller.h"
+
+#include "core/events/event_system_manager.h"
+#include "mechanisms/editor/dev_only.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "vehicle/driver/player_controller.h"
+
+namespace rumbler {
+
+namespace {
+const ComponentRegistration<EditorController> kRegistration{"EditorController"};
+}  // namespace
+
+void EditorController::Awake() { KeepForDevelopment(gameObject()); }
+
+void EditorController::Start() {
+    GameObject& self = gameObject();
+    shackle = Ref<GameObject>(self.Find("Shackle"));
+    matter = Ref<GameObject>(self.Find("Matter"));
+    auto& bus = EventSystemManager::Main();
+    bus.AddEvent(&self, "召唤燃料", [t = matter] {
+        if (GameObject* o = t.get()) SpawnAtDriver(*o);
+    });
+    bus.AddEvent(&self, "召唤勾环", [t = shackle] {
+        if (GameObject* o = t.get()) SpawnAtDriver(*o);
+    });
+}
+
+GameObject* EditorController::SpawnAtDriver(const GameObject& original) {
+    PlayerController* driver = PlayerController::Main;
+    if (!driver) return nullptr;
+    GameObject& copy = Instantiate(original);
+    copy.SetParent(nullptr);
+    copy.transform().SetPosition(driver->transform().position());
+    copy.SetActive(true);
+    return &copy;
+}
+
+}  // namespace rumbler

@@ -1,0 +1,170 @@
+// The whole way from the garage to a level and back, played by the headless game from a fresh
+// data folder: garage → map → node 1 → the driving level, won with the committed play → the win
+// button → the garage, whose map now shows node 1 done and nodes 2 and 8 open → node 2.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <sstream>
+
+#include "platform/app/run_binary.h"
+
+namespace rumbler::testing {
+namespace {
+
+struct Event {
+    int frame;
+    std::string name;
+};
+
+std::vector<Event> Events(const std::filesystem::path& file) {
+    std::vector<Event> out;
+    std::istringstream lines(ReadText(file));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) {
+            auto j = nlohmann::json::parse(line);
+            out.push_back({j["frame"].get<int>(), j["event"].get<std::string>()});
+        }
+    return out;
+}
+
+// The frame in which a driving level started: it announces its end-station machine then.
+int LevelStartFrame(const std::vector<Event>& events, int after = 0) {
+    for (const Event& e : events)
+        if (e.frame >= after && e.name.starts_with("终点设施_")) return e.frame;
+    return -1;
+}
+
+int Count(const std::vector<Event>& events, const std::string& name) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));
+}
+
+// The committed level-1 play with every time moved by `offset` seconds.
+std::string Shifted(const std::filesystem::path& script, double offset) {
+    std::istringstream lines(ReadText(script));
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(4);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        double t = 0;
+        words >> t;
+        std::string rest;
+        std::getline(words, rest);
+        out << t + offset << rest << "\n";
+    }
+    return out.str();
+}
+
+struct GameRun {
+    RunResult result;
+    std::vector<Event> events;
+    nlohmann::json state;
+};
+
+// One run with its own input, events and state files; the runs of a test share dir/data.
+GameRun Play(const std::filesystem::path& dir, const std::string& name, const std::string& args, const std::string& script) {
+    const auto input = dir / (name + ".txt");
+    { std::ofstream(input) << script; }
+    GameRun r;
+    r.result = RunGame("--headless --seed 7 " + args + " --input " + input.string() + " --events " +
+                       (dir / (name + ".jsonl")).string() + " --state " + (dir / (name + ".json")).string() +
+                       " --data-dir " + (dir / "data").string());
+    if (std::filesystem::exists(dir / (name + ".jsonl"))) r.events = Events(dir / (name + ".jsonl"));
+    if (r.result.status == 0) r.state = nlohmann::json::parse(ReadText(dir / (name + ".json")));
+    return r;
+}
+
+std::map<int, nlohmann::json> Nodes(const nlohmann::json& state) {
+    std::map<int, nlohmann::json> nodes;
+    const auto levels = nlohmann::json::parse(state["prefs"]["Levels"].get<std::string>());
+    for (const auto& l : levels["levels"]) nodes[l["id"].get<int>()] = l;
+    return nodes;
+}
+
+const char* const kToNodeOne = "0.5 tap BackMap\n1.0 tap LevelBtns/1\n1.5 tap GoToGame\n";
+
+TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
+    const auto dir = FreshDir("house-flow");
+    const std::string winPlay = std::string(RUMBLER_TEST_DATA) + "/scripts/level1_win.txt";
+
+    // Where the level starts when it is the first scene, so the play can be moved to start with it.
+    std::filesystem::create_directories(dir / "direct");
+    GameRun direct = Play(dir / "direct", "direct", "--scene DriveCar --node 1 --seconds 0.5", "");
+    ASSERT_EQ(direct.result.status, 0) << direct.result.output;
+    const int directStart = LevelStartFrame(direct.events);
+    ASSERT_GE(directStart, 0);
+
+    // Probe: garage → map → node 1 → go; the frame the level starts in fixes the play's offset.
+    std::filesystem::create_directories(dir / "probe");
+    GameRun probe = Play(dir / "probe", "probe", "--scene House --seconds 4", kToNodeOne);
+    ASSERT_EQ(probe.result.status, 0) << probe.result.output;
+    const int flowStart = LevelStartFrame(probe.events);
+    ASSERT_GT(flowStart, directStart);
+    const double offset = (flowStart - directStart) / 60.0;
+    const double won = 42 + offset;
+
+    // The real run, from a fresh data folder.
+    std::string script = kToNodeOne + Shifted(winPlay, offset);
+    std::ostringstream after;
+    after << std::fixed << std::setprecision(4) << won << " tap GameWinPlane/BackBtn\n";
+    script += after.str();
+    GameRun flow = Play(dir, "flow", "--scene House --seconds " + std::to_string(won + 3), script);
+    ASSERT_EQ(flow.result.status, 0) << flow.result.output;
+    EXPECT_EQ(Count(flow.events, "GameWin"), 1);
+    EXPECT_EQ(flow.state["scene"], "House") << "the win button leads back to the garage";
+    EXPECT_EQ(flow.state["game"]["selectLevel"], 1);
+    EXPECT_EQ(flow.state["prefs"]["PlayerSetLevel"], 1);
+    EXPECT_EQ(flow.state["prefs"]["压力装置解锁"], 1);
+    EXPECT_FALSE(flow.state["prefs"].contains("压力装置安装动画播放完毕"))
+        << "with no showcase scene yet the showcase flag stays unwritten, so it still plays later";
+    // Every change went through the loading screen, which resumes the game first.
+    EXPECT_GE(Count(flow.events, "游戏继续"), 4);
+    auto nodes = Nodes(flow.state);
+    EXPECT_EQ(nodes[1]["setLevel"], 1);
+    EXPECT_GE(nodes[1]["machine"].get<int>(), 0);
+    for (int opened : {2, 8}) {
+        EXPECT_TRUE(nodes[opened]["isOpen"].get<bool>()) << opened;
+        EXPECT_TRUE(nodes[opened]["animEnd"].get<bool>()) << opened << " popped in on the map of the garage";
+    }
+    EXPECT_FALSE(nodes[3]["isOpen"].get<bool>());
+
+    // Next visit: node 2 is played as content level 2.
+    GameRun next = Play(dir, "next", "--scene House --seconds 4",
+                    "0.5 tap BackMap\n1.0 tap LevelBtns/2\n1.5 tap GoToGame\n");
+    const bool contentError = next.result.status == 2;
+    if (contentError) {
+        // A content level without its layout stops the run with a message that names it.
+        EXPECT_NE(next.result.output.find("2"), std::string::npos) << next.result.output;
+    } else {
+        ASSERT_EQ(next.result.status, 0) << next.result.output;
+        EXPECT_EQ(next.state["scene"], "DriveCar");
+        EXPECT_EQ(next.state["game"]["selectLevel"], 2);
+        EXPECT_EQ(next.state["prefs"]["PlayerSetLevel"], 2);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The pause menu's "Yes" and the lost level's way out both lead to the garage.
+TEST(HouseFlow, ThePauseMenuAndTheLostLevelLeadToTheGarage) {
+    const auto dir = FreshDir("house-leave");
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    for (const Case& c : {Case{"pause", "0.5 tap BackBtn\n1.0 tap BackMenuPlane/Tip/Yes\n"},
+                          Case{"lost", "0.5 event GameOver\n1.0 tap LosePlane/Tip/No\n1.5 tap IsLosePlane/BackHouse\n"}}) {
+        std::filesystem::create_directories(dir / c.name);
+        GameRun r = Play(dir / c.name, c.name, "--scene DriveCar --node 1 --seconds 3", c.script);
+        ASSERT_EQ(r.result.status, 0) << c.name << r.result.output;
+        EXPECT_EQ(r.state["scene"], "House") << c.name;
+        EXPECT_EQ(r.state["game"]["getMatters"]["getmatters"][0]["index"], 0) << c.name << ": the garage started";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rumbler::testing
