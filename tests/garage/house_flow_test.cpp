@@ -116,6 +116,10 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     ASSERT_EQ(flow.result.status, 0) << flow.result.output;
     EXPECT_EQ(Count(flow.events, "GameWin"), 1);
     EXPECT_EQ(flow.state["scene"], "House") << "the win button leads back to the garage";
+    EXPECT_EQ(flow.state["garage"]["plane"], "House");
+    EXPECT_EQ(flow.state["garage"]["tab"], 1) << "the garage opens on the collectibles";
+    EXPECT_EQ(flow.state["garage"]["openCar"], 0);
+    EXPECT_TRUE(flow.state["garage"]["backMap"].get<bool>()) << "the key item counts as hung";
     EXPECT_EQ(flow.state["game"]["selectLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["PlayerSetLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["压力装置解锁"], 1);
@@ -163,6 +167,37 @@ TEST(HouseFlow, ThePauseMenuAndTheLostLevelLeadToTheGarage) {
         EXPECT_EQ(r.state["scene"], "House") << c.name;
         EXPECT_EQ(r.state["game"]["getMatters"]["getmatters"][0]["index"], 0) << c.name << ": the garage started";
     }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rumbler::testing
+
+namespace rumbler::testing {
+namespace {
+
+// With the keyboard alone: Enter opens the map, Right chooses the first open node, Enter drives it;
+// on the map Escape comes back to the garage.
+TEST(HouseFlow, TheKeyboardAloneGoesFromTheGarageToTheLevelAndBack) {
+    const auto dir = FreshDir("house-keys");
+    auto press = [](double t, const char* key) {
+        std::ostringstream s;
+        s << t << " key " << key << " down\n" << t + 0.05 << " key " << key << " up\n";
+        return s.str();
+    };
+    GameRun there = Play(dir, "there", "--scene House --seconds 4",
+                         press(0.5, "enter") + press(1.0, "right") + press(1.5, "enter"));
+    ASSERT_EQ(there.result.status, 0) << there.result.output;
+    EXPECT_EQ(there.state["scene"], "DriveCar");
+    EXPECT_EQ(there.state["game"]["selectLevel"], 1);
+    EXPECT_EQ(there.state["prefs"]["PlayerSetLevel"], 1);
+    GameRun map = Play(dir, "map", "--scene House --seconds 2", press(0.5, "enter"));
+    ASSERT_EQ(map.result.status, 0) << map.result.output;
+    EXPECT_EQ(map.state["garage"]["plane"], "Map");
+    GameRun back = Play(dir, "back", "--scene House --seconds 2", press(0.5, "enter") + press(1.0, "escape"));
+    ASSERT_EQ(back.result.status, 0) << back.result.output;
+    EXPECT_EQ(back.state["scene"], "House");
+    EXPECT_EQ(back.state["garage"]["plane"], "House");
     std::filesystem::remove_all(dir);
 }
 

@@ -437,7 +437,8 @@ def scene():
              "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 0.89, 0.72, 1]}]},
             node("Canvas", [{"type": "Canvas", "sortingOrder": 0},
                             {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
-                            {"type": "ScreenAudoChange"}, {"type": "GraphicRaycaster"}, {"type": "MenuController"}],
+                            {"type": "ScreenAudoChange"}, {"type": "GraphicRaycaster"}, {"type": "MenuController"},
+                            {"type": "MenuKeys"}],
                  [house(), map_plane()]),
         ],
     }

@@ -42,6 +42,15 @@ void MenuController::Start() {
     if (HousePlane* house = housePlane.get()) house->Init(*this);
 }
 
+void MenuController::OnDestroy() {
+    if (Main == this) Main = nullptr;
+}
+
+std::string MenuController::ShownPlane() const {
+    GameObject* map = gameObject().Find("Map");
+    return map && map->activeSelf() ? "Map" : "House";
+}
+
 void MenuController::GoToMap() {
     SetShown(gameObject().Find("Map"), true);
     SetShown(gameObject().Find("House"), false);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 
@@ -12,9 +14,13 @@ class MapPlane;
 // the next machine), the map and the garage, switches between them and starts the chosen level.
 class MenuController : public Component {
 public:
+    static inline MenuController* Main = nullptr;  // the garage scene's, while it runs
+
     Ref<MapPlane> mapPlane;      // on "Map"
     Ref<HousePlane> housePlane;  // on "House"
 
+    void Awake() override { Main = this; }
+    void OnDestroy() override;
     void Start() override;
     void GoToMap();
     void GoToHouse();
@@ -22,6 +28,8 @@ public:
     void SetGame(int id, int setNumber, LevelBtn& levelBtn);
     // Loads the chosen level: the tutorial drive for content level 1 until it has been won.
     void GotoGame();
+    // "Map" or "House", whichever plane shows.
+    std::string ShownPlane() const;
 
     // The scene GotoGame loads for the chosen content level.
     static const char* GameSceneFor(int selectLevel, bool teachDone, bool tutorialAvailable);

@@ -1,0 +1,98 @@
+#include "garage/house/menu_keys.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/state/game_manager.h"
+#include "garage/house/house_plane.h"
+#include "garage/house/menu_controller.h"
+#include "garage/house/select_plane.h"
+#include "garage/house/select_tools.h"
+#include "garage/map/level_btn.h"
+#include "garage/map/map_plane.h"
+#include "garage/ui/canvas_button.h"
+#include "platform/app/engine.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace rumbler {
+
+namespace {
+constexpr int kTabs = 3;
+const ComponentRegistration<MenuKeys> kRegistration{"MenuKeys"};
+
+bool Shown(const CanvasButton* button) { return button && button->gameObject().activeInHierarchy(); }
+
+void Click(CanvasButton* button) {
+    if (button) button->onClick();
+}
+
+// The open nodes in map order.
+std::vector<LevelBtn*> OpenNodes(const MapPlane& map) {
+    std::vector<LevelBtn*> open;
+    for (const Ref<LevelBtn>& ref : map.levelBtns)
+        if (LevelBtn* b = ref.get(); b && b->level.isOpen) open.push_back(b);
+    return open;
+}
+}  // namespace
+
+void MenuKeys::Update() {
+    MenuController* menu = gameObject().GetComponent<MenuController>();
+    if (!menu) return;
+    MapPlane* map = menu->mapPlane.get();
+    if (map && map->gameObject().activeInHierarchy())
+        MapKeys(*menu);
+    else
+        GarageKeys(*menu);
+}
+
+void MenuKeys::GarageKeys(MenuController& menu) {
+    const Input& in = Engine::Current().input;
+    HousePlane* house = menu.housePlane.get();
+    SelectPlane* palette = house ? house->selectPlane.get() : nullptr;
+    if (!house || !palette) return;
+    if (in.GetKeyDown(Key::Enter) && Shown(house->gotoMap.get())) {
+        Click(house->gotoMap.get());
+        return;
+    }
+    const int step = in.GetKeyDown(Key::Right) - in.GetKeyDown(Key::Left);
+    if (step != 0) {
+        tab_ = std::clamp(tab_ + step, 0, kTabs - 1);
+        item_ = 0;
+        palette->SelectTip(tab_);
+    }
+    const int move = in.GetKeyDown(Key::Down) - in.GetKeyDown(Key::Up);
+    if (move == 0 || static_cast<size_t>(tab_) >= palette->selectTools.size()) return;
+    std::vector<SelectTools*> shown;
+    for (const Ref<SelectTools>& ref : palette->selectTools[static_cast<size_t>(tab_)])
+        if (SelectTools* t = ref.get(); t && t->gameObject().activeInHierarchy()) shown.push_back(t);
+    if (shown.empty()) return;
+    item_ = std::clamp(item_ + move, 0, static_cast<int>(shown.size()) - 1);
+    Click(shown[static_cast<size_t>(item_)]->button.get());
+}
+
+void MenuKeys::MapKeys(MenuController& menu) {
+    const Input& in = Engine::Current().input;
+    MapPlane* map = menu.mapPlane.get();
+    if (in.GetKeyDown(Key::Escape)) {
+        Click(map->gotoHouse.get());
+        return;
+    }
+    if (in.GetKeyDown(Key::Enter) && Shown(map->gotoGame.get())) {
+        Click(map->gotoGame.get());
+        return;
+    }
+    const int step = in.GetKeyDown(Key::Right) - in.GetKeyDown(Key::Left);
+    const std::vector<LevelBtn*> open = OpenNodes(*map);
+    if (step == 0 || open.empty()) return;
+    const int chosen = GameManager::Main().playerSetLevel();
+    auto at = std::find_if(open.begin(), open.end(), [&](LevelBtn* b) { return b->id == chosen; });
+    int index = at == open.end() ? (step > 0 ? 0 : static_cast<int>(open.size()) - 1)
+                                 : std::clamp(static_cast<int>(at - open.begin()) + step, 0, static_cast<int>(open.size()) - 1);
+    LevelBtn* next = open[static_cast<size_t>(index)];
+    Click(next->btn.get());
+    if (auto* rect = next->gameObject().GetComponent<RectTransform>()) map->SetMapPos(-rect->anchoredPosition);
+}
+
+}  // namespace rumbler
