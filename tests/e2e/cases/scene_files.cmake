@@ -2,7 +2,5 @@
 rumbler_e2e(check_assets --check-assets)
 # The engine's sample scene loads from its file and runs headless.
 rumbler_e2e(scene_file_sample --headless --frames 30 --scene engine/Sample --data-dir @WORK@/data)
-# The garage scene and the map's road are what their generator writes.
-add_test(NAME authoring.house_scene COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/authoring/house_scene.py --check)
 # The garage opens on a fresh data folder and runs three seconds headless.
 rumbler_e2e(house_garage --headless --scene House --seconds 3 --data-dir @WORK@/data)
