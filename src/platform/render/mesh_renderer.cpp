@@ -5,6 +5,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/render/art_library.h"
 #include "platform/render/draw_context.h"
+#include "platform/render/uv_tiling.h"
 
 namespace rumbler {
 
@@ -37,6 +38,7 @@ void MeshRenderer::Draw(DrawContext& context) {
                                  [n](int v) { return v >= 0 && size_t(v) < n; });
         if (valid) indices.insert(indices.end(), mesh.triangles.begin() + long(i), mesh.triangles.begin() + long(i) + 3);
     }
+    if (tex) TileAlongU(vertices, indices);
     context.Triangles(tex, vertices, indices, false);
 }
 

@@ -1,0 +1,22 @@
+#include "mechanisms/gates/mechanism_parts.h"
+
+#include "core/audio/audio_manager.h"
+#include "core/events/event_system_manager.h"
+#include "platform/physics/collider.h"
+#include "vehicle/propulsion/drive_controller.h"
+
+namespace rumbler {
+
+GameObject* RequirePart(const GameObject& root, std::string_view path) {
+    GameObject* part = root.Find(path);
+    if (!part) Log::Error(root.Path() + ": the mechanism has no part \"" + std::string(path) + "\"");
+    return part;
+}
+
+void HoldOffLightning(const Collider& other) {
+    if (other.gameObject().GetComponent<DriveController>()) EventSystemManager::Main().Send("StopLightning");
+}
+
+void PlayMechanismSound(const std::string& name) { AudioManager::Main().AddPlay(name); }
+
+}  // namespace rumbler
