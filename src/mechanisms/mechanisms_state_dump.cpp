@@ -45,7 +45,7 @@ Json DumpMechanisms(Engine& engine) {
     DumpAll<CosnsignBarrier>(engine, j, "transporters", [](CosnsignBarrier& m, Json& o) {
         o["openChain"] = m.openChain, o["openDoor"] = m.openDoor;
         if (const ConsignCar* car = m.consignCar.get()) {
-            o["isMove"] = car->isMove, o["isMoveEnd"] = car->isMoveEnd;
+            o["isCarIn"] = car->isCarIn(), o["isMove"] = car->isMove, o["isMoveEnd"] = car->isMoveEnd;
             o["travelled"] = car->transform().position().x - car->startPosX;
         }
     });

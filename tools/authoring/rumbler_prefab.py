@@ -10,7 +10,7 @@ import os
 import sys
 
 from scene_json import obj, spr, write_or_check
-L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = 11, 12, 13, 16, 17
+L_LIFT, L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = 9, 11, 12, 13, 16, 17
 
 def box(size, offset=None, trigger=False, **kw):
     c = {"type": "BoxCollider", "size": size}
@@ -78,7 +78,10 @@ drive = obj("行驶汽车", [0, 0], [
       "frequency": 4, "dampingRatio": 0.7, "useMotor": False, "maxMotorTorque": 0} for i, x in enumerate(wheel_x)],
     layer=L_BODY, children=[
         obj("车轮", [0, 0, -20], children=wheels),
-        obj("保险杠", [5.55, 0.1], [box([0.3, 1.3]), {"type": "GetCarSpeed"}], layer=L_BUMP)])
+        obj("保险杠", [5.55, 0.1], [box([0.3, 1.3]), {"type": "GetCarSpeed"}], layer=L_BUMP),
+        obj("牵引检测区", [0, 0.15], [{"type": "Rigidbody", "bodyType": 1}, box([2, 1], trigger=True)], layer=L_LIFT,
+            note="what a traction bridge's lifting zone counts (layer 9); a kinematic body of its own, so weather "
+                 "zones that look for the driving body do not count it twice")])
 
 def floor(name, x0, x1, y):
     w = x1 - x0
@@ -223,7 +226,7 @@ for s in sliders:
 interior["components"][1:1] = sliders
 
 root = {"name": "Rumbler",
-    "note": ("The Rumbler. Layers: 10 ground outside (the scene's), 11 the driving body and wheels, 12 the interior's "
+    "note": ("The Rumbler. Layers: 9 the mark a traction bridge lifts by, 10 ground outside (the scene's), 11 the driving body and wheels, 12 the interior's "
              "floors and walls, 13 push buttons and the power lever (only the driver should touch them), 15 the driver, "
              "16 the bumper (touches obstacles only), 17 trigger zones (ladders, intake, collection, sail, device damage, tools, hooks). "
              "A scene holding it ignores 11-12, 11-13, 11-16, 11-17, 12-10, 12-13, 12-16, 12-17, 13-0, 13-8, 13-10, 13-13, "

@@ -36,6 +36,10 @@ Ref<DeviceBtn> BindButton(T& owner, std::string_view path, void (T::*onPush)()) 
     return Ref<DeviceBtn>(button);
 }
 
+// Moves a push button by `by` (its parent's units) and makes that its new rest: the slider that
+// holds it on its parent's body is connected again there, and the button re-arms from there.
+void ReseatButton(DeviceBtn& button, Vec3 by);
+
 // Sends "StopLightning" when `other` belongs to the vehicle's driving body.
 void HoldOffLightning(const Collider& other);
 

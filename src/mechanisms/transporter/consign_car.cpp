@@ -56,10 +56,8 @@ void ConsignCar::SetBtnOpenAnim() {
     show.AppendInterval(0.25).AppendCallback([button = moveBtn] {
         DeviceBtn* b = button.get();
         if (!b) return;
-        Transform& t = b->transform();
-        t.SetLocalPosition(t.localPosition() + Vec3{0, 1, 0});
         // Its rest is where it now stands, or it would count as pushed for good.
-        b->backPos = t.localPosition();
+        ReseatButton(*b, {0, 1, 0});
         if (auto* sprite = b->gameObject().GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
     });
 }
