@@ -9,6 +9,7 @@
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
+#include "vehicle/parts/device_btn.h"
 
 namespace rumbler {
 namespace {
@@ -53,6 +54,10 @@ Json DumpMechanisms(Engine& engine) {
         o["isAnimEnd"] = m.isAnimEnd, o["isAssemble"] = m.isAssemble, o["carIsInTrigger"] = m.carIsInTrigger;
         o["craneX"] = LocalX(m.traction), o["cupY"] = LocalY(m.tractionBridge);
         o["stopMove"] = Active(m.stopMove);
+        if (const DeviceBtn* b = m.moveBridgeBtn.get()) {
+            const Vec3 p = b->transform().position();
+            o["startButton"] = {p.x, p.y};
+        }
     });
     if (const CarryProbe* probe = engine.world.FindComponent<CarryProbe>()) {
         j["carry"] = {{"worstWheelGap", probe->worstWheelGap},
