@@ -8,6 +8,11 @@ namespace rumbler {
 
 void SetTypeName(Component& component, std::string name) { component.typeName_ = std::move(name); }
 
+int NextComponentTypeIndex() {
+    static int next = 0;
+    return next++;
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 bool Component::isActiveAndEnabled() const {

@@ -1,7 +1,11 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/objects/ref.h"
 
@@ -17,6 +21,25 @@ struct Collision;
 class Component;
 // Gives a component its registered type name (done by the registry and by AddComponent).
 void SetTypeName(Component& component, std::string name);
+
+// The per-frame hooks a component type overrides: frame passes visit only the components that
+// have the hook they call.
+enum ComponentPhase : uint8_t {
+    kFixedUpdatePhase = 1,
+    kUpdatePhase = 2,
+    kLateUpdatePhase = 4,
+    kAllPhases = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase,
+};
+template <class T>
+constexpr uint8_t PhasesOf();
+// A new T that knows its exact type (a small index for typed look-ups without RTTI string
+// compares) and its phases. Components made otherwise are looked up with dynamic_cast and visited
+// by every pass, as before.
+template <class T>
+std::shared_ptr<T> MakeComponent();
+// `c` as a T, or nullptr; a cached answer for components made by MakeComponent.
+template <class T>
+T* ComponentCast(Component* c);
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -56,6 +79,10 @@ public:
     virtual void CopyFieldsTo(Component& target) const;
 
 private:
+    template <class T>
+    friend std::shared_ptr<T> MakeComponent();
+    template <class T>
+    friend T* ComponentCast(Component* c);
     friend void SetTypeName(Component&, std::string);
     friend class GameObject;
     friend class World;
@@ -67,6 +94,62 @@ private:
     bool destroyed_ = false;
     bool enableNotified_ = false;  // OnEnable delivered and OnDisable still owed
     bool startQueued_ = false;
+    uint8_t phases_ = kAllPhases;
+    int typeIndex_ = -1;  // of the exact type, -1 when unknown
 };
+
+int NextComponentTypeIndex();
+template <class T>
+int ComponentTypeIndex() {
+    static const int index = NextComponentTypeIndex();
+    return index;
+}
+
+template <class T>
+constexpr uint8_t PhasesOf() {
+    // A hook T does not declare (nor a base between it and Component) is Component's empty one.
+    // One that cannot be named from here counts as overridden.
+    uint8_t phases = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        phases |= kFixedUpdatePhase;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        phases |= kUpdatePhase;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        phases |= kLateUpdatePhase;
+    return phases;
+}
+
+template <class T>
+std::shared_ptr<T> MakeComponent() {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto made = std::make_shared<T>();
+    Component& c = *made;
+    c.typeIndex_ = ComponentTypeIndex<T>();
+    c.phases_ = PhasesOf<T>();
+    return made;
+}
+
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (c->typeIndex_ < 0) return dynamic_cast<T*>(c);
+        // Per exact type: where the T inside it starts, kNotA, or kUnknown until first asked. Fixed
+        // for a type, as components use no virtual inheritance.
+        constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX, kNotA = PTRDIFF_MIN;
+        static std::vector<std::ptrdiff_t> offsets;
+        const auto type = static_cast<size_t>(c->typeIndex_);
+        if (type >= offsets.size()) offsets.resize(type + 1, kUnknown);
+        std::ptrdiff_t& offset = offsets[type];
+        if (offset == kUnknown) {
+            T* t = dynamic_cast<T*>(c);
+            offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
+            return t;
+        }
+        if (offset == kNotA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
 
 }  // namespace rumbler

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/objects/component.h"
 #include "platform/objects/field_codec.h"
 
 namespace rumbler {
@@ -77,7 +78,7 @@ FieldInfo Field(std::string name, M T::*member) {
 template <class T>
 struct ComponentRegistration {
     ComponentRegistration(std::string name, std::vector<FieldInfo> fields = {}) {
-        ComponentRegistry::Add({std::move(name), typeid(T), [] { return std::make_shared<T>(); },
+        ComponentRegistry::Add({std::move(name), typeid(T), [] { return MakeComponent<T>(); },
                                 std::move(fields)});
     }
 };

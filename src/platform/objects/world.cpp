@@ -75,6 +75,8 @@ void World::DetachRoot(GameObject& root) {
 
 void World::Attach(Component& c) {
     live_.push_back(&c);
+    for (int phase = 0; phase < 3; ++phase)
+        if (c.phases_ & (1 << phase)) phaseLists_[phase].push_back(&c);
     if (c.owner_->activeInHierarchy_) Activate(c);
 }
 
@@ -115,24 +117,25 @@ void World::RunStarts() {
 }
 
 template <class Fn>
-void World::Dispatch(Fn&& fn) {
+void World::Dispatch(const std::vector<Component*>& list, Fn&& fn) {
     // Components added during the walk are appended and run from the next frame on (they have
-    // not started yet); destroyed ones stay in the list until FlushDestroyed.
-    const size_t n = live_.size();
+    // not started yet); destroyed ones stay in the list until FlushDestroyed. Indexed, as the
+    // walk may append.
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
+        Component* c = list[i];
         if (c->started_ && c->enableNotified_ && !c->destroyed_) fn(*c);
     }
 }
 
 void World::RunFixedUpdate() {
-    Dispatch([](Component& c) { c.FixedUpdate(); });
+    Dispatch(phaseLists_[0], [](Component& c) { c.FixedUpdate(); });
 }
 void World::RunUpdate() {
-    Dispatch([](Component& c) { c.Update(); });
+    Dispatch(phaseLists_[1], [](Component& c) { c.Update(); });
 }
 void World::RunLateUpdate() {
-    Dispatch([](Component& c) { c.LateUpdate(); });
+    Dispatch(phaseLists_[2], [](Component& c) { c.LateUpdate(); });
 }
 
 // --- destruction ---
@@ -206,7 +209,9 @@ void World::FlushDestroyed() {
         }
     }
     if (liveDirty_) {
-        std::erase_if(live_, [](Component* c) { return c->destroyed_; });
+        auto gone = [](Component* c) { return c->destroyed_; };
+        std::erase_if(live_, gone);
+        for (auto& list : phaseLists_) std::erase_if(list, gone);
         liveDirty_ = false;
     }
 }

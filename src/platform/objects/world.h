@@ -73,6 +73,9 @@ private:
     std::vector<std::shared_ptr<GameObject>> sceneRoots_;
     std::vector<std::shared_ptr<GameObject>> persistentRoots_;
     std::vector<Component*> live_;
+    // The live components with each per-frame hook (FixedUpdate, Update, LateUpdate), in creation
+    // order like live_.
+    std::vector<Component*> phaseLists_[3];
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> componentDestroyQueue_;
@@ -90,7 +93,7 @@ private:
     std::vector<std::shared_ptr<GameObject>>& RootListOf(GameObject& root);
     void DetachRoot(GameObject& root);
     template <class Fn>
-    void Dispatch(Fn&& fn);
+    void Dispatch(const std::vector<Component*>& list, Fn&& fn);
 };
 
 template <class T>

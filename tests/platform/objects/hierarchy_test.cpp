@@ -18,6 +18,34 @@ const ComponentRegistration<Holder> kHolder{
     {Field("count", &Holder::count), Field("speed", &Holder::speed), Field("label", &Holder::label),
      Field("offset", &Holder::offset), Field("target", &Holder::target)}};
 
+struct Carried {
+    virtual ~Carried() = default;
+    virtual int weight() const = 0;
+};
+struct Box : Component, Carried {
+    int weight() const override { return 3; }
+};
+struct Crate : Box {};
+
+TEST(Hierarchy, ComponentsAreFoundByTheirTypeABaseOrAnInterface) {
+    Engine engine;
+    GameObject& o = GameObject::Create("o");
+    Holder& holder = o.AddComponent<Holder>();
+    Crate& crate = o.AddComponent<Crate>();
+    auto made = ComponentRegistry::Create("TestHolder");  // made by the registry, like scene files do
+    o.AddComponent(made);
+    for (int time = 0; time < 2; ++time) {  // the first answer per type is worked out, then kept
+        EXPECT_EQ(o.GetComponent<Crate>(), &crate);
+        EXPECT_EQ(o.GetComponent<Box>(), &crate);
+        ASSERT_EQ(o.GetComponent<Carried>(), static_cast<Carried*>(&crate));
+        EXPECT_EQ(o.GetComponent<Carried>()->weight(), 3);
+        EXPECT_EQ(o.GetComponent<Holder>(), &holder);
+        EXPECT_EQ(o.GetComponents<Holder>(), (std::vector<Holder*>{&holder, static_cast<Holder*>(made.get())}));
+        EXPECT_EQ(o.GetComponents<Component>().size(), 3u);
+        EXPECT_EQ(GameObject::Create("empty").GetComponent<Box>(), nullptr);
+    }
+}
+
 TEST(Hierarchy, FindWalksChildNamesIncludingChineseOnes) {
     Engine engine;
     GameObject& root = GameObject::Create("汽车内部");

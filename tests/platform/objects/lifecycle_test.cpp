@@ -54,6 +54,33 @@ TEST_F(Lifecycle, HooksRunInFrameOrderWithStartBeforeTheFirstUpdate) {
     EXPECT_EQ(Frame(), (V{"a:Update", "a:LateUpdate"})) << "no physics steps while paused";
 }
 
+// Types with some of the frame hooks, one inheriting its hook from a base.
+struct UpdateOnly : Component {
+    void Update() override { Recorder::log->push_back("u:Update"); }
+};
+struct LateOnly : Component {
+    void LateUpdate() override { Recorder::log->push_back("l:LateUpdate"); }
+};
+struct InheritsUpdate : UpdateOnly {};
+static_assert(PhasesOf<Recorder>() == kAllPhases);
+static_assert(PhasesOf<InheritsUpdate>() == kUpdatePhase);
+static_assert(PhasesOf<LateOnly>() == kLateUpdatePhase);
+static_assert(PhasesOf<Component>() == 0);
+
+TEST_F(Lifecycle, EachPassVisitsTheComponentsWithItsHookInCreationOrder) {
+    GameObject& o = GameObject::Create("o");
+    o.AddComponent<UpdateOnly>();
+    Add(o, "a");
+    o.AddComponent<LateOnly>();
+    Frame();
+    Component& later = GameObject::Create("later").AddComponent<InheritsUpdate>();
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Frame(), (V{"a:FixedUpdate", "u:Update", "a:Update", "u:Update", "a:LateUpdate", "l:LateUpdate"}));
+    Destroy(&later);
+    Frame();
+    EXPECT_EQ(Frame(), (V{"a:FixedUpdate", "u:Update", "a:Update", "a:LateUpdate", "l:LateUpdate"}));
+}
+
 TEST_F(Lifecycle, ObjectsCreatedInactiveAwakeOnFirstActivation) {
     GameObject& parent = GameObject::Create("p");
     parent.SetActive(false);
