@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/House.json, the garage and its map, and assets/art/map/road.svg, the road
-that joins the map's 45 nodes along the progression graph.
+"""Writes assets/scenes/House.json, the garage and its map, and assets/art/map/road_<k>.svg, the
+road that joins the map's 45 nodes along the progression graph, one picture per map region (a
+picture no wider than the screen is drawn from a cached copy while the map scrolls).
 
 Run it after changing the layout: python3 tools/authoring/house_scene.py
 With --check it writes nothing and fails when a committed file differs from what it would write.
@@ -11,7 +12,7 @@ import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENE = os.path.join(ROOT, "assets", "scenes", "House.json")
-ROAD = os.path.join(ROOT, "assets", "art", "map", "road.svg")
+ROAD = os.path.join(ROOT, "assets", "art", "map", "road_%d.svg")
 
 REGION_W = 1840            # canvas units per map region
 MAP_W = 3 * REGION_W       # 5520: at the 1920 reference the scroll limit is (5520 - 1920) / 2 = 1800
@@ -72,7 +73,7 @@ def edges():
     return pairs + CROSSINGS
 
 
-def road_svg():
+def road_svg(k):
     def pt(node):
         x, y = map_xy(node)
         return x, MAP_H - y
@@ -84,13 +85,13 @@ def road_svg():
         mx, my = (x1 + x2) / 2 + (y2 - y1) * 0.12, (y1 + y2) / 2 - (x2 - x1) * 0.12
         paths.append("M%d %d Q%d %d %d %d" % (x1, y1, mx, my, x2, y2))
     d = " ".join(paths)
-    return ("<!-- The map's road: every pair of neighbouring nodes joined by a soft curve; written by "
+    return ("<!-- The map's road in region %d: every pair of neighbouring nodes joined by a soft curve; written by "
             "tools/authoring/house_scene.py. Size: %d x %d canvas units. Pivot: centre. -->\n"
-            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%d 0 %d %d">\n'
             '<path d="%s" fill="none" stroke="#8a5a32" stroke-width="58" stroke-linecap="round" stroke-linejoin="round"/>\n'
             '<path d="%s" fill="none" stroke="#f2cf8f" stroke-width="44" stroke-linecap="round" stroke-linejoin="round"/>\n'
             '<path d="%s" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" stroke-dasharray="18 30" opacity="0.8"/>\n'
-            "</svg>\n") % (MAP_W, MAP_H, MAP_W, MAP_H, MAP_W, MAP_H, d, d, d)
+            "</svg>\n") % (k, REGION_W, MAP_H, REGION_W, MAP_H, k * REGION_W, REGION_W, MAP_H, d, d, d)
 
 
 # --- scene building blocks ---------------------------------------------------------------------
@@ -410,7 +411,8 @@ def map_plane():
               for k, (r, cn, en) in enumerate(REGIONS)]
     # the forest end is in view until a node has been chosen
     content = node("Map", [rect((MAP_W // 2 - 960, 0), (MAP_W, MAP_H)), image(color=[0.55, 0.8, 0.45, 1]), {"type": "SetMovePosMax"}],
-                   regions + [pic("Road", "map/road", (0, 0), (MAP_W, MAP_H))] + titles + [
+                   regions + [pic("Road%d" % k, "map/road_%d" % k, (k * REGION_W + REGION_W / 2 - MAP_W / 2, 0), (REGION_W, MAP_H))
+                              for k in range(len(REGIONS))] + titles + [
                        node("LevelBtns", [rect((0, 0), (MAP_W, MAP_H))], [level_button(n) for n in range(1, 46)]),
                        pic("Anim", "map/head", anchored(1)[:1] + [anchored(1)[1] + 150], (130, 130), active=False),
                    ])
@@ -450,7 +452,9 @@ def scene_text():
 
 
 def main():
-    outputs = {SCENE: scene_text(), ROAD: road_svg()}
+    outputs = {SCENE: scene_text()}
+    for k in range(len(REGIONS)):
+        outputs[ROAD % k] = road_svg(k)
     if "--check" in sys.argv:
         stale = [p for p, text in outputs.items()
                  if not os.path.exists(p) or open(p, encoding="utf-8").read() != text]
