@@ -3,6 +3,7 @@
 
   speechgen.py DIALOGUE_JSON HELP_JSON VOICES_JSON OUT_DIR CACHE_DIR
 
+Dialogue line n of KEY is <KEY>_<n>, a help page 帮助_<KEY>, a device's name 帮助名_<KEY>.
 Writes OUT_DIR/中文/<clip>.wav and OUT_DIR/英文/<clip>.wav, and OUT_DIR/speech_manifest.json
 listing every clip with its text. Clips are kept in CACHE_DIR under a hash of the espeak-ng
 version, the speaker's settings and the text, so a clean build only speaks lines that changed.
@@ -48,6 +49,8 @@ def help_clips(pages):
             stop = "。" if lang == "cn" else ". "
             parts = [page["title"][lang]] + [step[lang] for step in page["steps"]]
             yield lang, "帮助_" + key, stop.join(p.rstrip("。.") for p in parts) + stop.strip(), "narrator"
+            if "icon" in page:  # a device: its name is said when its home-page button is chosen
+                yield lang, "帮助名_" + key, page["title"][lang], "narrator"
 
 
 def espeak_version():

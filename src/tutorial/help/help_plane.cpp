@@ -63,6 +63,7 @@ void HelpPlane::Update() {
 void HelpPlane::SelectBtn(CanvasButton& btn) {
     if (btn.transform().localScale().x < kChosenAbove) {
         ChangeScale(btn);
+        voice_.Say(read_aloud::DeviceNameClip(btn.gameObject().name));
         return;
     }
     CloseScaleChange();

@@ -18,8 +18,8 @@ class GameObject;
 // Pages open on request ("开启帮助首页", "开启<key>帮助") or once per installation as a
 // tutorial ("开启<key>教程"). Each page is read aloud when it opens, over the pause.
 //
-// On the home page a device button is chosen with two taps: the first enlarges it, the second
-// opens its page. A device page's "home" button goes back to the home page; Escape closes the
+// On the home page a device button is chosen with two taps: the first enlarges it and says the
+// device's name, the second opens its page. A device page's "home" button goes back to the home page; Escape closes the
 // overlay on desktops.
 class HelpPlane : public Component {
 public:

@@ -18,4 +18,6 @@ std::string DialogueClip(const std::string& dialogueKey, int lineNumber) {
 
 std::string HelpPageClip(const std::string& pageKey) { return "帮助_" + pageKey; }
 
+std::string DeviceNameClip(const std::string& pageKey) { return "帮助名_" + pageKey; }
+
 }  // namespace rumbler::read_aloud

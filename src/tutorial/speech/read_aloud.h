@@ -11,8 +11,10 @@ inline constexpr const char* kPreference = "read aloud";
 bool IsOn();
 
 // Spoken clips are Dub sounds (looked up in the language's voice folder):
-// line n (from 1) of a dialogue is "<key>_<n>", a help page "帮助_<page key>".
+// line n (from 1) of a dialogue is "<key>_<n>", a help page "帮助_<page key>", the name of a
+// device on the help home page "帮助名_<page key>".
 std::string DialogueClip(const std::string& dialogueKey, int lineNumber);
 std::string HelpPageClip(const std::string& pageKey);
+std::string DeviceNameClip(const std::string& pageKey);
 
 }  // namespace rumbler::read_aloud

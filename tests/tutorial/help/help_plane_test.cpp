@@ -79,12 +79,14 @@ TEST(HelpPlane, TheHomeButtonsChooseWithTheFirstTapAndOpenWithTheSecond) {
     HelpRun::Send("开启帮助首页");
     run.Home("压力装置").onClick();
     EXPECT_FLOAT_EQ(run.ScaleOf("压力装置"), HelpPlane::kSelectedScale);
+    EXPECT_EQ(run.help().voice().saying(), "帮助名_压力装置") << "the first tap says the device's name";
     run.Home("风帆装置").onClick();
     EXPECT_FLOAT_EQ(run.ScaleOf("风帆装置"), HelpPlane::kSelectedScale);
     EXPECT_FLOAT_EQ(run.ScaleOf("压力装置"), 1) << "one button at a time is chosen";
     EXPECT_EQ(run.PageShown(), "首页");
     run.Home("风帆装置").onClick();
     EXPECT_EQ(run.PageShown(), "风帆装置");
+    EXPECT_EQ(run.help().voice().saying(), "帮助_风帆装置");
     for (const char* page : HelpPlane::kDevicePages) EXPECT_FLOAT_EQ(run.ScaleOf(page), 1) << page;
     EXPECT_TRUE(run.Home("风帆装置").closeScaleChange) << "a press must not animate the selection away";
     // The page's own home button goes back.
