@@ -101,9 +101,12 @@ TEST_F(MapPlaneTest, ANewlyOpenedNodePopsInOnce) {
     EXPECT_TRUE(game().levels().GetLevel(2).animEnd);
     EXPECT_NE(prefs().GetString("Levels").find("\"id\":2,\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":true"),
               std::string::npos) << "saved at once";
-    Frames(1);
-    EXPECT_LT(Find(Node(2, "")).transform().localScale().x, 0.5f) << "starts from nothing";
+    Seconds(1);
+    EXPECT_EQ(Find(Node(2, "")).transform().localScale().x, 0) << "waits, unseen, while the garage shows";
     EXPECT_NEAR(Find(Node(1, "")).transform().localScale().x, 1, 1e-4) << "an old node does not pop";
+    menu().GoToMap();
+    Frames(2);
+    EXPECT_LT(Find(Node(2, "")).transform().localScale().x, 0.5f) << "grows from nothing once the map shows";
     Seconds(0.6);
     EXPECT_NEAR(Find(Node(2, "")).transform().localScale().x, 1, 1e-4);
 

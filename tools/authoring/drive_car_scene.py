@@ -130,6 +130,7 @@ def scene():
             {"prefab": "Level/GameCanvas", "name": "GameCanvas"},
             {"prefab": "Tutorial/TalkTip", "name": "TalkTip"},
             {"prefab": "Tutorial/HelpPlane", "name": "HelpPlane"},
+            {"prefab": "Editor/EditorAids", "name": "EditorAids"},
         ]}
 
 

@@ -351,14 +351,6 @@ def blue_dragon():
     ], note="the blue dragon: idles, walks now and then, waves when tapped")
 
 
-def cmd_editor(anchor, pos):
-    return node("CmdEditor", [rect(pos, (520, 90), anchor), image(color=[1, 1, 1, 0.85]),
-                              {"type": "InputField", "textComponent": "./Text"}, {"type": "CmdEditor"}], [
-        node("Text", [rect((0, 0), (490, 80)), {"type": "Text", "text": "", "fontSize": 36, "alignment": 3,
-                                                "wrap": False, "raycastTarget": False}]),
-    ], note="development aid (only with --dev): a typed event name is sent on Enter")
-
-
 def house():
     return node("House", [stretch(), {"type": "HousePlane"}], [
         pic("Back", "garage/back", (0, 0), (1920, 1080)),
@@ -381,7 +373,6 @@ def house():
             words("Label", (0, -150), (300, 60), "去地图", "Map", 46, BROWN),
         ], active=False, anchor=((1, 1), (1, 1)), note="to the map, once the key item hangs on the vehicle"),
         pic("HandAnim", "garage/hand", (-660, -350), (150, 150), active=False, anchor=((1, 1), (1, 1))),
-        cmd_editor(((0, 1), (0, 1)), (290, -60)),
     ], note="the garage plane: the vehicle from the side, the two dragons and the palette")
 
 
@@ -407,11 +398,14 @@ def level_button(n):
 def map_plane():
     regions = [pic("Region_%s" % r, "map/%s" % r, (k * REGION_W + REGION_W / 2 - MAP_W / 2, 0), (REGION_W + 4, MAP_H))
                for k, (r, _, _) in enumerate(REGIONS)]
+    # the landscape turns softly from one region into the next
+    seams = [pic("Seam_%s" % r, "map/seam_%s" % r, (k * REGION_W - MAP_W / 2, 0), (420, MAP_H))
+             for k, (r, _, _) in enumerate(REGIONS) if k > 0]
     titles = [words("Title_%s" % r, (k * REGION_W + REGION_W / 2 - MAP_W / 2, 470), (600, 90), cn, en, 64, [1, 1, 1, 1])
               for k, (r, cn, en) in enumerate(REGIONS)]
     # the forest end is in view until a node has been chosen
     content = node("Map", [rect((MAP_W // 2 - 960, 0), (MAP_W, MAP_H)), image(color=[0.55, 0.8, 0.45, 1]), {"type": "SetMovePosMax"}],
-                   regions + [pic("Road%d" % k, "map/road_%d" % k, (k * REGION_W + REGION_W / 2 - MAP_W / 2, 0), (REGION_W, MAP_H))
+                   regions + seams + [pic("Road%d" % k, "map/road_%d" % k, (k * REGION_W + REGION_W / 2 - MAP_W / 2, 0), (REGION_W, MAP_H))
                               for k in range(len(REGIONS))] + titles + [
                        node("LevelBtns", [rect((0, 0), (MAP_W, MAP_H))], [level_button(n) for n in range(1, 46)]),
                        pic("Anim", "map/head", anchored(1)[:1] + [anchored(1)[1] + 150], (130, 130), active=False),
@@ -442,6 +436,7 @@ def scene():
                             {"type": "ScreenAudoChange"}, {"type": "GraphicRaycaster"}, {"type": "MenuController"},
                             {"type": "MenuKeys"}],
                  [house(), map_plane()]),
+            {"prefab": "Editor/EditorAids", "name": "EditorAids"},
         ],
     }
 

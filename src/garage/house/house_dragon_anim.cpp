@@ -9,6 +9,7 @@
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/text.h"
+#include "tutorial/dialogue/line_typing.h"
 
 namespace rumbler {
 
@@ -65,8 +66,9 @@ void HouseDragonAnim::Mood() {
         return;
     }
     const auto& lines = GameManager::Main().isChinese() ? talks : talksEn;
+    // typed letter by letter, as the dialogue bubble types its lines
     if (Text* bubble = talk.get(); bubble && !lines.empty())
-        bubble->text = lines[static_cast<size_t>(random.Int(0, static_cast<int>(lines.size()) - 1))];
+        TypeLine(*bubble, lines[static_cast<size_t>(random.Int(0, static_cast<int>(lines.size()) - 1))], [] {});
     dragon::PulseTrigger(*animator, "Talk");
 }
 

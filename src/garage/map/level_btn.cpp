@@ -69,13 +69,25 @@ void LevelBtn::Init() {
 
 void LevelBtn::OpenHeadAnim() { Show(getPlayer); }
 
+// The map is set up while the garage shows, so the node waits, shrunk to nothing, until the map
+// is opened: the child sees it pop in.
 void LevelBtn::PopIn() {
     UnitManager::Main().Wait([self = Ref<GameObject>(&gameObject())] {
-        GameObject* o = self.get();
-        if (!o) return;
-        o->transform().SetLocalScale({0, 0, 0});
-        tween::Scale(*o, 1.f, kPopInSeconds);
+        if (GameObject* o = self.get()) {
+            o->transform().SetLocalScale({0, 0, 0});
+            GrowWhenShown(self);
+        }
     });
+}
+
+void LevelBtn::GrowWhenShown(Ref<GameObject> self) {
+    GameObject* o = self.get();
+    if (!o) return;
+    if (o->activeInHierarchy()) {
+        tween::Scale(*o, 1.f, kPopInSeconds);
+        return;
+    }
+    UnitManager::Main().Wait([self] { GrowWhenShown(self); });
 }
 
 // A finished node replays its own content level; an unfinished one gets the next to hand out.

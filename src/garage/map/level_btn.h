@@ -31,6 +31,7 @@ public:
 
 private:
     void PopIn();
+    static void GrowWhenShown(Ref<GameObject> self);
     void Choose();
 };
 
