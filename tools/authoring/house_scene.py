@@ -188,7 +188,7 @@ def car_inside():
         ("燃料装置", "vehicle/fuel", (-150, -60), (130, 130)),
         ("刹车", "vehicle/brake", (-330, 90), (90, 90)),
         ("减压装置", "vehicle/pressure", (30, -60), (120, 120)),
-        ("喷气口", "vehicle/warning", (500, -150), (80, 80)),
+        ("喷气口", "garage/jet", (-540, -120), (90, 90)),
         ("前牵引", "vehicle/traction_front", (560, -200), (120, 90)),
         ("后牵引", "vehicle/traction_back", (-560, -200), (120, 90)),
         ("修理装置", "vehicle/repair", (200, 90), (110, 110)),
@@ -205,7 +205,8 @@ def car_inside():
 
 
 def palette_item(k, sprite, size, color=None, count=False, ads=None, tag=None):
-    comps = [rect((0, 0), size), image(sprite, color), {"type": "CanvasButton"}]
+    own = image(sprite, (color or [1, 1, 1, 1])[:3] + [0])
+    comps = [rect((0, 0), size), own, {"type": "CanvasButton"}]
     tools = {"type": "SelectTools"}
     if ads:
         tools["adsName"] = ads
@@ -214,6 +215,7 @@ def palette_item(k, sprite, size, color=None, count=False, ads=None, tag=None):
         comps.append({"type": "GetTag", "mainTags": [{"key": "Color", "value": tag}]})
     children = [
         pic("select", "garage/item_select", (0, 0), (size[0] + 30, size[1] + 30), active=False),
+        pic("show", sprite, (0, 0), size, color=color),
         pic("needAds", "garage/lock_badge", (size[0] / 2 - 20, size[1] / 2 - 20), (64, 64), active=False),
         node("lock", [rect((0, 0), size)], [node("lockText", [rect((0, 0), size), {"type": "Text", "text": "", "raycastTarget": False}])],
              active=False),
@@ -225,25 +227,28 @@ def palette_item(k, sprite, size, color=None, count=False, ads=None, tag=None):
                                        "wrap": False, "color": [1, 1, 1, 1], "raycastTarget": False}]))
     else:
         children.append(node("Text", [rect((0, 0), (0, 0)), {"type": "Text", "text": "", "raycastTarget": False}]))
-    children.append(pic("show", sprite, (0, 0), size, active=False))
     return node(str(k), comps, children)
 
 
-def grid(items, cols, cell):
+def grid(items, cols, cell, height):
+    """Rows from the top of a content `height` units high (items are placed from its centre)."""
     placed = []
     for i, item in enumerate(items):
         r, c = divmod(i, cols)
-        item["components"][0]["anchoredPosition"] = [(c - (cols - 1) / 2) * cell[0], -r * cell[1]]
+        item["components"][0]["anchoredPosition"] = [(c - (cols - 1) / 2) * cell[0], height / 2 - cell[1] / 2 - r * cell[1]]
         placed.append(item)
     return placed
 
 
+GROUP_H = 640  # canvas units of a tab's group, between the tabs and the painting buttons
+
+
 def tool_group(name, items, cols, cell, rows):
     height = rows * cell[1]
-    return node(name, [rect((0, -80), (500, 700))], [
-        node("Viewport", [rect((0, 0), (500, 700)), {"type": "RectMask"}], [
-            node("Content", [rect((0, 350 - cell[1] / 2 - 20), (500, height), pivot=(0.5, 1))],
-                 grid(items, cols, cell)),
+    return node(name, [rect((0, -50), (500, GROUP_H))], [
+        node("Viewport", [rect((0, 0), (500, GROUP_H)), {"type": "RectMask"}], [
+            node("Content", [rect((0, GROUP_H / 2), (500, height), pivot=(0.5, 1))],
+                 grid(items, cols, cell, height)),
         ]),
     ])
 
@@ -263,17 +268,17 @@ def select_plane():
                           pic("Icon", icon, (0, 0), (150, 150)),
                           words("Label", (0, -100), (170, 50), cn, en, 36, [1, 1, 1, 1])]))
     paint_buttons = [
-        button("Revocation", "garage/btn_undo", (-160, -420), (130, 130)),
-        button("ClearAll", "garage/btn_clear", (0, -420), (130, 130)),
-        button("SaveGraffiti", "garage/btn_save", (160, -420), (130, 130)),
+        button("Revocation", "garage/btn_undo", (-160, -430), (130, 130)),
+        button("ClearAll", "garage/btn_clear", (0, -430), (130, 130)),
+        button("SaveGraffiti", "garage/btn_save", (160, -430), (130, 130)),
     ]
     return node("SelectPlane", [rect((-300, 0), (560, 1020), ((1, 0.5), (1, 0.5))), {"type": "SelectPlane"}], [
         pic("Panel", "garage/palette", (0, 0), (560, 1020)),
         node("Tips", [rect((0, 400), (500, 170))], tabs),
-        node("Tools", [rect((0, 0), (500, 700))], [
+        node("Tools", [rect((0, 0), (500, GROUP_H))], [
             tool_group("0", colours, 3, (160, 160), 4),
             tool_group("1", matters, 3, (160, 170), 3),
-            tool_group("2", cars, 1, (0, 220), 3),
+            tool_group("2", cars, 1, (0, 210), 3),
         ]),
     ] + paint_buttons, note="the palette at the right edge: three tabs and their groups")
 
@@ -384,12 +389,12 @@ REGIONS = [("forest", "森林", "Forest"), ("desert", "沙漠", "Desert"), ("sno
 def level_button(n):
     return node(str(n), [rect(anchored(n), (NODE_SIZE, NODE_SIZE)), image("map/node"), {"type": "CanvasButton"},
                          {"type": "LevelBtn"}], [
-        node("Machine", [rect((0, 110), (120, 90))],
-             [pic(str(m), "station/machine_fixed_%d" % m, (0, 0), (120, 90), active=False) for m in range(4)]),
         pic("isDone", "map/node_done", (0, 0), (NODE_SIZE, NODE_SIZE), active=False),
         node("Text", [rect((0, 4), (NODE_SIZE, NODE_SIZE)),
                       {"type": "Text", "text": "", "fontSize": 64, "bold": True, "alignment": 4, "wrap": False,
                        "color": [1, 1, 1, 1], "raycastTarget": False}]),
+        node("Machine", [rect((70, -62), (100, 75))],
+             [pic(str(m), "station/machine_fixed_%d" % m, (0, 0), (100, 75), active=False) for m in range(4)]),
         pic("isLock", "map/node_locked", (0, 0), (NODE_SIZE, NODE_SIZE), active=False),
         pic("Anim", "map/head", (0, 150), (130, 130), active=False),
     ])
