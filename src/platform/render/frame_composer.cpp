@@ -22,8 +22,8 @@ void Cover(std::pair<int, int>& c, int a, int b) {
 
 }  // namespace
 
-void FrameComposer::Add(std::shared_ptr<const SpanImage> image, int x, int y, const SDL_Rect& clip, uint32_t tint) {
-    draws_.push_back({std::move(image), x, y, clip, tint});
+void FrameComposer::Add(std::shared_ptr<const SpanImage> image, int x, int y, const SDL_Rect& clip) {
+    draws_.push_back({std::move(image), x, y, clip});
 }
 
 void FrameComposer::Flush(SDL_Surface& frame) {
@@ -59,12 +59,10 @@ FrameComposer::Reach FrameComposer::FindCovers(int frameWidth, int frameHeight) 
         reach.pixels += (long long)(d.right - d.left) * (d.bottom - d.top);
         const size_t start = covers_.size();
         bool anyCovered = false;
-        const bool covers = (d.tint & 0xff) == 0xff;  // a see-through tint covers nothing
         for (int row = d.top; row < d.bottom; ++row) {
             std::pair<int, int>& c = cover_[size_t(row)];
             anyCovered = anyCovered || c.first < c.second;
             covers_.push_back(c);
-            if (!covers) continue;
             const auto [a, b] = d.image->WidestOpaque(row - d.y);
             Cover(c, std::max(d.x + a, d.left), std::min(d.x + b, d.right));
         }
@@ -90,9 +88,7 @@ void FrameComposer::DrawRow(const Draw& d, uint32_t* out, int row) const {
         const uint32_t* in = d.image->PixelsOf(run);
         const int start = d.x + run.x;  // the frame x of the run's first pixel
         auto put = [&](int p, int q) {
-            if (p >= q) return;
-            if (d.tint == kNoTint) PutPixels(out + p, in + (p - start), q - p, run.opaque);
-            else PutPixelsTinted(out + p, in + (p - start), q - p, d.tint);
+            if (p < q) PutPixels(out + p, in + (p - start), q - p, run.opaque);
         };
         if (covered.first >= covered.second || b <= covered.first || a >= covered.second) {
             put(a, b);

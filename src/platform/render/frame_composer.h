@@ -15,10 +15,8 @@ namespace rumbler {
 // several threads.
 class FrameComposer {
 public:
-    // `image` with its top-left corner at (x, y), only inside `clip` (frame pixels), multiplied
-    // by `tint` (RGBA bytes; kNoTint for none).
-    void Add(std::shared_ptr<const SpanImage> image, int x, int y, const SDL_Rect& clip, uint32_t tint = kNoTint);
-    static constexpr uint32_t kNoTint = 0xffffffffu;
+    // `image` with its top-left corner at (x, y), only inside `clip` (frame pixels).
+    void Add(std::shared_ptr<const SpanImage> image, int x, int y, const SDL_Rect& clip);
     bool empty() const { return draws_.empty(); }
     // Draws what was added into `frame` (ARGB8888), and forgets it.
     void Flush(SDL_Surface& frame);
@@ -29,7 +27,6 @@ private:
         std::shared_ptr<const SpanImage> image;
         int x, y;
         SDL_Rect clip;
-        uint32_t tint;
         int left = 0, right = 0, top = 0, bottom = 0;  // frame pixels it may touch
         // Where its rows' covered stretches start in covers_, or kNoCover when nothing later
         // covers any of them.

@@ -149,7 +149,18 @@ bool RenderDevice::Draw(Copy& copy, int x, int y, uint32_t tint) {
 bool RenderDevice::DrawDirect(Copy& copy, int x, int y, uint32_t tint) {
     SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    composer_.Add(copy.spans, x, y, clip, tint);
+    if (tint == kNoTint) {
+        composer_.Add(copy.spans, x, y, clip);
+        return true;
+    }
+    if (!copy.tinted || copy.tintedWith != tint) {
+        const size_t before = copy.tinted ? copy.tinted->bytes() : 0;
+        copy.tinted = copy.spans->Tinted(tint);
+        copy.tintedWith = tint;
+        copy.bytes += copy.tinted->bytes() - before;
+        copyBytes_ += copy.tinted->bytes() - before;
+    }
+    composer_.Add(copy.tinted, x, y, clip);
     return true;
 }
 

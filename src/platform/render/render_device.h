@@ -58,8 +58,9 @@ public:
     // Draws the region `source` (texture pixels, top-left origin) of `texture` into `dst` (whole
     // device pixels) through a copy resampled to exactly that size (mirrored as asked), so the
     // draw is a plain copy rather than a scaled blit (several times faster in software).
-    // `tint` (RGBA bytes, kNoTint for none) is multiplied in as the copy is drawn, so a fading or
-    // flashing picture reuses one copy. Copies unused for kKeepFrames frames are dropped, and the
+    // `tint` (RGBA bytes, kNoTint for none) is not part of the copy: a copy keeps one tinted
+    // version for the last tint it was drawn with, so a steady tint costs nothing a frame and a
+    // fading or flashing picture re-tints one copy instead of resampling a new one per value. Copies unused for kKeepFrames frames are dropped, and the
     // least recently drawn ones go first while all of them take more than copyBudget(). false
     // when too large to keep, or when the renderer is a GPU's, which scales, turns and tints
     // pictures for nothing: draw it scaled then.
@@ -79,7 +80,7 @@ public:
     // Bytes the copies may take: kBudgetFrames full frames' worth, and at least 16 MB. Copies the
     // last frame drew are kept even beyond it, so a busy frame is not resampled again next frame.
     size_t copyBudget() const;
-    static constexpr int kBudgetFrames = 3;
+    static constexpr int kBudgetFrames = 8;
     size_t copyBytes() const { return copyBytes_; }
     // The largest copy kept: a full-screen picture with some margin, and at least 2 megapixels.
     int maxExactPixels() const;
@@ -90,6 +91,8 @@ private:
     struct Copy {
         SDL_Texture* texture = nullptr;
         std::shared_ptr<const SpanImage> spans;
+        std::shared_ptr<const SpanImage> tinted;  // spans times tintedWith
+        uint32_t tintedWith = kNoTint;
         long long lastUsed = 0;
         int width = 0, height = 0;
         size_t bytes = 0;  // of both forms

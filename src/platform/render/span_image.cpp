@@ -57,20 +57,24 @@ void PutPixels(uint32_t* out, const uint32_t* in, int count, bool opaque) {
     for (int i = 0; i < count; ++i) out[i] = Over(in[i], out[i]);
 }
 
-void PutPixelsTinted(uint32_t* out, const uint32_t* in, int count, uint32_t tint) {
+std::shared_ptr<const SpanImage> SpanImage::Tinted(uint32_t tint) const {
+    auto tinted = std::make_shared<SpanImage>(*this);
     // Colours are premultiplied, so each colour channel takes the tint's colour and its alpha.
     const uint32_t ta = tint & 0xff;
     const uint32_t kr = (tint >> 24) * ta, kg = ((tint >> 16) & 0xff) * ta, kb = ((tint >> 8) & 0xff) * ta;
     constexpr uint32_t kFull = 255 * 255;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t p = in[i];
+    for (uint32_t& p : tinted->pixels_) {
         const uint32_t a = ((p >> 24) * ta + 127) / 255;
-        if (a == 0) continue;
         const uint32_t r = (((p >> 16) & 0xff) * kr + kFull / 2) / kFull;
         const uint32_t g = (((p >> 8) & 0xff) * kg + kFull / 2) / kFull;
         const uint32_t b = ((p & 0xff) * kb + kFull / 2) / kFull;
-        out[i] = Over(a << 24 | r << 16 | g << 8 | b, out[i]);
+        p = a << 24 | r << 16 | g << 8 | b;
     }
+    if (ta != 255) {
+        for (Run& run : tinted->runs_) run.opaque = false;
+        for (auto& widest : tinted->widestOpaque_) widest = {0, 0};
+    }
+    return tinted;
 }
 
 }  // namespace rumbler

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     const uint32_t* PixelsOf(const Run& run) const { return pixels_.data() + run.offset; }
     // The longest opaque run of row `row` as [first, end) pixels; empty when it has none.
     std::pair<int, int> WidestOpaque(int row) const { return widestOpaque_[size_t(row)]; }
+    // This picture multiplied by `tint` (RGBA bytes, as RenderDevice takes it); with a
+    // see-through tint nothing in it is opaque.
+    std::shared_ptr<const SpanImage> Tinted(uint32_t tint) const;
     // Memory it holds.
     size_t bytes() const {
         return pixels_.size() * sizeof(uint32_t) + runs_.size() * sizeof(Run) + rowStart_.size() * sizeof(int32_t) +
@@ -48,7 +52,6 @@ private:
 
 // Puts `count` premultiplied pixels from `in` onto `out`: copied when opaque, else blended over.
 void PutPixels(uint32_t* out, const uint32_t* in, int count, bool opaque);
-// The same multiplied by `tint` (RGBA bytes, as RenderDevice takes it), always blended.
-void PutPixelsTinted(uint32_t* out, const uint32_t* in, int count, uint32_t tint);
+
 
 }  // namespace rumbler

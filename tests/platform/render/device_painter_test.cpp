@@ -51,14 +51,14 @@ TEST_F(OffscreenScene, PicturesBlendTheirTintAndStayInsideTheClip) {
 TEST_F(OffscreenScene, AFadingPictureReusesOneCopyAndCopiesStayWithinTheirBudget) {
     RenderDevice& device = *display->device();
     auto art = std::make_shared<Texture>(64, 64, Color{0, 1, 0, 1});
-    float alpha = 1, side = 30;
+    float alpha = 0.1f, side = 30;
     engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer, [&](ScreenPainter& p) {
         p.FillRect({0, 0, 192, 108}, {0, 0, 1, 1});
         p.DrawSprite(Sprite::FromTexture(art), {10, 10, side, side}, {1, 1, 1, alpha});
     });
     engine.RunFrame(1.0 / 60);
     const size_t oneCopy = device.copyBytes();
-    for (alpha = 0.1f; alpha < 1; alpha += 0.2f) {
+    for (alpha = 0.3f; alpha < 1; alpha += 0.2f) {
         engine.RunFrame(1.0 / 60);
         ExpectColorNear(Pixel(20, 20), {0, alpha, 1 - alpha, 1});
     }

@@ -39,11 +39,11 @@ TEST_F(FrameComposerTest, LaterPicturesLandOnTopAndCoveredPartsStayHidden) {
     EXPECT_TRUE(composer.empty());
 }
 
-TEST_F(FrameComposerTest, ATintIsMultipliedInAndASeeThroughTintCoversNothing) {
+TEST_F(FrameComposerTest, ATintedPictureIsMultipliedAndASeeThroughTintCoversNothing) {
     constexpr Pixel32 kWhite{255, 255, 255, 255};
     composer.Add(Row(8, kRed), 0, 0, all);
-    composer.Add(Row(4, kGreen), 0, 0, all, 0xffffff80u);  // at half alpha: the red shows through
-    composer.Add(Row(4, kWhite), 4, 0, all, 0x0000ffffu);  // tinted blue, opaque
+    composer.Add(Row(4, kGreen)->Tinted(0xffffff80u), 0, 0, all);  // at half alpha: the red shows through
+    composer.Add(Row(4, kWhite)->Tinted(0x0000ffffu), 4, 0, all);  // tinted blue, opaque
     composer.Flush(*frame);
     EXPECT_EQ(At(0), 0xff7f8000u);
     EXPECT_EQ(At(3), 0xff7f8000u);
