@@ -3,7 +3,8 @@
 // brake, pressure, fuel, sail, collection and traction devices with the four damage states —
 // driving on flat ground with the sail open in wind. Each iteration is one 0.02 s frame, which
 // runs exactly one physics step (and the frame's small per-frame work besides). The rig is built
-// once, headless (no sound device), on ground long enough for every step the run takes.
+// once a repetition, headless (no sound device), outside the timed steps, on ground long enough
+// for all of them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,7 +30,8 @@ namespace {
 
 using namespace rumbler;
 
-constexpr float kGroundLength = 50000;  // world units: about 80 minutes of driving at the rig's speed
+constexpr int kSteps = 20000;            // 400 s of driving, some 4 500 units
+constexpr float kGroundLength = 10000;  // world units
 
 struct VehicleRig {
     Engine engine{Options{.headless = true}};
@@ -79,6 +81,6 @@ void VehicleStep(benchmark::State& state) {
     state.counters["x"] = rig->car->transform().position().x;  // how far it drove: still on the ground
 }
 
-BENCHMARK(VehicleStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(VehicleStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(5);
 
 }  // namespace
