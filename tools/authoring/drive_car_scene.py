@@ -11,11 +11,6 @@ import sys
 from scene_json import obj, spr, write_or_check
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
-IGNORE = [[11, 12], [11, 13], [11, 16], [11, 17], [12, 10], [12, 13], [12, 16], [12, 17], [13, 0], [13, 8],
-          [13, 10], [13, 13], [13, 16], [13, 17], [16, 8], [16, 10], [16, 12], [16, 15], [16, 16], [16, 17],
-          [17, 10], [17, 17],
-          [11, 15]]  # the driver outside walks past the vehicle, in front of its wheels
-
 
 def bump(x0, width, height):
     """Points of a smooth hill from x0 to x0 + width."""
@@ -40,7 +35,7 @@ def ground_points():
 
 
 def level1():
-    ground = obj("地面", [0, 0], [{"type": "EdgeCollider", "points": ground_points(), "friction": 0.4}], layer=10,
+    ground = obj("地面", [0, 0], [{"type": "EdgeCollider", "points": ground_points(), "friction": 0.4}], layer="Ground",
                  note="solid from above: the points run left to right",
                  children=[obj("地面%d" % i, [x, -1.2], [spr("forest/ground", 22)]) for i, x in
                            enumerate(range(-35, LENGTH + 40, 10))] +
@@ -50,7 +45,7 @@ def level1():
                            for i, (x0, w, h) in enumerate(HILLS)])
     log = obj("倒木", [LOG_X, 0.3], [{"type": "Rigidbody", "mass": 60, "linearDrag": 1},
                                     {"type": "BoxCollider", "size": [2.0, 0.6], "friction": 0.8},
-                                    spr("forest/log", 25)], layer=10,
+                                    spr("forest/log", 25)], layer="Ground",
               note="a fallen log: the vehicle climbs it slowly, a fast hit shakes the devices")
     decor = obj("装饰", [0, 0], children=[
         obj("起点牌", [-6.5, -0.1], [spr("forest/sign_start", 12)]),
@@ -117,8 +112,8 @@ def camera():
 
 def scene():
     return {
-        "note": "The driving level. Layers as in Prefab/Vehicle/Rumbler's note; 10 is the ground outside the vehicle.",
-        "settings": {"background": "#9fd8ff", "layerCollisions": {"ignore": IGNORE}},
+        "note": "The driving level. Layers and the pairs that never touch are in config/physics_layers.json.",
+        "settings": {"background": "#9fd8ff"},
         "objects": [
             camera(), backgrounds(), maps(),
             {"prefab": "Vehicle/Rumbler", "name": "Rumbler", "transform": {"position": [0, 1.8]},

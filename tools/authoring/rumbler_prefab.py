@@ -10,7 +10,7 @@ import os
 import sys
 
 from scene_json import obj, spr, write_or_check
-L_LIFT, L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = 9, 11, 12, 13, 16, 17
+L_LIFT, L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = "BridgeLift", "CarBody", "CarInside", "CarButton", "Bumper", "CarZone"  # config/physics_layers.json
 
 def box(size, offset=None, trigger=False, **kw):
     c = {"type": "BoxCollider", "size": size}
@@ -226,11 +226,10 @@ for s in sliders:
 interior["components"][1:1] = sliders
 
 root = {"name": "Rumbler",
-    "note": ("The Rumbler. Layers: 9 the mark a traction bridge lifts by, 10 ground outside (the scene's), 11 the driving body and wheels, 12 the interior's "
-             "floors and walls, 13 push buttons and the power lever (only the driver should touch them), 15 the driver, "
-             "16 the bumper (touches obstacles only), 17 trigger zones (ladders, intake, collection, sail, device damage, tools, hooks). "
-             "A scene holding it ignores 11-12, 11-13, 11-16, 11-17, 12-10, 12-13, 12-16, 12-17, 13-0, 13-8, 13-10, 13-13, "
-             "13-16, 13-17, 16-8, 16-10, 16-12, 16-15, 16-16, 16-17, 17-10, 17-17. "
+    "note": ("The Rumbler. Layers by name, with the pairs that never touch, in config/physics_layers.json: "
+             "BridgeLift the mark a traction bridge lifts by, CarBody the driving body and wheels, CarInside the interior's "
+             "floors and walls, CarButton push buttons and the power lever (only the driver should touch them), Bumper "
+             "(touches obstacles only), CarZone trigger zones (ladders, intake, collection, sail, device damage, tools, hooks). "
              "Sorting: wall 100, floors 105, ladders 108, devices 109-121, tools 132, driver 130, chassis 140, "
              "wheels and shell 150 (their z orders them), collection shell 151, roof devices 152, punishment cloud 160. "
              "Driving: body 600 kg and wheels 12 kg of radius 0.9; DriveController speedMax 670 degrees per second (at most about 10.5 units per second) "

@@ -25,10 +25,11 @@ namespace {
 // folder is open.
 const bool kInstalled = [] {
     AppHooks::Get().installServices.push_back([](Engine&) {
-        LevelSlots::SetChooser([](const std::string& path) -> std::optional<std::string> {
+        LevelSlots::SetChooser([]() -> std::optional<PlayedLevel> {
             const int level = GameManager::Main().selectLevel;
-            if (LevelFileOf(level) != path) return std::nullopt;
-            return "content level " + std::to_string(level);
+            std::optional<std::string> path = LevelFileOf(level);
+            if (!path) return std::nullopt;
+            return PlayedLevel{*path, "content level " + std::to_string(level)};
         });
     });
     return true;

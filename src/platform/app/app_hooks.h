@@ -30,6 +30,9 @@ struct AppHooks {
     std::map<std::string, SceneBuilder> codeScenes;
     // Creates the game's process-wide services once the engine is up (event bus, game state…).
     std::vector<std::function<void(Engine&)>> installServices;
+    // Turn one request into the options that serve it (--level-map sets the picture's size and
+    // scene); each answers an error text, or "" when the options are fine.
+    std::vector<std::function<std::string(Options&)>> adjustOptions;
     // The scene a run starts in when --scene is not given.
     std::string firstScene = "title";
 };

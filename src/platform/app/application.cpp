@@ -12,6 +12,7 @@
 #include "platform/app/app_hooks.h"
 #include "platform/app/command_line.h"
 #include "platform/app/engine.h"
+#include "platform/input/input_recorder.h"
 #include "platform/input/input_script.h"
 #include "platform/log/log.h"
 #include "platform/storage/data_folder.h"
@@ -39,7 +40,7 @@ bool CanWrite(const std::string& path) {
 }
 
 std::string ValidateOutputs(const Options& o) {
-    for (const auto* path : {&o.eventsFile, &o.stateFile})
+    for (const auto* path : {&o.eventsFile, &o.stateFile, &o.recordFile})
         if (*path && !CanWrite(**path)) return **path + ": cannot write this file";
     for (const auto& shot : o.screenshots)
         if (!std::filesystem::path(shot.file).parent_path().empty() &&
@@ -65,22 +66,24 @@ struct FrameLimits {
 
 class FrameClock {
 public:
-    explicit FrameClock(bool headless) : headless_(headless), last_(Clock::now()) {}
+    // A fixed step advances every frame by the headless frame, paced to it in a window.
+    FrameClock(bool headless, bool fixedStep) : headless_(headless), fixedStep_(fixedStep), last_(Clock::now()) {}
     // Seconds since the previous frame; waits to honour the target frame rate in a window.
     double Next(int targetFrameRate) {
         if (headless_) return kHeadlessFrame;
+        if (fixedStep_) targetFrameRate = static_cast<int>(1 / kHeadlessFrame + 0.5);
         auto target = std::chrono::duration<double>(1.0 / std::max(targetFrameRate, 1));
         auto elapsed = Clock::now() - last_;
         if (elapsed < target) std::this_thread::sleep_for(target - elapsed);
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last_).count();
         last_ = now;
-        return std::min(dt, 0.25);
+        return fixedStep_ ? kHeadlessFrame : std::min(dt, 0.25);
     }
 
 private:
     using Clock = std::chrono::steady_clock;
-    bool headless_;
+    bool headless_, fixedStep_;
     Clock::time_point last_;
 };
 
@@ -99,13 +102,29 @@ bool ShotDue(const std::vector<ScreenshotRequest>& shots, double frameEnd) {
     return false;
 }
 
-int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>& script) {
+// The command that replays a recording headless, for the head of the file.
+std::string ReplayHeader(const Options& o, Vec2 screen) {
+    std::string command = "rumbler --headless";
+    if (o.scene) command += " --scene " + *o.scene;
+    if (o.node) command += " --node " + std::to_string(*o.node);
+    if (o.level) command += " --level " + std::to_string(*o.level);
+    if (o.lang) command += " --lang " + *o.lang;
+    if (o.dev) command += " --dev";
+    command += " --seed " + std::to_string(o.seed.value_or(0));
+    command += " --window " + std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+    return "# Recorded input: one line for each change, at the frame time it arrived.\n# Replay: " + command +
+           " --input " + std::filesystem::path(*o.recordFile).filename().string() + "\n";
+}
+
+int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>& script,
+              InputRecorder* recorder) {
     FrameLimits limits{engine.options.frames, engine.options.seconds};
-    FrameClock clock(display.headless());
+    FrameClock clock(display.headless(), recorder != nullptr);
     auto shots = engine.options.screenshots;
     while (!engine.quitRequested() && !limits.Reached(engine.time)) {
         double dt = clock.Next(engine.time.targetFrameRate);
         engine.input.BeginFrame();
+        if (recorder) recorder->BeginFrame(engine.time.unscaledTime + dt);
         if (!display.PollEvents(engine.input)) break;
         engine.input.SetScreenSize(display.size());
         if (script) {
@@ -113,6 +132,7 @@ int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>
                  script->Apply(engine.time.unscaledTime + dt, engine.input, engine.scriptTargets))
                 engine.ReportFailure(failure);
         }
+        if (recorder) recorder->EndFrame();
         engine.drawThisFrame = !display.headless() || ShotDue(shots, engine.time.unscaledTime + dt);
         engine.RunFrame(dt);
         display.Present();
@@ -142,6 +162,8 @@ int RunApplication(const std::vector<std::string>& args) {
         auto& check = AppHooks::Get().checkAssets;
         return check ? check(options) : 0;
     }
+    for (auto& adjust : AppHooks::Get().adjustOptions)
+        if (std::string error = adjust(options); !error.empty()) return BadInput(error);
     std::optional<InputScriptPlayer> script;
     if (options.inputFile) {
         std::string error;
@@ -180,7 +202,14 @@ int RunApplication(const std::vector<std::string>& args) {
     engine.world.RequestScene(firstScene);
     engine.world.ApplyPendingScene();
 
-    int status = RunFrames(engine, *display, script);
+    std::optional<InputRecorder> recorder;
+    if (options.recordFile) {
+        recorder.emplace(*options.recordFile, ReplayHeader(options, display->size()));
+        engine.input.SetObserver(&*recorder);
+        if (script) script->onApplied = [&recorder](const ScriptAction& a, double releaseAt) { recorder->Applied(a, releaseAt); };
+    }
+    int status = RunFrames(engine, *display, script, recorder ? &*recorder : nullptr);
+    engine.input.SetObserver(nullptr);
     if (options.stateFile && !WriteState(engine, *options.stateFile))
         engine.ReportFailure("cannot write " + *options.stateFile);
     status = std::max(status, engine.exitCode());

@@ -61,8 +61,11 @@ struct Parser {
         ScreenshotRequest r;
         if (colon == std::string::npos || colon + 1 == v.size() ||
             !ParseNumber(v.substr(0, colon), r.time) || r.time < 0) {
-            error = flag + ": \"" + v + "\" is not TIME:FILE (for example 0.5:shot.png)";
-            return false;
+            // A plain FILE is the picture of --level-map; checked once every option is read.
+            r.time = -1;
+            r.file = v;
+            options.screenshots.push_back(r);
+            return true;
         }
         r.file = v.substr(colon + 1);
         options.screenshots.push_back(r);
@@ -94,9 +97,11 @@ struct Parser {
             {"--scene", [](Parser& p, auto& f) { return p.Optional(f, p.options.scene); }},
             {"--node", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.node, 1); }},
             {"--level", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.level, 1); }},
+            {"--level-map", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.levelMap, 1); }},
             {"--frames", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.frames, 0LL); }},
             {"--seconds", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.seconds, 0.0); }},
             {"--input", [](Parser& p, auto& f) { return p.Optional(f, p.options.inputFile); }},
+            {"--record", [](Parser& p, auto& f) { return p.Optional(f, p.options.recordFile); }},
             {"--events", [](Parser& p, auto& f) { return p.Optional(f, p.options.eventsFile); }},
             {"--state", [](Parser& p, auto& f) { return p.Optional(f, p.options.stateFile); }},
             {"--screenshot", [](Parser& p, auto& f) { return p.Screenshot(f); }},
@@ -126,6 +131,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     Parser p{args};
     for (p.i = 0; p.i < args.size(); ++p.i)
         if (!p.One()) return {p.options, p.error};
+    for (const auto& shot : p.options.screenshots)
+        if (shot.time < 0 && !p.options.levelMap)
+            return {p.options, "--screenshot: \"" + shot.file + "\" is not TIME:FILE (for example 0.5:shot.png)"};
     return {p.options, {}};
 }
 
@@ -137,9 +145,14 @@ std::string UsageText() {
                         TeachDriveCar, ShowDeviceAnim)
   --node N              act as if map node N was chosen
   --level N             override the content level to play
+  --level-map N         draw the whole layout of content level N as one wide picture into
+                        --screenshot FILE, and stop
   --frames N            stop after N frames
   --seconds S           stop after S seconds of frame time
   --input FILE          scripted input, one timed action a line
+  --record FILE         write every input as a script line keyed to the physics step; frames
+                        advance by exactly 1/60 s (paced in a window), so the file replays
+                        headless with --input step for step
   --events FILE         every event-bus send as a JSON line
   --state FILE          at exit: scene, game state, preferences and vehicle figures as JSON
   --screenshot T:FILE   save the rendered frame at frame time T as PNG (repeatable)

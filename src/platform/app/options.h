@@ -6,7 +6,7 @@
 namespace rumbler {
 
 struct ScreenshotRequest {
-    double time = 0;  // seconds of frame time
+    double time = 0;  // seconds of frame time; below 0 when no time was given (--level-map)
     std::string file;
 };
 
@@ -19,9 +19,11 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<int> node;
     std::optional<int> level;
+    std::optional<int> levelMap;  // draw the whole layout of this content level and stop
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<std::string> inputFile;
+    std::optional<std::string> recordFile;  // every input written as a script (frames advance by 1/60 s)
     std::optional<std::string> eventsFile;
     std::optional<std::string> stateFile;
     std::vector<ScreenshotRequest> screenshots;

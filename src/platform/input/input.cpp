@@ -39,6 +39,7 @@ void Input::BeginFrame() {
 
 void Input::SetKey(Key k, bool down) {
     if (k == Key::Count) return;
+    if (observer_) observer_->OnKey(k, down);
     size_t i = Index(k);
     if (down && !held_[i]) down_[i] = true;
     if (!down && held_[i]) up_[i] = true;
@@ -46,6 +47,7 @@ void Input::SetKey(Key k, bool down) {
 }
 
 void Input::SetMouseButton(bool down) {
+    if (observer_) observer_->OnMouseButton(mouse_, down);
     mouseKnown_ = true;
     if (down && !mouseHeld_) mouseDown_ = true;
     if (!down && mouseHeld_) mouseUp_ = true;
@@ -59,6 +61,7 @@ TouchPoint* Input::FindTouch(int id) {
 }
 
 void Input::TouchDown(int id, Vec2 p) {
+    if (observer_) observer_->OnTouch(id, p, InputObserver::TouchChange::Down);
     if (TouchPoint* t = FindTouch(id)) {
         t->position = p;
         return;
@@ -67,6 +70,7 @@ void Input::TouchDown(int id, Vec2 p) {
 }
 
 void Input::TouchMove(int id, Vec2 p) {
+    if (observer_) observer_->OnTouch(id, p, InputObserver::TouchChange::Move);
     TouchPoint* t = FindTouch(id);
     if (!t) return;
     t->position = p;
@@ -74,6 +78,7 @@ void Input::TouchMove(int id, Vec2 p) {
 }
 
 void Input::TouchUp(int id, Vec2 p) {
+    if (observer_) observer_->OnTouch(id, p, InputObserver::TouchChange::Up);
     if (TouchPoint* t = FindTouch(id)) {
         t->position = p;
         t->phase = TouchPhase::Ended;
@@ -84,7 +89,10 @@ void Input::ReleaseAll() {
     for (size_t i = 0; i < kKeys; ++i)
         if (held_[i]) SetKey(static_cast<Key>(i), false);
     SetMouseButton(false);
-    for (auto& t : touches_) t.phase = TouchPhase::Canceled;
+    for (auto& t : touches_) {
+        if (observer_) observer_->OnTouch(t.fingerId, t.position, InputObserver::TouchChange::Up);
+        t.phase = TouchPhase::Canceled;
+    }
 }
 
 }  // namespace rumbler

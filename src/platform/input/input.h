@@ -25,6 +25,17 @@ struct TouchPoint {
 
 enum class DeviceKind { Desktop, Touch };
 
+// Sees every change fed into Input, in the order it is fed (the input recorder).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void OnKey(Key key, bool down) = 0;
+    virtual void OnMouseMove(Vec2 position) = 0;
+    virtual void OnMouseButton(Vec2 position, bool down) = 0;
+    enum class TouchChange { Down, Move, Up };
+    virtual void OnTouch(int id, Vec2 position, TouchChange change) = 0;
+};
+
 // Input state of the current frame, fed by window events or by an input script.
 // Screen positions are pixels with the origin at the bottom-left corner.
 class Input {
@@ -57,6 +68,7 @@ public:
     void SetMousePosition(Vec2 p) {
         mouse_ = p;
         mouseKnown_ = true;
+        if (observer_) observer_->OnMouseMove(p);
     }
     void SetMouseButton(bool down);
     // down / move / up of one finger.
@@ -64,6 +76,8 @@ public:
     void TouchMove(int id, Vec2 p);
     void TouchUp(int id, Vec2 p);
     void AddTypedText(std::string_view text) { typed_ += text; }
+    // nullptr stops observing; the observer must outlive its use here.
+    void SetObserver(InputObserver* observer) { observer_ = observer; }
     // Releases every key, button and touch (window focus lost).
     void ReleaseAll();
 
@@ -77,6 +91,7 @@ private:
     std::vector<TouchPoint> touches_;
     std::string typed_;
     DeviceKind device_ = DeviceKind::Desktop;
+    InputObserver* observer_ = nullptr;
     Vec2 screen_{1920, 1080};
     TouchPoint* FindTouch(int id);
 };

@@ -170,6 +170,7 @@ std::vector<std::string> InputScriptPlayer::Apply(double frameTime, Input& input
     using P = ScriptAction::Phase;
     for (; next_ < actions_.size() && actions_[next_].time <= frameTime + kEpsilon; ++next_) {
         const ScriptAction& a = actions_[next_];
+        if (onApplied) onApplied(a, a.kind == K::Hold ? a.time + a.seconds : a.time);
         switch (a.kind) {
             case K::Key: input.SetKey(static_cast<Key>(a.id), a.phase == P::Down); break;
             case K::Mouse:

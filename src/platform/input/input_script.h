@@ -48,6 +48,8 @@ public:
     // are returned as "FILE:LINE: message".
     std::vector<std::string> Apply(double frameTime, Input& input, const ScriptTargets& targets);
     bool finished() const { return next_ >= actions_.size() && holds_.empty(); }
+    // Told of each action as it is applied, with the time a tap or hold lets go (recording).
+    std::function<void(const ScriptAction& action, double releaseAt)> onApplied;
 
 private:
     struct Hold {

@@ -80,6 +80,7 @@ void ContentLibrary::SetAssetsDir(std::filesystem::path assetsDir) {
     std::lock_guard lock(mutex_);
     assetsDir_ = std::move(assetsDir);
     cache_.clear();
+    layers_.reset();
 }
 
 std::shared_ptr<const ContentFile> ContentLibrary::Load(const std::string& folder, std::string_view name) {
@@ -110,6 +111,14 @@ bool ContentLibrary::HasPrefab(std::string_view path) {
     std::filesystem::path file = ResolveInside(assetsDir_ / "prefabs", std::string(TemplatePath(path)) + ".json");
     std::error_code ec;
     return !file.empty() && std::filesystem::is_regular_file(file, ec);
+}
+
+std::shared_ptr<const LayerTable> ContentLibrary::Layers() {
+    auto file = Load("config", "physics_layers");
+    std::lock_guard lock(mutex_);
+    if (!layers_)
+        layers_ = std::make_shared<const LayerTable>(file ? ReadLayerTable(file->json, file->displayName) : LayerTable());
+    return layers_;
 }
 
 std::shared_ptr<const ContentFile> ContentLibrary::Level(std::string_view path) { return Load("levels", path); }

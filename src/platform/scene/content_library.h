@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/layer_table.h"
+
 namespace rumbler {
 
 // One parsed scene or template file.
@@ -42,6 +44,10 @@ public:
     std::string LevelDisplayName(std::string_view path) const;
     bool HasScene(std::string_view name);
 
+    // The folder's physics layers (config/physics_layers.json); every pair collides without the
+    // file. Throws ContentError for a broken file.
+    std::shared_ptr<const LayerTable> Layers();
+
     // Every scene name and template path in the folder, sorted.
     std::vector<std::string> SceneNames() const;
     std::vector<std::string> PrefabPaths() const;
@@ -52,6 +58,7 @@ private:
     std::filesystem::path assetsDir_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const ContentFile>, std::less<>> cache_;  // by relative file
+    std::shared_ptr<const LayerTable> layers_;
 
     std::shared_ptr<const ContentFile> Load(const std::string& folder, std::string_view name);
 };

@@ -24,7 +24,7 @@ Json Node(const std::string& name, Json position, Json components = Json(), Json
     return o;
 }
 
-// The lowest ground between a and b: strips of art hang from it so no sky shows under a slope.
+// The lowest ground between a and b.
 float LowestGround(const LevelLayout& level, float a, float b) {
     float low = level.GroundAt(std::clamp(a, level.ground.front().x, level.ground.back().x)).value_or(0);
     low = std::min(low, level.GroundAt(std::clamp(b, level.ground.front().x, level.ground.back().x)).value_or(low));
@@ -37,7 +37,8 @@ void AddStrip(Json& children, const LevelLayout& level, const LevelArtSet& art, 
               const std::string& prefix) {
     int i = 0;
     for (float x = level.ground.front().x + art.inset; x < level.ground.back().x; x += art.step, ++i) {
-        Json piece = Node(prefix + std::to_string(i), {x, strip.y + LowestGround(level, x - art.step / 2, x + art.step / 2)},
+        // Each piece hangs from the lowest ground within a step either side, so no sky shows under a slope.
+        Json piece = Node(prefix + std::to_string(i), {x, strip.y + LowestGround(level, x - art.step, x + art.step)},
                           Json::array({Sprite(strip)}));
         if (!strip.scale.is_null()) piece["transform"]["scale"] = strip.scale;
         children.push_back(std::move(piece));
@@ -239,6 +240,12 @@ LoadedLevel LoadLevel(ContentLibrary& library, const std::string& path, const st
     }
     out.tree = std::make_shared<ContentFile>(ContentFile{file->displayName, ExpandLevel(out.layout, art, name, errors)});
     return out;
+}
+
+LoadedLevel PrepareLevel(ContentLibrary& library, const std::string& path, ErrorSink& errors) {
+    LoadedLevel level = LoadLevel(library, path, path.substr(path.find_last_of('/') + 1), errors);
+    for (const std::string& error : CheckLevelLayout(level.layout)) errors.Report(error);
+    return level;
 }
 
 }  // namespace rumbler

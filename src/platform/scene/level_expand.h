@@ -49,8 +49,11 @@ struct LoadedLevel {
     std::shared_ptr<const ContentFile> tree;
 };
 LoadedLevel LoadLevel(ContentLibrary& library, const std::string& path, const std::string& name, ErrorSink& errors);
+// LoadLevel and CheckLevelLayout for a level about to be played: its root is named after the
+// file ("3" for "forest/3").
+LoadedLevel PrepareLevel(ContentLibrary& library, const std::string& path, ErrorSink& errors);
 
 // The ground layer's number.
-constexpr int kGroundLayer = 10;
+constexpr int kGroundLayer = 10;  // "Ground" in config/physics_layers.json
 
 }  // namespace rumbler

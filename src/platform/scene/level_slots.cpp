@@ -11,8 +11,6 @@ LevelSlots::Chooser& Current() {
 
 void LevelSlots::SetChooser(Chooser chooser) { Current() = std::move(chooser); }
 
-std::optional<std::string> LevelSlots::Wanted(const std::string& path) {
-    return Current() ? Current()(path) : std::nullopt;
-}
+std::optional<PlayedLevel> LevelSlots::Playing() { return Current() ? Current()() : std::nullopt; }
 
 }  // namespace rumbler

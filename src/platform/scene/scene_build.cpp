@@ -12,9 +12,23 @@ std::shared_ptr<const ContentFile> RequireSceneFile(ContentLibrary& library, con
     return file;
 }
 
+PreparedScene PrepareScene(ContentLibrary& library, const std::string& name, const std::optional<PlayedLevel>& playing) {
+    PreparedScene out{RequireSceneFile(library, name), std::nullopt};
+    auto objects = out.file->json.is_object() ? out.file->json.find("objects") : out.file->json.end();
+    if (!playing || objects == out.file->json.end() || !TreeBuilder::HasLevelSlot(*objects, playing->path)) return out;
+    try {
+        ErrorSink errors;
+        out.level.emplace(playing->path, PrepareLevel(library, playing->path, errors));
+    } catch (const ContentError& e) {
+        throw ContentError(out.file->displayName + ": " + playing->label + ": " + e.what());
+    }
+    return out;
+}
+
 SceneBuild::SceneBuild(World& world, ContentLibrary& library, std::shared_ptr<const ContentFile> file,
-                       ErrorSink& errors)
+                       ErrorSink& errors, std::optional<std::pair<std::string, LoadedLevel>> level)
     : world_(world), file_(std::move(file)), builder_(world, library, errors) {
+    if (level) builder_.ProvideLevel(level->first, std::move(level->second));
     GameObject& holder = world.CreateObject("(loading " + file_->displayName + ")");
     holder.SetActive(false);
     world.MarkPersistent(holder);
@@ -31,6 +45,8 @@ void SceneBuild::Begin(ContentLibrary& library, ErrorSink& errors) {
     GameObject& holder = *holder_;
     const nlohmann::json& json = file_->json;
     auto fail = [&](const std::string& detail) { errors.Report(file_->displayName + ": " + detail); };
+    std::shared_ptr<const LayerTable> layers = library.Layers();
+    settings_.collisions = layers->collisions;
     if (!json.is_object()) {
         fail("a scene file is written as {\"settings\": {…}, \"objects\": […]}");
     } else {
@@ -39,7 +55,7 @@ void SceneBuild::Begin(ContentLibrary& library, ErrorSink& errors) {
                 fail("unknown key \"" + key + "\" (a scene file takes settings, objects, note)");
         if (auto it = json.find("settings"); it != json.end()) {
             try {
-                settings_ = ReadSceneSettings(*it);
+                settings_ = ReadSceneSettings(*it, *layers);
             } catch (const FieldError& e) {
                 fail(std::string("settings: ") + e.what());
             }

@@ -1,8 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "platform/objects/ref.h"
+#include "platform/scene/level_slots.h"
 #include "platform/scene/scene_settings.h"
 #include "platform/scene/tree_builder.h"
 
@@ -13,7 +16,9 @@ namespace rumbler {
 // A scene file:  { "settings": {…}, "objects": [ top-level objects ] }
 class SceneBuild {
 public:
-    SceneBuild(World& world, ContentLibrary& library, std::shared_ptr<const ContentFile> file, ErrorSink& errors);
+    // `level`, when given, is the level its slot holds, read already (see PreparedScene).
+    SceneBuild(World& world, ContentLibrary& library, std::shared_ptr<const ContentFile> file, ErrorSink& errors,
+               std::optional<std::pair<std::string, LoadedLevel>> level = std::nullopt);
     ~SceneBuild();  // removes whatever was built and not activated
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
@@ -41,5 +46,14 @@ private:
 
 // The scene file of `name`; throws ContentError when there is none (or it is malformed).
 std::shared_ptr<const ContentFile> RequireSceneFile(ContentLibrary& library, const std::string& name);
+
+// A scene file with the level it will build, both read and expanded away from the main thread
+// (a long level takes longer to read than a frame lasts).
+struct PreparedScene {
+    std::shared_ptr<const ContentFile> file;
+    std::optional<std::pair<std::string, LoadedLevel>> level;
+};
+// `playing` is the level being played, asked for on the main thread. Throws ContentError.
+PreparedScene PrepareScene(ContentLibrary& library, const std::string& name, const std::optional<PlayedLevel>& playing);
 
 }  // namespace rumbler

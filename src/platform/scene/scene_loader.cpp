@@ -8,7 +8,9 @@
 namespace rumbler {
 
 SceneLoader::SceneLoader() {
-    if (Engine::HasCurrent() && Engine::Current().options.headless) budget.stepsPerFrame = 400;
+    // Headless and recording runs load in a fixed number of frames, so replays meet the same frames.
+    if (Engine::HasCurrent() && (Engine::Current().options.headless || Engine::Current().options.recordFile))
+        budget.stepsPerFrame = 400;
 }
 
 SceneLoader::~SceneLoader() {
@@ -24,7 +26,9 @@ void SceneLoader::LoadSceneAsync(const std::string& name, ContentLibrary& librar
     }
     name_ = name;
     library_ = &library;
-    parse_ = std::async(std::launch::async, [&library, name] { return RequireSceneFile(library, name); });
+    parse_ = std::async(std::launch::async, [&library, name, playing = LevelSlots::Playing()] {
+        return PrepareScene(library, name, playing);
+    });
 }
 
 void SceneLoader::Cancel() {
@@ -50,8 +54,8 @@ void SceneLoader::Fail(const ContentError& error) {
 bool SceneLoader::ReceiveParsedFile(World& world) {
     if (budget.stepsPerFrame <= 0 && parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
-    auto file = parse_.get();  // rethrows the worker's ContentError
-    build_ = std::make_unique<SceneBuild>(world, *library_, std::move(file), errors_);
+    PreparedScene prepared = parse_.get();  // rethrows the worker's ContentError
+    build_ = std::make_unique<SceneBuild>(world, *library_, std::move(prepared.file), errors_, std::move(prepared.level));
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
 private:
     std::string name_;
     ContentLibrary* library_ = nullptr;
-    std::future<std::shared_ptr<const ContentFile>> parse_;
+    std::future<PreparedScene> parse_;
     ErrorSink errors_;
     std::unique_ptr<SceneBuild> build_;
     bool switchRequested_ = false;

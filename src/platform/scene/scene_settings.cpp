@@ -18,13 +18,15 @@ std::map<std::string, std::function<void(const nlohmann::json&)>>& ExtraKeys() {
     return keys;
 }
 
-int ReadLayer(const nlohmann::json& v) {
-    if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31)
-        throw FieldError("setting \"layerCollisions\": a layer is a whole number 0..31, got " + v.dump());
-    return v.get<int>();
+int ReadLayer(const nlohmann::json& v, const LayerTable& layers) {
+    std::optional<int> layer = layers.Read(v);
+    if (!layer)
+        throw FieldError("setting \"layerCollisions\": a layer is a whole number 0..31 or one of " +
+                         layers.NameList() + ", got " + v.dump());
+    return *layer;
 }
 
-void ReadCollisions(const nlohmann::json& block, SceneSettings& out) {
+void ReadCollisions(const nlohmann::json& block, SceneSettings& out, const LayerTable& layers) {
     if (!block.is_object()) throw FieldError("setting \"layerCollisions\" expects {\"ignore\": [[a, b], …]}");
     for (auto& [key, value] : block.items()) {
         if (key == "note" || key == "//") continue;
@@ -33,7 +35,7 @@ void ReadCollisions(const nlohmann::json& block, SceneSettings& out) {
         for (const auto& pair : value) {
             if (!pair.is_array() || pair.size() != 2)
                 throw FieldError("setting \"layerCollisions\": a pair is [a, b], got " + pair.dump());
-            int a = ReadLayer(pair[0]), b = ReadLayer(pair[1]);
+            int a = ReadLayer(pair[0], layers), b = ReadLayer(pair[1], layers);
             out.collisions[a] &= ~(1u << b);
             out.collisions[b] &= ~(1u << a);
         }
@@ -58,8 +60,9 @@ void SceneSettingsHooks::Apply(const SceneSettings& settings) {
     for (auto& [id, applier] : Appliers()) applier(settings);
 }
 
-SceneSettings ReadSceneSettings(const nlohmann::json& block) {
+SceneSettings ReadSceneSettings(const nlohmann::json& block, const LayerTable& layers) {
     SceneSettings out;
+    out.collisions = layers.collisions;
     if (block.is_null()) return out;
     if (!block.is_object()) throw FieldError("\"settings\" expects an object, got " + block.dump());
     FieldContext plain;
@@ -70,7 +73,7 @@ SceneSettings ReadSceneSettings(const nlohmann::json& block) {
             FieldCodec<Color>::Read(c, value, plain, "background");
             out.background = c;
         } else if (key == "layerCollisions") {
-            ReadCollisions(value, out);
+            ReadCollisions(value, out, layers);
         } else if (auto it = ExtraKeys().find(key); it != ExtraKeys().end()) {
             if (it->second) it->second(value);
             out.extra[key] = value;

@@ -8,13 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/math/vec.h"
+#include "platform/scene/layer_table.h"
 
 namespace rumbler {
 
 // The "settings" block of a scene file:
 //   "settings": {
 //     "background": "#9fd8ff",
-//     "layerCollisions": { "ignore": [[8, 8], [8, 10]] },   // pairs of layers that never touch
+//     "layerCollisions": { "ignore": [[8, 8], [8, "Ground"]] },   // pairs that never touch, besides the
+//                                                               // folder's own (layer_table.h)
 //     "gravity": [0, -9.81]                                 // a key another system registered
 //   }
 struct SceneSettings {
@@ -38,7 +40,8 @@ void AllowKey(const std::string& key, std::function<void(const nlohmann::json&)>
 void Apply(const SceneSettings& settings);
 }  // namespace SceneSettingsHooks
 
-// Reads the block; throws FieldError naming the key for an unknown key or a bad value.
-SceneSettings ReadSceneSettings(const nlohmann::json& block);
+// Reads the block over the folder's layer matrix; throws FieldError naming the key for an unknown
+// key or a bad value.
+SceneSettings ReadSceneSettings(const nlohmann::json& block, const LayerTable& layers = LayerTable());
 
 }  // namespace rumbler

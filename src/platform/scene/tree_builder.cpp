@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/scene/asset_checks.h"
-#include "platform/scene/level_expand.h"
 #include "platform/scene/level_slots.h"
 
 namespace rumbler {
@@ -178,23 +177,43 @@ GameObject* TreeBuilder::BuildLevelSlot(const nlohmann::json& node, GameObject& 
         else Fail(*scope, Join(parentPath, name), "a level slot takes level, name, note; got \"" + key + "\"");
     }
     const std::string path = Join(parentPath, name);
-    std::optional<std::string> playing = LevelSlots::Wanted(file);
-    if (!playing) {
+    std::optional<PlayedLevel> playing = LevelSlots::Playing();
+    if (!playing || playing->path != file) {
         GameObject& empty = world_.CreateObject(name, &parent);
         empty.SetActive(false);
         ++objectsBuilt_;
         return &empty;
     }
     LoadedLevel loaded;
-    try {
-        loaded = LoadLevel(library_, file, name, errors_);
-    } catch (const ContentError& e) {
-        Fail(*scope, path, *playing + ": " + e.what());
-        return nullptr;
+    if (auto it = prepared_.find(file); it != prepared_.end()) {
+        loaded = std::move(it->second);
+        prepared_.erase(it);
+    } else {
+        try {
+            loaded = PrepareLevel(library_, file, errors_);
+        } catch (const ContentError& e) {
+            Fail(*scope, path, playing->label + ": " + e.what());
+            return nullptr;
+        }
     }
-    for (const std::string& error : CheckLevelLayout(loaded.layout)) errors_.Report(error);
     auto inner = std::make_shared<Scope>(Scope{loaded.tree, nullptr, false, scope->prefabChain});
-    return BuildNode(loaded.tree->json, parent, inner, parentPath, later);
+    GameObject* root = BuildNode(loaded.tree->json, parent, inner, parentPath, later);
+    if (root) root->name = name;
+    return root;
+}
+
+bool TreeBuilder::HasLevelSlot(const nlohmann::json& nodes, const std::string& path, int depth) {
+    constexpr int kMaxDepth = 64;
+    if (depth > kMaxDepth) return false;
+    if (nodes.is_array()) {
+        for (const auto& node : nodes)
+            if (HasLevelSlot(node, path, depth + 1)) return true;
+        return false;
+    }
+    if (!nodes.is_object()) return false;
+    if (auto it = nodes.find("level"); it != nodes.end() && it->is_string() && it->get<std::string>() == path) return true;
+    auto children = nodes.find("children");
+    return children != nodes.end() && HasLevelSlot(*children, path, depth + 1);
 }
 
 GameObject* TreeBuilder::BuildInstance(const nlohmann::json& node, GameObject& parent,
@@ -258,7 +277,9 @@ bool TreeBuilder::ApplyObjectKey(GameObject& o, const std::string& key, const nl
         if (value.is_boolean()) o.SetActive(value.get<bool>());
         else Fail(scope, path, "\"active\" expects true or false, got " + value.dump());
     } else if (key == "layer") {
-        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() <= 31) o.SetLayer(value.get<int>());
+        if (std::optional<int> layer = library_.Layers()->Read(value)) o.SetLayer(*layer);
+        else if (value.is_string())
+            Fail(scope, path, "\"layer\" expects a whole number 0..31 or a layer name; no layer is named " + value.dump() + " (" + library_.Layers()->NameList() + ")");
         else Fail(scope, path, "\"layer\" expects a whole number 0..31, got " + value.dump());
     } else if (key == "tag") {
         if (value.is_string()) o.tag = value.get<std::string>();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/objects/world.h"
 #include "platform/scene/content_error.h"
 #include "platform/scene/content_library.h"
+#include "platform/scene/level_expand.h"
 
 namespace rumbler {
 
@@ -47,6 +49,11 @@ public:
     // the root could not be built (the error went to the sink).
     GameObject* AddTemplate(std::shared_ptr<const ContentFile> file, GameObject& parent);
 
+    // A level already read and expanded (on a loading thread), used when its slot is built.
+    void ProvideLevel(const std::string& path, LoadedLevel level) { prepared_[path] = std::move(level); }
+    // Whether a scene's objects hold a slot for the level file `path`.
+    static bool HasLevelSlot(const nlohmann::json& nodes, const std::string& path, int depth = 0);
+
     bool done() const { return tasks_.empty(); }
     void Step();
     void RunAll();
@@ -68,6 +75,7 @@ private:
     std::vector<PendingRef> refs_;
     FieldContext context_;
     size_t objectsBuilt_ = 0;
+    std::map<std::string, LoadedLevel> prepared_;
     // What the field being set belongs to, for reference paths it reads.
     std::shared_ptr<Scope> fieldScope_;
     GameObject* fieldObject_ = nullptr;

@@ -36,7 +36,7 @@ class CheckAssetsCommand : public ::testing::Test {
 protected:
     std::filesystem::path assets = rumbler::testing::FreshDir("check-assets") / "assets";
     void SetUp() override {
-        for (const char* folder : {"scenes/engine", "prefabs"}) {
+        for (const char* folder : {"scenes/engine", "prefabs", "config"}) {
             std::filesystem::create_directories(assets / folder);
             std::filesystem::copy(std::filesystem::path(RUMBLER_SOURCE_ASSETS) / folder, assets / folder,
                                   std::filesystem::copy_options::recursive);

@@ -15,6 +15,7 @@
 #include "platform/scene/level_expand.h"
 #include "platform/scene/level_slots.h"
 #include "platform/scene/scene_files.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/scene/tree_builder.h"
 
 namespace rumbler {
@@ -121,10 +122,7 @@ TEST_F(LevelFiles, OnlyTheChosenSlotIsBuiltAndAChosenSlotWithoutAFileIsAnError) 
         {"name": "0"}, {"level": "forest/1"}, {"level": "forest/2"}, {"level": "forest/3", "name": "三"}]}]})");
     Engine engine;
     ContentLibrary library(assets);
-    LevelSlots::SetChooser([](const std::string& path) -> std::optional<std::string> {
-        if (path == "forest/2" || path == "forest/3") return "content level " + path.substr(7);
-        return std::nullopt;
-    });
+    LevelSlots::SetChooser([] { return std::optional<PlayedLevel>({"forest/3", "content level 3"}); });
     try {
         BuildSceneFromFile(engine.world, "Slots", library);
         FAIL() << "forest/3 is chosen and has no file";
@@ -133,12 +131,14 @@ TEST_F(LevelFiles, OnlyTheChosenSlotIsBuiltAndAChosenSlotWithoutAFileIsAnError) 
             << e.what();
     }
 
-    LevelSlots::SetChooser([](const std::string& path) -> std::optional<std::string> {
-        if (path == "forest/2") return "content level 2";
-        return std::nullopt;
-    });
+    LevelSlots::SetChooser([] { return std::optional<PlayedLevel>({"forest/2", "content level 2"}); });
     engine.world.Clear();
-    BuildSceneFromFile(engine.world, "Slots", library);
+    // Loaded in the background as the game loads it: the level is read on the loading thread.
+    engine.world.SetSceneBuilder([&](World& w, const std::string& n) { BuildSceneFromFile(w, n, library); });
+    auto& loader = engine.System<SceneLoader>();
+    loader.budget.stepsPerFrame = 400;  // waits for the loading thread
+    loader.LoadSceneAsync("Slots", library);
+    for (int frame = 0; frame < 600 && engine.world.activeSceneName() != "Slots"; ++frame) engine.RunFrame(1.0 / 60);
     GameObject* map = engine.world.Find("森林");
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->transform().childCount(), 4);

@@ -1,0 +1,77 @@
+#include "platform/input/input_recorder.h"
+
+#include <charconv>
+
+namespace rumbler {
+
+std::string ExactNumber(double value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+namespace {
+std::string Position(Vec2 p) { return ExactNumber(p.x) + " " + ExactNumber(p.y); }
+}  // namespace
+
+InputRecorder::InputRecorder(const std::string& path, const std::string& header)
+    : out_(path, std::ios::binary | std::ios::trunc) {
+    out_ << header;
+    out_.flush();
+}
+
+void InputRecorder::BeginFrame(double frameTime) {
+    time_ = frameTime;
+    lines_.clear();
+    lastIsMouseMove_ = false;
+}
+
+void InputRecorder::EndFrame() {
+    if (lines_.empty()) return;
+    for (const std::string& line : lines_) out_ << line << "\n";
+    out_.flush();
+    lines_.clear();
+}
+
+void InputRecorder::Add(std::string action, bool replaceLast) {
+    if (replaceLast && !lines_.empty()) lines_.pop_back();
+    lines_.push_back(ExactNumber(time_) + " " + action);
+}
+
+void InputRecorder::OnKey(Key key, bool down) {
+    Add(std::string("key ") + KeyName(key) + (down ? " down" : " up"));
+    lastIsMouseMove_ = false;
+}
+
+// Only the last of several moves in a frame matters, and a press replays as "mouse X Y down",
+// which moves there first: a move just before it to the same place says nothing more.
+void InputRecorder::OnMouseMove(Vec2 position) {
+    Add("mouse " + Position(position) + " move", lastIsMouseMove_);
+    lastIsMouseMove_ = true;
+    lastMove_ = position;
+}
+
+void InputRecorder::OnMouseButton(Vec2 position, bool down) {
+    const bool samePlace = lastIsMouseMove_ && lastMove_.x == position.x && lastMove_.y == position.y;
+    Add("mouse " + Position(position) + (down ? " down" : " up"), samePlace);
+    lastIsMouseMove_ = false;
+}
+
+void InputRecorder::OnTouch(int id, Vec2 position, TouchChange change) {
+    const char* phase = change == TouchChange::Down ? " down" : change == TouchChange::Move ? " move" : " up";
+    Add("touch " + std::to_string(id) + " " + Position(position) + phase);
+    lastIsMouseMove_ = false;
+}
+
+void InputRecorder::Applied(const ScriptAction& action, double releaseAt) {
+    using K = ScriptAction::Kind;
+    switch (action.kind) {
+        case K::Tap: Add("tap " + action.name); break;
+        case K::Hold: Add("hold " + action.name + " " + ExactNumber(releaseAt - time_)); break;
+        case K::Event: Add("event " + action.name); break;
+        default: return;  // keys, mouse and touches reach Input and are recorded there
+    }
+    lastIsMouseMove_ = false;
+}
+
+}  // namespace rumbler
