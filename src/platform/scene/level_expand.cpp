@@ -9,8 +9,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr float kEndWidth = 1;    // world units of a solid end
-constexpr float kEndFooting = 2;  // how far an end reaches below the ground
 constexpr float kZoneFooting = 2;
 
 Json Sprite(const LevelArt& art) {
@@ -36,7 +34,7 @@ float LowestGround(const LevelLayout& level, float a, float b) {
 void AddStrip(Json& children, const LevelLayout& level, const LevelArtSet& art, const LevelArt& strip,
               const std::string& prefix) {
     int i = 0;
-    for (float x = level.ground.front().x + art.inset; x < level.ground.back().x; x += art.step, ++i) {
+    for (float x = level.ground.front().x + art.inset; x - art.step / 2 < level.ground.back().x; x += art.step, ++i) {
         // Each piece hangs from the lowest ground within a step either side, so no sky shows under a slope.
         Json piece = Node(prefix + std::to_string(i), {x, strip.y + LowestGround(level, x - art.step, x + art.step)},
                           Json::array({Sprite(strip)}));
@@ -67,21 +65,18 @@ Json Ground(const LevelLayout& level, const LevelArtSet& art) {
     return ground;
 }
 
+// A solid block on the ground layer standing on the ground, its picture at its own size on top.
 Json End(const LevelLayout& level, const LevelArtSet& art, const LevelEnd& end, bool left) {
     const float edge = left ? level.ground.front().x : level.ground.back().x;
-    const float x = left ? edge + kEndWidth / 2 : edge - kEndWidth / 2;
-    const float base = level.GroundAt(edge).value_or(0);
-    const float height = end.height + kEndFooting;
-    Json components = Json::array({{{"type", "BoxCollider"}, {"size", {kEndWidth, height}}, {"friction", level.friction}}});
-    const std::optional<LevelArt>& look = end.kind == LevelEnd::Kind::Wall ? art.wall : art.cliff;
-    Json o = Node(left ? "左端" : "右端", {x, base - kEndFooting + height / 2}, components);
+    const float x = end.x ? *end.x : left ? edge + end.width / 2 : edge - end.width / 2;
+    Json collider = {{"type", "BoxCollider"},
+                     {"size", {end.width, end.height}},
+                     {"offset", {0, end.height / 2}},
+                     {"friction", level.friction}};
+    Json o = Node(left ? "左端" : "右端", {x, level.GroundAt(x).value_or(0)}, Json::array({collider}));
     o["layer"] = kGroundLayer;
-    if (look) {
-        Json picture = Node("外观", {0, 0}, Json::array({Sprite(*look)}));
-        picture["transform"]["scale"] = {kEndWidth / look->sizeX, height / look->sizeY};
-        if (left) picture["transform"]["scale"][0] = -kEndWidth / look->sizeX;  // faces the level
-        o["children"] = Json::array({picture});
-    }
+    const std::optional<LevelArt>& look = end.kind == LevelEnd::Kind::Wall ? art.wall : art.cliff;
+    if (look) o["children"] = Json::array({Node("外观", {0, look->sizeY / 2 + look->y}, Json::array({Sprite(*look)}))});
     return o;
 }
 

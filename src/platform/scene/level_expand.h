@@ -14,7 +14,7 @@ namespace rumbler {
 struct LevelArt {
     std::string sprite;
     int order = 0;
-    float y = 0;             // ground strips: height of the strip; decor: lift above the ground
+    float y = 0;  // ground strips: the strip's height; decor: lift above the ground; ends: below the top of the ground
     double sizeX = 10, sizeY = 1;  // the picture's size in world units at scale 1 (hills, ends)
     nlohmann::json scale;    // ground strips: the scale written on each piece, or null
 };
@@ -23,7 +23,8 @@ struct LevelArt {
 //   { "ground": {"sprite": "forest/ground", "order": 22, "y": -1.2},   // pieces every "step" units
 //     "deep":   {"sprite": "forest/dirt", "order": 20, "y": -4, "scale": [1, 2]},
 //     "hill":   {"sprite": "forest/hill", "order": 21, "y": -0.05, "size": [10, 2.7]},
-//     "wall":   {…}, "cliff": {…},                                    // the solid ends
+//     "wall":   {"sprite": "forest/fence", "order": 26, "y": -0.15, "size": [1.2, 3]},   // the solid ends,
+//     "cliff":  {…},                                                   // standing at their own size
 //     "step": 10, "inset": 5,
 //     "decor":  { "tree": {"sprite": "forest/tree", "order": 10}, "bush": {…, "y": -0.1} } }
 struct LevelArtSet {

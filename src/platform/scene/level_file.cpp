@@ -167,7 +167,7 @@ private:
             auto it = v.find(key);
             if (it == v.end()) continue;
             const std::string where = std::string("ends.") + key;
-            if (!Object(*it, where, {"wall", "cliff"})) continue;
+            if (!Object(*it, where, {"wall", "cliff", "x", "width"})) continue;
             LevelEnd end;
             const bool wall = it->contains("wall"), cliff = it->contains("cliff");
             if (wall == cliff) {
@@ -175,8 +175,15 @@ private:
                 continue;
             }
             end.kind = wall ? LevelEnd::Kind::Wall : LevelEnd::Kind::Cliff;
-            if (Number((*it)[wall ? "wall" : "cliff"], where + (wall ? ".wall" : ".cliff"), end.height, 1, 1000))
-                *slot = end;
+            if (!Number((*it)[wall ? "wall" : "cliff"], where + (wall ? ".wall" : ".cliff"), end.height, 1, 1000))
+                continue;
+            if (auto w = it->find("width"); w != it->end() && !Number(*w, where + ".width", end.width, 0.1f, 100)) continue;
+            if (auto x = it->find("x"); x != it->end()) {
+                float at = 0;
+                if (!Number(*x, where + ".x", at)) continue;
+                end.x = at;
+            }
+            *slot = end;
         }
     }
 
@@ -320,6 +327,18 @@ std::vector<std::string> CheckLevelLayout(const LevelLayout& level) {
              " missing)");
     const float from = level.ground.front().x, to = level.ground.back().x;
     auto where = [&](float x) { return std::to_string(static_cast<int>(std::lround(x))); };
+    // What stands between the ends can be reached; the ends themselves stand on the ground.
+    const float inFrom = level.left && level.left->x ? *level.left->x : from;
+    const float inTo = level.right && level.right->x ? *level.right->x : to;
+    for (auto [end, name] : {std::pair{&level.left, "left"}, std::pair{&level.right, "right"}})
+        if (*end && (*end)->x && !level.GroundAt(*(*end)->x))
+            fail(std::string("the ") + name + " end at x " + where(*(*end)->x) + " is not on the ground");
+    if (inFrom >= inTo) fail("the left end must stand left of the right end");
+    auto between = [&](float x) { return x > inFrom && x < inTo; };
+    if (!between(level.stationX) && level.GroundAt(level.stationX))
+        fail("the station at x " + where(level.stationX) + " is not between the ends");
+    if (level.start && !between(*level.start) && level.GroundAt(*level.start))
+        fail("the start at x " + where(*level.start) + " is not between the ends");
     if (!level.GroundAt(level.stationX))
         fail("the station at x " + where(level.stationX) + " is not on the ground (" + where(from) + " to " +
              where(to) + ")");

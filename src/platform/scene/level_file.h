@@ -16,7 +16,8 @@ namespace rumbler {
 //     "art": "forest",                                   // the art set, assets/levels/art/forest.json
 //     "ground": { "friction": 0.4,
 //                 "points": [[-40, 0], {"hill": [16, 18, 1.4]}, [160, 0]] },   // hill: [x, width, height]
-//     "ends": { "left": {"wall": 8}, "right": {"cliff": 6} },                   // solid ends, height above the ground
+//     "ends": { "left": {"wall": 8}, "right": {"cliff": 6, "x": 120, "width": 4} },   // solid ends: height
+//                                                        // above the ground, and where and how wide
 //     "start": 0,                                        // x where the vehicle starts
 //     "station": 92,                                     // x of the end station (or {"x": 92, "prefab": …})
 //     "props": [ {"prefab": "Fuel/Large", "x": -9.6, "above": 0.36, "name": "燃料块1"} ],   // or "y": a height of its own
@@ -33,6 +34,8 @@ struct LevelEnd {
     enum class Kind { Wall, Cliff };
     Kind kind = Kind::Wall;
     float height = 0;
+    float width = 1;
+    std::optional<float> x;  // its middle; by default it stands just inside the ground's end
 };
 
 struct LevelPlacement {
