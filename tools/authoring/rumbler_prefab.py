@@ -22,15 +22,22 @@ def zone(name, pos, size, extra=None):
     comps = [box(size, trigger=True), {"type": "GetTrigger"}]
     return obj(name, pos, comps + (extra or []), layer=L_ZONE)
 
-# Push buttons: light bodies held by a slider on the interior (joints listed on 汽车内部).
+# Push buttons: light bodies held by a slider on the interior (joints listed on 汽车内部). A
+# button is solid only on the side it is pressed from (a one-sided edge on its face), so the
+# driver walks through it from behind; once pressed it lets him walk on through (DeviceBtn).
 sliders = []
+BTN_HALF_WIDTH = 0.2
 def button(name, pos, path, push=(1, 0), rot=90):
     sliders.append({"type": "SliderJoint", "connectedBody": "./" + path, "anchor": None, "axis": list(push),
                     "useLimits": True, "lowerTranslation": 0, "upperTranslation": 0.3,
                     "useMotor": True, "motorSpeed": -1.5, "maxMotorForce": 40, "_pos": path})
+    # The face toward the driver, in the button's own frame: its local +y side, which a turn of 90
+    # (pressed along +x) or -90 degrees (along -x) puts toward him; edges are solid on the left
+    # of their direction, and these points run up the world for 90 and down for -90.
+    face = [[-0.3, BTN_HALF_WIDTH], [0.3, BTN_HALF_WIDTH]]
     return obj(name, pos, [
         {"type": "Rigidbody", "mass": 1, "gravityScale": 0, "freezeRotation": True, "linearDrag": 2},
-        box([0.6, 0.4]), spr("vehicle/button", 114), {"type": "DeviceBtn", "setDistance": 0.1}],
+        {"type": "EdgeCollider", "points": face}, spr("vehicle/button", 114), {"type": "DeviceBtn", "setDistance": 0.1}],
         layer=L_BTN, rot=rot)
 
 def disaster(health_pos, fire_pos, zone_size):
@@ -64,6 +71,11 @@ def two_state(opened, closed, a="Open", b="Close", trig=("open", "close"), defau
 
 FLOOR1, FLOOR2, ROOF = 1.1, 3.56, 6.0
 
+def hint(name, pos, show_on, hide_on):
+    """A bouncing arrow over the next thing to do, shown from one event to another."""
+    return obj(name, pos, [{"type": "HintArrow", "onlyLevel": 1, "showOn": show_on, "hideOn": hide_on}],
+               children=[obj("箭头", [0, 0], [spr("station/hint_arrow", 125)])])
+
 wheel_x = [-4.1, -2.0, 2.0, 4.1]
 wheels = [obj(str(i + 1), [x, -0.85], [
     {"type": "Rigidbody", "mass": 12, "angularDrag": 10},
@@ -89,8 +101,7 @@ def floor(name, x0, x1, y):
 
 colliders = obj("汽车内部碰撞器", [0, 0], layer=L_IN, children=[
     floor("一层地板", -6.6, 5.9, FLOOR1),
-    floor("二层地板后", -5.9, -3.55, FLOOR2),
-    floor("二层地板前", -2.45, 5.9, FLOOR2),
+    floor("二层地板", -5.9, 5.9, FLOOR2),
     obj("屋顶", [0, ROOF + 0.1], [box([12, 0.2])], layer=L_IN),
     obj("后墙", [-6.0, 4.3], [box([0.2, 3.4])], layer=L_IN),
     obj("动力挡板", [4.58, FLOOR1 + 0.65], [box([0.26, 1.3])], layer=L_IN,
@@ -112,20 +123,22 @@ power = obj("动力装置", [4.8, FLOOR1 + 0.85], [{"type": "PowerDevice"}, disa
 sliders.append({"type": "SliderJoint", "connectedBody": "./动力装置/动力按钮", "axis": [1, 0], "useLimits": True,
                 "lowerTranslation": 0, "upperTranslation": 0.6, "useMotor": False, "_pos": "lever"})
 
-brake = obj("刹车装置", [2.5, FLOOR1 + 0.75], [{"type": "BrakeDevice"},
+brake = obj("刹车装置", [2.75, FLOOR1 + 0.75], [{"type": "BrakeDevice"},
     two_state("外观/刹车中", "外观/松开", trig=("open", "close"))], children=[
     obj("外观", [0, 0], children=[
         obj("松开", [0, 0], [spr("vehicle/brake", 110)]),
         obj("刹车中", [0, 0], [spr("vehicle/brake", 110, color=[1, 0.75, 0.75, 1])], active=False, scale=1.08)]),
-    obj("输入", [0, 0], children=[button("刹车按钮", [0.35, -0.45], "刹车装置/输入/刹车按钮", push=(-1, 0), rot=-90)])])
+    obj("输入", [0, 0], children=[button("刹车按钮", [0.25, -0.45], "刹车装置/输入/刹车按钮", push=(-1, 0), rot=-90)])])
 
 fuel = obj("燃料装置", [0.9, FLOOR1 + 0.85], [{"type": "FuelDevice"}, disaster_comp(), spr("vehicle/fuel", 110),
     {"type": "Animator", "states": [{"name": "Idle", "length": 1}, {"name": "Transport", "length": 1, "next": "Idle",
         "tracks": [{"path": "吸收物品遮罩", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 1.1, 0.9, 1], [1, 1, 1, 1]]}]}]}],
     children=[
-    zone("吸收物品区域", [0.1, -0.45], [1.3, 0.8]),
+    obj("炉火", [0, -0.21], [spr("vehicle/stove_fire", 111), {"type": "StoveFire"}],
+        note="the stove glows only while there is fuel in the tank"),
+    zone("吸收物品区域", [0.15, -0.45], [1.5, 0.8]),
     obj("吸收物品遮罩", [0, -0.1], [{"type": "SpriteMask", "sprite": "vehicle/gauge_fill"}], scale=[1.0, 2.5]),
-    button("燃料按钮", [-1.05, -0.65], "燃料装置/燃料按钮"),
+    button("燃料按钮", [1.25, -0.65], "燃料装置/燃料按钮"),
     disaster([0, 1.15], [0, 0.2], [1.6, 1.7])])
 
 pressure = obj("压力装置", [-0.9, FLOOR1 + 0.9], [{"type": "PressureDevice"}, spr("vehicle/pressure", 110)], children=[
@@ -199,6 +212,10 @@ interior = obj("汽车内部", [0, 0], [
         {"type": "Ladder", "isDownOutCar": True, "maxPos": 1.3, "minPos": -1.0, "setMaxPos": 1.45, "setMinPos": -1.2},
         spr("vehicle/ladder", 108)], layer=L_ZONE, scale=[1, 1.14]),
     power, brake, fuel, pressure, repair, extinguish, sail, gather,
+    obj("提示", [0, 0], children=[
+        hint("吸收区提示", [1.05, FLOOR1 + 1.95], "玩家拿起物品", "添加燃料"),
+        hint("动力按钮提示", [4.0, FLOOR1 + 1.9], "添加燃料", "动力装置启动")],
+        note="the first steps of the first level: the intake once a cube is in hand, then the lever once fuel is in"),
     traction("前牵引", [4.7, FLOOR2 + 0.6], "vehicle/traction_front", True),
     traction("后牵引", [-4.9, FLOOR1 + 0.6], "vehicle/traction_back", False),
     obj("风向标", [-1.5, ROOF], [two_state("展开", "收起")], children=[

@@ -30,17 +30,26 @@ bool KeyboardKey(const Input& input, DriverKey key) {
     return false;
 }
 
-}  // namespace
-
-// On a touch device only the HUD counts; on a desktop the keyboard and the HUD (worked with the
-// mouse) both do, so a player is never stuck with one of them.
-bool GetDriverKey(DriverKey key) {
+bool RawDriverKey(DriverKey key) {
     Engine& engine = Engine::Current();
     TouchDriverInput& touch = engine.System<TouchDriverInput>();
     if (touch.source) touch.source(touch);
     bool hud = TouchKey(touch, key);
     if (engine.input.deviceKind() == DeviceKind::Touch) return hud;
     return hud || KeyboardKey(engine.input, key);
+}
+
+}  // namespace
+
+// On a touch device only the HUD counts; on a desktop the keyboard and the HUD (worked with the
+// mouse) both do, so a player is never stuck with one of them. Up and down held together cancel:
+// otherwise the driver would get on and off a ladder's end on every frame.
+bool GetDriverKey(DriverKey key) {
+    if (key == DriverKey::W || key == DriverKey::S) {
+        const DriverKey other = key == DriverKey::W ? DriverKey::S : DriverKey::W;
+        return RawDriverKey(key) && !RawDriverKey(other);
+    }
+    return RawDriverKey(key);
 }
 
 }  // namespace rumbler

@@ -26,6 +26,7 @@ public:
 
 // The state of `key` this frame: from the HUD on a touch device; on a desktop from the HUD or
 // the keyboard and game controller (directions while held, Space and E in the frame they go down).
+// W and S held together read as neither.
 bool GetDriverKey(DriverKey key);
 
 }  // namespace rumbler

@@ -1,5 +1,7 @@
 #include "vehicle/driver/player_controller.h"
 
+#include <algorithm>
+
 #include "core/audio/audio_manager.h"
 #include "core/events/event_system_manager.h"
 #include "core/motion/unit_manager.h"
@@ -9,6 +11,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sorting_offset.h"
 #include "platform/time/time.h"
@@ -153,7 +156,11 @@ void PlayerController::FixedUpdate() {
     using namespace driver_motion;
     if (!isInLadder) nextMove.y = Fall(nextMove.y);
     nextMove.y = CapFall(nextMove.y);
-    const Vec3 step = StepOffset(nextMove);
+    Vec3 step = StepOffset(nextMove);
+    // Standing on something he does not press down into it: on a tilted floor the push would
+    // slide him downhill, frictionless as he is.
+    if (grounded_ && !isInLadder && step.y < 0) step.y = 0;
+    grounded_ = false;
     // The body goes this step's way at exactly the driver's own speed, so the physics stops him
     // at walls and lets him push buttons and the lever with his weight instead of tunnelling
     // through them; nothing else is left to carry him on (a braking vehicle would otherwise
@@ -167,7 +174,16 @@ void PlayerController::FixedUpdate() {
 void PlayerController::OnTriggerStay(Collider& other) {
     if (other.isTrigger) return;
     canjump = true;
+    if (!grounded_) grounded_ = IsUnderFeet(other);
     if (nextMove.y < 0) nextMove.y = 0;
+}
+
+// Whether `other` is what he stands on rather than a wall beside him: it holds the point just
+// below his soles.
+bool PlayerController::IsUnderFeet(const Collider& other) const {
+    const Vec3 p = transform().position();
+    const auto below = PhysicsSystem::Get().OverlapPoint({p.x, p.y - kSoleDepth});
+    return std::find(below.begin(), below.end(), &other) != below.end();
 }
 
 void PlayerController::OnCollisionStay(const Collision& collision) {

@@ -105,6 +105,11 @@ public:
 
 private:
     Ref<SortingOffset> sorting;
+    // He stood on something solid in the last physics step.
+    bool grounded_ = false;
+    // World units below his origin that lie inside what he stands on (his soles are 0.05 below).
+    static constexpr float kSoleDepth = 0.08f;
+    bool IsUnderFeet(const Collider& other) const;
     void DrawInFrontWhileOutside();
     bool GetKey(DriverKey key) const { return GetDriverKey(key); }
     void Grab();

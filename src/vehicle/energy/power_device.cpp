@@ -4,9 +4,11 @@
 
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/relative_joint.h"
 #include "platform/tween/transform_tweens.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/driver/player_controller.h"
 #include "vehicle/energy/travel_limits.h"
 
 namespace rumbler {
@@ -29,9 +31,20 @@ void PowerDevice::FindParts() {
     }
 }
 
+// The driver pushes the lever by walking into it. Once he stops (or turns), the lever springs back
+// through him: were it solid, it would rest against a driver who stands still where he let go,
+// read a little power and drive on for good.
+void PowerDevice::LetLeverBack() {
+    const PlayerController* driver = PlayerController::Main;
+    const bool pushing = driver && driver->nextMove.x * relativeValue > 0;
+    for (Collider* c : powerBtn->GetComponents<Collider>())
+        if (c->isTrigger == pushing) c->isTrigger = !pushing;
+}
+
 void PowerDevice::FixedUpdate() {
     SetUp();
     if (!powerBtn) return;
+    LetLeverBack();
     // Equal limits would divide by zero; such a lever never reports power.
     float share = relativeValue != 0
                       ? (powerBtn->transform().localPosition().x - relativeMin) / relativeValue

@@ -39,6 +39,7 @@ public:
 private:
     Tween gaugeTween_;
     void FindParts() override;
+    void LetLeverBack();
 };
 
 }  // namespace rumbler

@@ -28,12 +28,39 @@ void DeviceBtn::OnCollisionEnter(const Collision& collision) { Push(collision); 
 void DeviceBtn::OnCollisionStay(const Collision& collision) { Push(collision); }
 
 void DeviceBtn::Push(const Collision& collision) {
-    if (!collision.collider || collision.collider->isTrigger || !DriverOf(*collision.collider)) return;
+    if (!collision.collider || collision.collider->isTrigger) return;
+    const PlayerController* driver = DriverOf(*collision.collider);
+    if (!driver || !WalksInto(*driver)) return;
     if (DistanceFromRest() < setDistance || btnBack) return;
     onClick();
     btnBack = true;
+    SetLetThrough(true);
     getBtnBack_.Stop();
     GetBtnBack();
+}
+
+void DeviceBtn::OnTriggerStay(Collider& other) {
+    if (lettingThrough_ && !other.isTrigger && DriverOf(other)) driverInside_ = true;
+}
+
+// Before each step: solid again once re-armed and the driver has left it.
+void DeviceBtn::FixedUpdate() {
+    if (lettingThrough_ && !btnBack && !driverInside_) SetLetThrough(false);
+    driverInside_ = false;
+}
+
+void DeviceBtn::SetLetThrough(bool through) {
+    lettingThrough_ = through;
+    for (Collider* c : gameObject().GetComponents<Collider>()) c->isTrigger = through;
+}
+
+// A driver who walks on past a button's back and meets its face from behind shoves it the way it
+// is pressed while he himself goes the other way: a push against his walking direction is no press.
+bool DeviceBtn::WalksInto(const PlayerController& driver) const {
+    const Transform* parent = transform().parent();
+    Vec3 p = transform().localPosition() - backPos;
+    Vec2 shove = parent ? parent->TransformDirection({p.x, p.y}) : Vec2{p.x, p.y};
+    return shove.x * driver.nextMove.x + shove.y * driver.nextMove.y >= 0;
 }
 
 float DeviceBtn::DistanceFromRest() const { return (transform().localPosition() - backPos).Length(); }

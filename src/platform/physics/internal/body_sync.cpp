@@ -35,12 +35,19 @@ void PhysicsWorld::RebuildWriteOrder() {
 void PhysicsWorld::SyncFromObjects(float dt) {
     if (orderDirty_) RebuildWriteOrder();
     kinematicCount_ = 0;
+    for (BodyRecord* record : writeOrder_)
+        if (record->body) {
+            record->velocityBeforeSync = record->body->GetLinearVelocity();
+            record->angularBeforeSync = record->body->GetAngularVelocity();
+        }
     for (BodyRecord* record : writeOrder_) {
         if (!record->body) continue;
         if (record->rigidbody) ApplyBodySettings(*record);
-        if (!record->body->IsEnabled()) continue;
-        if (record->body->GetType() == b2_kinematicBody) ++kinematicCount_;
-        FollowObject(*record, dt);
+        if (record->body->IsEnabled()) {
+            if (record->body->GetType() == b2_kinematicBody) ++kinematicCount_;
+            FollowObject(*record, dt);
+        }
+        record->velocitySetByCode = false;
     }
     for (auto& c : colliders_) {
         ColliderRecord& record = *c;
@@ -91,6 +98,9 @@ void PhysicsWorld::FollowObject(BodyRecord& record, float dt) {
     } else if (body.GetType() == b2_dynamicBody && CarriedByJoint(record, target, angle)) {
         // Its joint brings it along with the carrier during the step; placing it as well would
         // carry it twice and leave it ahead of the carrier by one step's travel.
+    } else if (body.GetType() == b2_dynamicBody && RidesCarrier(record, target, angle)) {
+        // It rides by velocity instead: placed as well, it would go the carrier's way twice, once
+        // placed and once on the speed the carrier's floor gave it, and slide ahead on it.
     } else {
         body.SetTransform(target, angle);  // velocity kept: a carried body keeps its own motion
     }
@@ -109,10 +119,8 @@ void PhysicsWorld::StopFollowing(BodyRecord& record) {
     record.following = false;
 }
 
-// True when the object moved only because an ancestor body that follows its own object by
-// velocity this step moved (the pose relative to it is the bodies' relative pose), and a joint
-// ties the two bodies.
-bool PhysicsWorld::CarriedByJoint(const BodyRecord& record, b2Vec2 target, float angle) const {
+// The nearest ancestor body when it is kinematic and follows its own object by velocity this step.
+const BodyRecord* PhysicsWorld::FollowingCarrier(const BodyRecord& record) const {
     const BodyRecord* carrier = nullptr;
     for (const GameObject* o = record.object->parent(); o && !carrier; o = o->parent())
         for (const Rigidbody* rb : o->GetComponents<Rigidbody>())
@@ -120,17 +128,54 @@ bool PhysicsWorld::CarriedByJoint(const BodyRecord& record, b2Vec2 target, float
                 carrier = rb->record_;
                 break;
             }
-    if (!carrier || !carrier->following || carrier->body->GetType() != b2_kinematicBody) return false;
-    bool joined = false;
-    for (const b2JointEdge* e = record.body->GetJointList(); e && !joined; e = e->next) joined = e->other == carrier->body;
-    if (!joined) return false;
+    if (!carrier || !carrier->following || carrier->body->GetType() != b2_kinematicBody) return nullptr;
+    return carrier;
+}
 
-    const Transform& ct = carrier->object->transform();
+bool PhysicsWorld::JoinedTo(const BodyRecord& record, const BodyRecord& carrier) {
+    for (const b2JointEdge* e = record.body->GetJointList(); e; e = e->next)
+        if (e->other == carrier.body) return true;
+    return false;
+}
+
+// True when the object moved only because an ancestor body that follows its own object by
+// velocity this step moved (the pose relative to it is the bodies' relative pose), and a joint
+// ties the two bodies.
+bool PhysicsWorld::CarriedByJoint(const BodyRecord& record, b2Vec2 target, float angle) const {
+    const BodyRecord* carrier = FollowingCarrier(record);
+    return carrier && JoinedTo(record, *carrier) && MovedOnlyWithCarrier(record, *carrier, target, angle);
+}
+
+// A loose body inside a carrier (an item on the vehicle's floor) whose velocity game code left
+// alone: it gets the change of the carrier's velocity at its place, so at rest on the carrier it
+// stays at rest on it, however the carrier speeds up, brakes or tilts. A body whose velocity
+// the game sets every step (the driver, who walks at his own speed) is placed with the carrier.
+bool PhysicsWorld::RidesCarrier(BodyRecord& record, b2Vec2 target, float angle) {
+    const BodyRecord* carrier = FollowingCarrier(record);
+    if (!carrier || record.velocitySetByCode || JoinedTo(record, *carrier) ||
+        !MovedOnlyWithCarrier(record, *carrier, target, angle))
+        return false;
+    b2Body& body = *record.body;
+    const b2Body& c = *carrier->body;
+    const b2Vec2 r = body.GetWorldCenter() - c.GetWorldCenter();
+    const b2Vec2 now = c.GetLinearVelocity() + b2Cross(c.GetAngularVelocity(), r);
+    const b2Vec2 before = carrier->velocityBeforeSync + b2Cross(carrier->angularBeforeSync, r);
+    body.SetLinearVelocity(body.GetLinearVelocity() + now - before);
+    if (!body.IsFixedRotation())
+        body.SetAngularVelocity(body.GetAngularVelocity() + c.GetAngularVelocity() - carrier->angularBeforeSync);
+    return true;
+}
+
+// The pose relative to the carrier's object is the bodies' relative pose: nothing but the carrier
+// moved the object.
+bool PhysicsWorld::MovedOnlyWithCarrier(const BodyRecord& record, const BodyRecord& carrier, b2Vec2 target,
+                                        float angle) {
+    const Transform& ct = carrier.object->transform();
     const b2Transform carrierObject(ToB2(ct.position().xy()), b2Rot(ct.rotation() * kDegToRad));
     const b2Vec2 objectOffset = b2MulT(carrierObject, target);
-    const b2Vec2 bodyOffset = b2MulT(carrier->body->GetTransform(), record.body->GetPosition());
+    const b2Vec2 bodyOffset = b2MulT(carrier.body->GetTransform(), record.body->GetPosition());
     const float objectTurn = angle - ct.rotation() * kDegToRad;
-    const float bodyTurn = record.body->GetAngle() - carrier->body->GetAngle();
+    const float bodyTurn = record.body->GetAngle() - carrier.body->GetAngle();
     return (objectOffset - bodyOffset).Length() <= kCarryTolerance &&
            std::abs(std::remainder(objectTurn - bodyTurn, 2 * b2_pi)) <= kCarryTolerance;
 }

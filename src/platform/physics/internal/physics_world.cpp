@@ -149,6 +149,7 @@ void PhysicsWorld::SetKinematicVelocity(Rigidbody& rb, Vec2 v, std::optional<flo
     BodyRecord* record = rb.record_;
     if (!record) return;
     record->ownVelocity = v;
+    record->velocitySetByCode = true;
     if (angular) record->ownAngularVelocity = *angular;
 }
 

@@ -95,7 +95,11 @@ private:
     void FollowObject(BodyRecord& record, float dt);
     void StopFollowing(BodyRecord& record);
     static bool MovesOnItsOwn(const BodyRecord& record);
+    const BodyRecord* FollowingCarrier(const BodyRecord& record) const;
+    static bool JoinedTo(const BodyRecord& record, const BodyRecord& carrier);
+    static bool MovedOnlyWithCarrier(const BodyRecord& record, const BodyRecord& carrier, b2Vec2 target, float angle);
     bool CarriedByJoint(const BodyRecord& record, b2Vec2 target, float angle) const;
+    bool RidesCarrier(BodyRecord& record, b2Vec2 target, float angle);
     void WriteBack();
     void RebuildWriteOrder();
     // trigger_scan.cpp

@@ -30,6 +30,9 @@ struct BodyRecord {
     bool following = false;       // kinematic: moving towards a pose game code set
     Vec2 ownVelocity;             // kinematic: velocity game code asked for, units per second
     float ownAngularVelocity = 0; // radians per second
+    bool velocitySetByCode = false;  // game code set the velocity since the last step
+    b2Vec2 velocityBeforeSync{0, 0};  // the body's velocity when this step's sync began
+    float angularBeforeSync = 0;      // radians per second
     float appliedMass = -1;       // kilograms last forced, -1 = none
     bool massDirty = true;
     bool retired = false;
