@@ -120,6 +120,96 @@ TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
     std::filesystem::remove_all(r.dir);
 }
 
+// A child's play: every step stopped and started on its own, no hop anywhere; the intake takes the
+// cube put down in it, the fuel button is pressed on the way to the lever, the let-go lever lets
+// the vehicle roll and the brake holds it before the station.
+TEST(DriveCarScene, AChildsPlayStepByStepWinsLevelOne) {
+    LevelRun r = PlayLevelOne("drivecar-level1-child", "--seconds 44 --input " + std::string(RUMBLER_TEST_DATA) +
+                                                           "/scripts/level1_child.txt");
+    ASSERT_EQ(r.run.status, 0) << r.run.output;
+    const auto names = EventNames(r.dir / "events.jsonl");
+    size_t at = 0;
+    for (const char* step : {"玩家拿起物品", "玩家丢弃物品", "添加燃料", "动力装置启动", "展示对话_到达终点",
+                             "PlayerDownOutTheLadder", "GameWin"}) {
+        const size_t next = static_cast<size_t>(
+            std::find(names.begin() + static_cast<long>(at), names.end(), step) - names.begin());
+        ASSERT_LT(next, names.size()) << step << " after the step before it";
+        at = next;
+    }
+    EXPECT_EQ(CountOf(r.dir / "events.jsonl", "GameWin"), 1);
+    EXPECT_TRUE(r.state["vehicle"]["isBreak"].get<bool>());
+    EXPECT_LT(r.state["vehicle"]["position"][0].get<float>(), r.state["level"]["station"][0].get<float>() - 5);
+    std::filesystem::remove_all(r.dir);
+}
+
+// Pushed, then let go on the level's first slopes: the lever springs back to zero at once (also
+// uphill, where the vehicle pitches), the motor stops and the vehicle rolls on by itself, while
+// the repair package lying on the floor stays where it lay.
+TEST(DriveCarScene, ALetGoLeverStopsTheMotorAndTheVehicleRollsToAStop) {
+    const std::string script = std::string(RUMBLER_TEST_DATA) + "/scripts/push_and_let_go.txt";
+    LevelRun pushed = PlayLevelOne("drivecar-lever-pushed", "--seconds 15.4 --input " + script);
+    LevelRun rolled = PlayLevelOne("drivecar-lever-rolled", "--seconds 19 --input " + script);
+    ASSERT_EQ(pushed.run.status, 0) << pushed.run.output;
+    ASSERT_EQ(rolled.run.status, 0) << rolled.run.output;
+    const auto& before = pushed.state["vehicle"];
+    const auto& after = rolled.state["vehicle"];
+    ASSERT_TRUE(before["isDrive"].get<bool>()) << "driving while pushed";
+    EXPECT_FALSE(after["isDrive"].get<bool>());
+    EXPECT_NEAR(after["leverX"].get<float>(), -0.8f, 0.02f) << "back at rest";
+    EXPECT_LT(after["speed"].get<float>(), before["speed"].get<float>());
+    // Fuel burns only while driving: well under a second of it after the release at 15.5 s.
+    EXPECT_GT(after["fuelNumber"].get<int>(), before["fuelNumber"].get<int>() - 40);
+    for (const LevelRun* r : {&pushed, &rolled}) {
+        const float packageX = r->state["level"]["package"][0].get<float>() - r->state["vehicle"]["position"][0].get<float>();
+        EXPECT_NEAR(packageX, -4.3f, 0.35f) << "the package lies by the back ladder";
+    }
+    std::filesystem::remove_all(pushed.dir);
+    std::filesystem::remove_all(rolled.dir);
+}
+
+// The road is closed at both ends: Pim walking back from the start stops at the fence, and a
+// vehicle never braked stops at the rock face beyond the station; nobody falls out of the world.
+TEST(DriveCarScene, NeitherPimNorTheVehicleCanLeaveTheRoad) {
+    std::filesystem::path dir = FreshDir("drivecar-ends-scripts");
+    { std::ofstream(dir / "back.txt") << "0.1 key A down\n"; }
+    {
+        std::ofstream ahead(dir / "ahead.txt");
+        ahead << ReadText(std::string(RUMBLER_TEST_DATA) + "/scripts/push_and_let_go.txt");
+        ahead << "15.6 key D down\n";  // pushed on to the end
+    }
+    LevelRun back = PlayLevelOne("drivecar-end-back", "--seconds 16 --input " + (dir / "back.txt").string());
+    LevelRun ahead = PlayLevelOne("drivecar-end-ahead", "--seconds 50 --input " + (dir / "ahead.txt").string());
+    ASSERT_EQ(back.run.status, 0) << back.run.output;
+    ASSERT_EQ(ahead.run.status, 0) << ahead.run.output;
+    EXPECT_GT(back.state["driver"]["position"][0].get<float>(), -24.f);
+    EXPECT_GT(back.state["driver"]["position"][1].get<float>(), 0.f);
+    EXPECT_GT(ahead.state["vehicle"]["position"][0].get<float>(), 100.f) << "drove past the station";
+    EXPECT_LT(ahead.state["vehicle"]["position"][0].get<float>(), 116.f);
+    EXPECT_GT(ahead.state["vehicle"]["position"][1].get<float>(), 1.f);
+    EXPECT_LT(ahead.state["vehicle"]["speed"].get<float>(), 0.5f);
+    for (const LevelRun* r : {&back, &ahead}) EXPECT_EQ(CountOf(r->dir / "events.jsonl", "GameOver"), 0);
+    std::filesystem::remove_all(back.dir);
+    std::filesystem::remove_all(ahead.dir);
+    std::filesystem::remove_all(dir);
+}
+
+// Up and down held together at the back ladder: Pim neither gets on nor off (up alone climbs).
+TEST(DriveCarScene, UpAndDownHeldTogetherAtALadderDoNothing) {
+    struct Case {
+        const char* keys;
+        int boardings;
+    };
+    for (const Case& c : {Case{"0.9 key W down\n", 1}, Case{"0.9 key W down\n0.9 key S down\n", 0}}) {
+        std::filesystem::path script = FreshDir("drivecar-ws-script") / "ws.txt";
+        { std::ofstream(script) << "0.2 key D down\n0.8 key D up\n" << c.keys; }
+        LevelRun r = PlayLevelOne("drivecar-ws", "--seconds 4 --input " + script.string());
+        ASSERT_EQ(r.run.status, 0) << r.run.output;
+        EXPECT_EQ(CountOf(r.dir / "events.jsonl", "PlayerInTheLadder"), c.boardings) << c.keys;
+        std::filesystem::remove_all(r.dir);
+        std::filesystem::remove_all(script.parent_path());
+    }
+}
+
 // The same play with the mouse alone on the on-screen pad and buttons, as on a desktop without
 // the keyboard (or a tablet with one finger).
 TEST(DriveCarScene, TheMouseOnTheHudAloneWinsLevelOne) {

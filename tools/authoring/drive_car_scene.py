@@ -26,7 +26,7 @@ LOG_X = 28
 STATION_X = 92
 START_END_X = -24
 FAR_END_X = STATION_X + 24
-SLOW_SIGN_X = STATION_X - 24  # a child reads it in time to brake before the station
+SLOW_SIGN_X = STATION_X - 15  # braking when the vehicle reaches it stops it a short walk from the station
 
 
 def ground_points():
@@ -77,7 +77,7 @@ def level1():
         obj("灌木1", [-3, -0.1], [spr("forest/bush", 12)]),
         obj("花1", [9, -0.1], [spr("forest/flowers", 24)]),
         obj("树3", [60, 0], [spr("forest/tree", 10)]),
-        obj("石头", [80, -0.1], [spr("forest/rock", 24)]),
+        obj("石头", [63, -0.1], [spr("forest/rock", 24)]),
         obj("花2", [FAR_END_X - 6, -0.1], [spr("forest/flowers", 24)]),
         obj("树4", [FAR_END_X + 5, 0], [spr("forest/tree", 10)], scale=1.1),
         obj("灌木2", [FAR_END_X - 3, -0.1], [spr("forest/bush", 12)]),

@@ -114,7 +114,6 @@ power = obj("动力装置", [4.8, FLOOR1 + 0.85], [{"type": "PowerDevice"}, disa
     obj("动力按钮", [-0.8, -0.75], [
         {"type": "Rigidbody", "mass": 2, "gravityScale": 0, "freezeRotation": True, "linearDrag": 1},
         box([0.3, 1.0], [0, 0.55]), spr("vehicle/lever", 112),
-        {"type": "RelativeJoint", "connectedBody": "@/汽车内部", "maxForce": 10000, "maxTorque": 10000},
         tags(-0.78, -0.2)], layer=L_BTN,
         note="at the driver's chest height, so walking into it pushes it forward; its zero mark sits 0.02 ahead of its rest, so a lever jostled at rest reads no power"),
     obj("动力液遮罩", [-0.52, -0.34], children=[
@@ -122,6 +121,12 @@ power = obj("动力装置", [4.8, FLOOR1 + 0.85], [{"type": "PowerDevice"}, disa
     disaster([0, 1.15], [0, 0.2], [1.7, 1.7])])
 sliders.append({"type": "SliderJoint", "connectedBody": "./动力装置/动力按钮", "axis": [1, 0], "useLimits": True,
                 "lowerTranslation": 0, "upperTranslation": 0.6, "useMotor": False, "_pos": "lever"})
+# The relative joint that holds the lever at zero sits on the interior, so it holds the lever at
+# an offset in the vehicle's frame, which pitches with the vehicle. On the lever itself it held
+# the interior in the lever's frame, which does not turn (the lever's rotation is frozen): on a
+# hill its target left the slider's line, the lever read power uphill and the joint spent its
+# force against the slider.
+lever_joint = {"type": "RelativeJoint", "connectedBody": "./动力装置/动力按钮", "maxForce": 10000, "maxTorque": 10000}
 
 brake = obj("刹车装置", [2.75, FLOOR1 + 0.75], [{"type": "BrakeDevice"},
     two_state("外观/刹车中", "外观/松开", trig=("open", "close"))], children=[
@@ -203,7 +208,8 @@ interior = obj("汽车内部", [0, 0], [
     {"type": "Rigidbody", "bodyType": 1},
     {"type": "CarController", "fuelMax": 1750, "pressureMax": 1000}], layer=L_IN, children=[
     obj("车厢墙", [0, 3.5], [spr("vehicle/room_back", 100)]),
-    obj("汽车停留室", [0, 0]),
+    obj("汽车停留室", [0, 0], children=[
+        obj("复活点", [-5.0, FLOOR1 + 0.05], note="where a driver who fell out is put back: on the ground floor by the back ladder")]),
     colliders,
     obj("梯子", [-3.0, 2.45], [box([0.6, 2.5], trigger=True),
         {"type": "Ladder", "maxPos": 1.1, "minPos": -1.2, "setMaxPos": 1.15, "setMinPos": -1.3},
@@ -240,7 +246,7 @@ def find_pos(root, path):
 for s in sliders:
     path = s.pop("_pos")
     s["anchor"] = find_pos(interior, s["connectedBody"][2:])
-interior["components"][1:1] = sliders
+interior["components"][1:1] = sliders + [lever_joint]
 
 root = {"name": "Rumbler",
     "note": ("The Rumbler. Layers by name, with the pairs that never touch, in config/physics_layers.json: "

@@ -6,6 +6,7 @@
 #include "platform/effects/rain.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -24,6 +25,16 @@ constexpr float kMinChangeSize = -4;
 constexpr float kFollowFactor = 0.1f;
 // Framing size per unit between vehicle and driver.
 constexpr float kSizePerDistance = 0.35f;
+// On board, the view leads the vehicle by its speed times this (seconds), up to kMaxLookAhead
+// world units: at full speed the road ahead shows about two seconds before the vehicle is there.
+constexpr float kLookAheadSeconds = 0.7f;
+constexpr float kMaxLookAhead = 7.f;
+
+float LookAhead(const DriveController& drive) {
+    const Rigidbody* body = drive.mainRig.get();
+    if (!body) return 0;
+    return std::clamp(body->velocity().x * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead);
+}
 
 const ComponentRegistration<CameraController> kRegistration{
     "CameraController",
@@ -74,15 +85,15 @@ void CameraController::FixedUpdate() {
     DriveController* drive = DriveController::Main;
     PlayerController* driver = PlayerController::Main;
     if (!drive || !driver) return;
-    FollowTarget(drive->transform(), *driver);
+    FollowTarget(drive->transform(), *driver, LookAhead(*drive));
     MoveSize();
     transform().SetPosition(Lerp(transform().position(), nextPos, kFollowFactor));
 }
 
-void CameraController::FollowTarget(const Transform& vehicle, PlayerController& driver) {
+void CameraController::FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead) {
     const Vec3 vehiclePos = vehicle.position();
     if (driver.inCar) {
-        nextPos.x = vehiclePos.x;
+        nextPos.x = vehiclePos.x + lookAhead;
         nextSize = static_cast<float>(minSize);
     } else {
         FrameDriverOutside(vehicle, driver);

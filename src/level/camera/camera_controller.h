@@ -56,7 +56,7 @@ private:
     void FindParts();
     void ListenToEvents();
     // Where the camera heads and how large it frames, from the vehicle and the driver.
-    void FollowTarget(const Transform& vehicle, PlayerController& driver);
+    void FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead);
     // Frames vehicle and driver while he walks outside; stops both at the largest size.
     void FrameDriverOutside(const Transform& vehicle, PlayerController& driver);
     void MoveSize();

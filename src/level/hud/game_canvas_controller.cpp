@@ -1,5 +1,6 @@
 #include "level/hud/game_canvas_controller.h"
 
+#include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
 #include "garage/ui/canvas_button.h"
 #include "garage/ui/main_button.h"
@@ -20,6 +21,7 @@ const ComponentRegistration<GameCanvasController> kRegistration{"GameCanvasContr
 
 constexpr const char* kJump = "跳";
 constexpr const char* kGrab = "抓";
+constexpr const char* kHelpHome = "开启帮助首页";
 }  // namespace
 
 void GameCanvasController::Awake() { Main = this; }
@@ -75,10 +77,13 @@ void GameCanvasController::FindPanels() {
     backMenuBtn = hud::FindControl<CanvasButton>(self, "BackBtn");
 }
 
+// The help opens over a paused game. Until a help panel listens for its first page, the button
+// leaves the game running: a pause with nothing shown would look like a frozen game.
 void GameCanvasController::WireHelpButton() {
     hud::OnClick(&gameObject(), "helpBtn", [] {
+        if (EventSystemManager::Main().ListenerCount(kHelpHome) == 0) return;
         hud::Send("游戏暂停");
-        hud::Send("开启帮助首页");
+        hud::Send(kHelpHome);
     });
 }
 

@@ -122,6 +122,7 @@ void CarController::RegisterEvents() {
     bus.AddEvent(host, "Revive", [this] {
         for (auto& disaster : randomDisaster)
             if (auto* d = disaster.get()) d->SetHealthAdd(std::numeric_limits<float>::max());
+        ReturnFromFall();
     });
     bus.AddEvent(host, "开启惩罚", [this] {
         if (auto* s = sanction.get()) s->SetActive(true);
@@ -157,6 +158,7 @@ void CarController::ApplyLevelFuel() {
 
 void CarController::FixedUpdate() {
     FollowDrivingBody();
+    WatchFall();
     ApplyTraction();
     SetPowerDeviceBtnOpen();
     if (isInBrake) return;

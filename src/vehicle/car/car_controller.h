@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/vec.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 #include "platform/time/routines.h"
@@ -101,8 +102,15 @@ public:
         return static_cast<float>(pressureNumber) * 100.f / static_cast<float>(pressureMax);
     }
 
+    // The vehicle fell out of the world; it is lost like a fallen driver (car_fall.cpp).
+    bool isFallen = false;
+
 private:
     RoutineHandle randomDamage_;
+    // Where the driving body stood a second or two ago, above the world's floor (car_fall.cpp).
+    Vec3 safeSpot_, lastSpot_;
+    bool hasSafeSpot_ = false;
+    double spotAge_ = 0;
 
     void FindParts();
     void InitDevices();
@@ -117,6 +125,8 @@ private:
     void ReleaseBrake();
     DisasterDevice* PickActiveDisaster() const;
     void ApplyUnlocks();
+    void WatchFall();
+    void ReturnFromFall();
 };
 
 }  // namespace rumbler

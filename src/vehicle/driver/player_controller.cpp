@@ -29,6 +29,8 @@ const ComponentRegistration<PlayerController> kRegistration{
 // Sounds of the driver, played once each time.
 constexpr const char* kJumpSound = "跳";
 constexpr const char* kTakeSound = "捡东西";
+// The child of the vehicle's room where a revived driver is put back.
+constexpr const char* kReturnSpot = "复活点";
 
 void Send(const std::string& name) { EventSystemManager::Main().Send(name); }
 
@@ -242,8 +244,13 @@ void PlayerController::GetPlayerDead() {
 void PlayerController::PlayerReturnTheCar() {
     inCar = true;
     if (CarController* car = CarController::Main) {
-        gameObject().SetParent(car->recRoom.get(), true);
-        transform().SetLocalPosition({0, 0, kRoomZ});
+        GameObject* room = car->recRoom.get();
+        gameObject().SetParent(room, true);
+        // On the room's floor where the vehicle marks it ("复活点"); the room's origin lies inside
+        // the chassis, under the floor.
+        const GameObject* spot = room ? room->Find(kReturnSpot) : nullptr;
+        const Vec3 at = spot ? spot->transform().localPosition() : Vec3{};
+        transform().SetLocalPosition({at.x, at.y, kRoomZ});
     }
     Send("PlayerInTheCar");
     Send("SetShellClose");

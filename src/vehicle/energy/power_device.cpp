@@ -4,11 +4,10 @@
 
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/relative_joint.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/tween/transform_tweens.h"
 #include "vehicle/car/car_controller.h"
-#include "vehicle/driver/player_controller.h"
 #include "vehicle/energy/travel_limits.h"
 
 namespace rumbler {
@@ -17,13 +16,24 @@ namespace {
 const ComponentRegistration<PowerDevice> kRegistration{"PowerDevice"};
 
 Vec3 GaugeScale(float fuelPercent) { return {fuelPercent * 0.01f, 1, 1}; }
+
+// The relative joint that holds the lever: on the lever, or on a body above it (the vehicle's
+// interior, holding the lever in its own, pitching frame) with the lever as its connected body.
+RelativeJoint* LeverJoint(GameObject& lever) {
+    if (auto* own = lever.GetComponent<RelativeJoint>()) return own;
+    const Rigidbody* body = lever.GetComponent<Rigidbody>();
+    for (GameObject* o = lever.parent(); o && body; o = o->parent())
+        for (RelativeJoint* joint : o->GetComponents<RelativeJoint>())
+            if (joint->connectedBody.get() == body) return joint;
+    return nullptr;
+}
 }  // namespace
 
 void PowerDevice::FindParts() {
     powerBtn = Ref<GameObject>(gameObject().Find("动力按钮"));
     fuelShow = Ref<GameObject>(gameObject().Find("动力液遮罩"));
     if (!powerBtn) return;
-    relative = Ref<RelativeJoint>(powerBtn->GetComponent<RelativeJoint>());
+    relative = Ref<RelativeJoint>(LeverJoint(*powerBtn));
     if (auto limits = ReadTravelLimits(*powerBtn)) {
         relativeMin = limits->min;
         relativeMax = limits->max;
@@ -31,20 +41,9 @@ void PowerDevice::FindParts() {
     }
 }
 
-// The driver pushes the lever by walking into it. Once he stops (or turns), the lever springs back
-// through him: were it solid, it would rest against a driver who stands still where he let go,
-// read a little power and drive on for good.
-void PowerDevice::LetLeverBack() {
-    const PlayerController* driver = PlayerController::Main;
-    const bool pushing = driver && driver->nextMove.x * relativeValue > 0;
-    for (Collider* c : powerBtn->GetComponents<Collider>())
-        if (c->isTrigger == pushing) c->isTrigger = !pushing;
-}
-
 void PowerDevice::FixedUpdate() {
     SetUp();
     if (!powerBtn) return;
-    LetLeverBack();
     // Equal limits would divide by zero; such a lever never reports power.
     float share = relativeValue != 0
                       ? (powerBtn->transform().localPosition().x - relativeMin) / relativeValue

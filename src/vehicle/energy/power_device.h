@@ -20,7 +20,7 @@ public:
     static constexpr double kGaugeSeconds = 1;    // the gauge's animation after a fuel change
 
     Ref<GameObject> powerBtn;       // the lever, child "动力按钮"
-    Ref<RelativeJoint> relative;    // on the lever
+    Ref<RelativeJoint> relative;    // the joint holding the lever: on it, or on the interior
     float relativeMin = 0;          // lever's local x at zero power (its "最小值" tag)
     float relativeMax = 0;          // lever's local x at full power (its "最大值" tag)
     float relativeValue = 0;        // relativeMax − relativeMin
@@ -39,7 +39,6 @@ public:
 private:
     Tween gaugeTween_;
     void FindParts() override;
-    void LetLeverBack();
 };
 
 }  // namespace rumbler

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/camera/camera_fixture.h"
+#include "platform/physics/rigidbody.h"
 
 namespace rumbler::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(CameraFollow, AboardFollowsTheVehicleAtTheSmallestSizePlusTheZoomStep) {
     const Vec3 car = VehiclePos();
     EXPECT_FLOAT_EQ(cam.nextSize, 8);
     EXPECT_FLOAT_EQ(cam.orthographicSize, 10);
-    EXPECT_FLOAT_EQ(cam.nextPos.x, car.x);
+    EXPECT_NEAR(cam.nextPos.x, car.x, 1e-3) << "a vehicle at rest: no look-ahead";
     EXPECT_FLOAT_EQ(cam.nextPos.y, car.y + 2);
     const Vec3 expected = start + (cam.nextPos - start) * 0.1f;
     const Vec3 now = cam.transform().position();
@@ -91,6 +92,27 @@ TEST_F(CameraFollow, AttachedOrParkedTheFollowIsOff) {
     cam.SetEndPos({100, 7, -10});
     CameraSteps(5);
     EXPECT_EQ(cam.transform().position(), (Vec3{100, 7, -10}));
+}
+
+}  // namespace
+}  // namespace rumbler::test
+
+namespace rumbler::test {
+namespace {
+
+// On board, the view leads the vehicle in the way it drives, in proportion to its speed, up to
+// seven units: the road ahead shows before the vehicle is there.
+TEST_F(CameraFollow, AboardTheViewLeadsTheDrivingVehicle) {
+    pim.inCar = true;
+    struct Case {
+        float speed;  // units per second along x
+        float lead;   // units
+    };
+    for (const Case c : {Case{5, 3.5f}, Case{-5, -3.5f}, Case{20, 7}}) {
+        v.drive.mainRig->SetVelocity({c.speed, 0});
+        CameraSteps(1);
+        EXPECT_NEAR(cam.nextPos.x - VehiclePos().x, c.lead, 0.25f) << c.speed;
+    }
 }
 
 }  // namespace

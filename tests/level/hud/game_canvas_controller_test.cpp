@@ -152,6 +152,10 @@ TEST_F(HudTest, PauseMenuAndHelp) {
     Click("BackMenuPlane/Tip/No");
     EXPECT_FALSE(Shown(backMenu));
     Click("helpBtn");
+    EXPECT_EQ(sent.names, (std::vector<std::string>{"游戏暂停", "游戏继续"})) << "no help panel: the game runs on";
+    GameObject& help = GameObject::Create("HelpPlane");
+    EventSystemManager::Main().AddEvent(&help, "开启帮助首页", [] {});
+    Click("helpBtn");
     EXPECT_EQ(sent.names, (std::vector<std::string>{"游戏暂停", "游戏继续", "游戏暂停", "开启帮助首页"}));
 }
 

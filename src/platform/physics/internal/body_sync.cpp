@@ -39,6 +39,7 @@ void PhysicsWorld::SyncFromObjects(float dt) {
         if (record->body) {
             record->velocityBeforeSync = record->body->GetLinearVelocity();
             record->angularBeforeSync = record->body->GetAngularVelocity();
+            record->synced = false;
         }
     for (BodyRecord* record : writeOrder_) {
         if (!record->body) continue;
@@ -47,6 +48,7 @@ void PhysicsWorld::SyncFromObjects(float dt) {
             if (record->body->GetType() == b2_kinematicBody) ++kinematicCount_;
             FollowObject(*record, dt);
         }
+        record->synced = true;
         record->velocitySetByCode = false;
     }
     for (auto& c : colliders_) {
@@ -64,7 +66,10 @@ void PhysicsWorld::FollowObject(BodyRecord& record, float dt) {
     b2Body& body = *record.body;
     const Transform& t = record.object->transform();
     const unsigned long long version = t.poseVersion();
-    if (version == record.seenVersion) return StopFollowing(record);
+    if (version == record.seenVersion) {
+        StopRiding(record);
+        return StopFollowing(record);
+    }
     record.seenVersion = version;
     const int depth = DepthOf(*record.object);
     if (depth != record.depth) {
@@ -151,19 +156,42 @@ bool PhysicsWorld::CarriedByJoint(const BodyRecord& record, b2Vec2 target, float
 // stays at rest on it, however the carrier speeds up, brakes or tilts. A body whose velocity
 // the game sets every step (the driver, who walks at his own speed) is placed with the carrier.
 bool PhysicsWorld::RidesCarrier(BodyRecord& record, b2Vec2 target, float angle) {
+    // A carrier not yet synced (its child was re-parented since the order was made) has not got
+    // this step's velocity yet: placed as before, the body rides from the next step on.
     const BodyRecord* carrier = FollowingCarrier(record);
-    if (!carrier || record.velocitySetByCode || JoinedTo(record, *carrier) ||
+    const bool rodeBefore = record.riding;
+    record.riding = false;
+    if (!carrier || !carrier->synced || record.velocitySetByCode || JoinedTo(record, *carrier) ||
         !MovedOnlyWithCarrier(record, *carrier, target, angle))
         return false;
+    TakeCarrierVelocity(record, *carrier, rodeBefore);
+    record.riding = true;
+    return true;
+}
+
+// Adds the change of the carrier's velocity at the body's place since the last step; a body that
+// did not ride before gets the carrier's whole velocity (placed until now, its velocity was its
+// own on the carrier).
+void PhysicsWorld::TakeCarrierVelocity(BodyRecord& record, const BodyRecord& carrier, bool rodeBefore) {
     b2Body& body = *record.body;
-    const b2Body& c = *carrier->body;
+    const b2Body& c = *carrier.body;
     const b2Vec2 r = body.GetWorldCenter() - c.GetWorldCenter();
     const b2Vec2 now = c.GetLinearVelocity() + b2Cross(c.GetAngularVelocity(), r);
-    const b2Vec2 before = carrier->velocityBeforeSync + b2Cross(carrier->angularBeforeSync, r);
+    const b2Vec2 before =
+        rodeBefore ? carrier.velocityBeforeSync + b2Cross(carrier.angularBeforeSync, r) : b2Vec2(0, 0);
+    const float turnBefore = rodeBefore ? carrier.angularBeforeSync : 0;
     body.SetLinearVelocity(body.GetLinearVelocity() + now - before);
-    if (!body.IsFixedRotation())
-        body.SetAngularVelocity(body.GetAngularVelocity() + c.GetAngularVelocity() - carrier->angularBeforeSync);
-    return true;
+    if (!body.IsFixedRotation()) body.SetAngularVelocity(body.GetAngularVelocity() + c.GetAngularVelocity() - turnBefore);
+}
+
+// A riding body whose carrier came to rest (its pose, and so the body's object, no longer moves):
+// it comes to rest with it, and rides no more.
+void PhysicsWorld::StopRiding(BodyRecord& record) {
+    if (!record.riding) return;
+    record.riding = false;
+    for (const GameObject* o = record.object->parent(); o; o = o->parent())
+        for (const Rigidbody* rb : o->GetComponents<Rigidbody>())
+            if (rb->record_ && rb->record_->body) return TakeCarrierVelocity(record, *rb->record_, true);
 }
 
 // The pose relative to the carrier's object is the bodies' relative pose: nothing but the carrier

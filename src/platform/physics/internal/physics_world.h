@@ -100,6 +100,8 @@ private:
     static bool MovedOnlyWithCarrier(const BodyRecord& record, const BodyRecord& carrier, b2Vec2 target, float angle);
     bool CarriedByJoint(const BodyRecord& record, b2Vec2 target, float angle) const;
     bool RidesCarrier(BodyRecord& record, b2Vec2 target, float angle);
+    static void TakeCarrierVelocity(BodyRecord& record, const BodyRecord& carrier, bool rodeBefore);
+    void StopRiding(BodyRecord& record);
     void WriteBack();
     void RebuildWriteOrder();
     // trigger_scan.cpp

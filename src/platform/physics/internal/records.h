@@ -31,6 +31,8 @@ struct BodyRecord {
     Vec2 ownVelocity;             // kinematic: velocity game code asked for, units per second
     float ownAngularVelocity = 0; // radians per second
     bool velocitySetByCode = false;  // game code set the velocity since the last step
+    bool synced = false;             // its object's pose was taken over in this step's sync
+    bool riding = false;             // dynamic: rode its carrier by velocity in the last step
     b2Vec2 velocityBeforeSync{0, 0};  // the body's velocity when this step's sync began
     float angularBeforeSync = 0;      // radians per second
     float appliedMass = -1;       // kilograms last forced, -1 = none
