@@ -18,7 +18,7 @@ constexpr double kInShelter = 63;       // waiting in the shelter under the stor
 constexpr double kOnCar = 85.2;         // on the transporter car against its lift door
 constexpr double kCarReady = 99.2;      // chains up, door open, the power button out
 constexpr double kRidden = 109.2;       // across the river, Pim back in the vehicle
-constexpr double kCupOnRoof = 132.2;    // the cup on the roof, Pim at its button
+constexpr double kCupOnRoof = 132.0;    // the cup on the roof, Pim at its button
 constexpr double kEnd = 150;            // across the traction bridge and driven on
 
 struct TrackRun {

@@ -37,7 +37,7 @@ def button(name, pos, path, push=(1, 0), rot=90):
     face = [[-0.3, BTN_HALF_WIDTH], [0.3, BTN_HALF_WIDTH]]
     return obj(name, pos, [
         {"type": "Rigidbody", "mass": 1, "gravityScale": 0, "freezeRotation": True, "linearDrag": 2},
-        {"type": "EdgeCollider", "points": face}, spr("vehicle/button", 114), {"type": "DeviceBtn", "setDistance": 0.1}],
+        {"type": "EdgeCollider", "points": face}, spr("vehicle/button", 114), {"type": "DeviceBtn", "setDistance": 0.1, "letThrough": True}],
         layer=L_BTN, rot=rot)
 
 def disaster(health_pos, fire_pos, zone_size):

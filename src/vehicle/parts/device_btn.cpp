@@ -10,8 +10,8 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<DeviceBtn> kRegistration{"DeviceBtn",
-                                                     {Field("setDistance", &DeviceBtn::setDistance)}};
+const ComponentRegistration<DeviceBtn> kRegistration{
+    "DeviceBtn", {Field("setDistance", &DeviceBtn::setDistance), Field("letThrough", &DeviceBtn::letThrough)}};
 
 // Parent's units: how close to rest the button must come back before it re-arms.
 constexpr float kReArmDistance = 0.1f;
@@ -34,7 +34,7 @@ void DeviceBtn::Push(const Collision& collision) {
     if (DistanceFromRest() < setDistance || btnBack) return;
     onClick();
     btnBack = true;
-    SetLetThrough(true);
+    if (letThrough) SetLetThrough(true);
     getBtnBack_.Stop();
     GetBtnBack();
 }
@@ -58,8 +58,10 @@ void DeviceBtn::SetLetThrough(bool through) {
 // is pressed while he himself goes the other way: a push against his walking direction is no press.
 bool DeviceBtn::WalksInto(const PlayerController& driver) const {
     const Transform* parent = transform().parent();
-    Vec3 p = transform().localPosition() - backPos;
-    Vec2 shove = parent ? parent->TransformDirection({p.x, p.y}) : Vec2{p.x, p.y};
+    const Vec3 now = transform().localPosition();
+    // In the world: a parent may be turned or mirrored.
+    const Vec2 shove = parent ? parent->TransformPoint({now.x, now.y}) - parent->TransformPoint({backPos.x, backPos.y})
+                              : Vec2{now.x - backPos.x, now.y - backPos.y};
     return shove.x * driver.nextMove.x + shove.y * driver.nextMove.y >= 0;
 }
 

@@ -12,12 +12,15 @@ class PlayerController;
 // A push button: a body the driver's body shoves out of its rest position. Pushed at least
 // `setDistance` from rest it calls `onClick` once, and re-arms only after it has sprung back to
 // within 0.1 of rest at the end of a frame. The spring or joint that returns it is scene content.
-// A pressed button lets the driver walk on through it: its colliders turn into triggers until it
-// has re-armed and he has stepped out of it, so a button never blocks the way on.
+// With `letThrough`, a pressed button lets the driver walk on through it: its colliders turn into
+// triggers until it has re-armed and he has stepped out of it, so it never blocks the way on (the
+// vehicle's buttons, solid only on the face they are pressed from).
 class DeviceBtn : public Component {
 public:
     // Parent's units, measured in all three coordinates; a push of exactly this much counts.
     float setDistance = 0.1f;
+    // Scene field: the driver walks on through the button once he has pressed it.
+    bool letThrough = false;
     // Assigned once by the button's owner in its own set-up.
     std::function<void()> onClick = [] {};
     // The rest position: the local position captured on the first frame.

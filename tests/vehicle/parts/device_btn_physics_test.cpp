@@ -27,6 +27,7 @@ SprungButton MakeSprungButton(Collider& face, float pressedTowardsX) {
     buttonBody.freezeRotation = true;
     auto& btn = button.AddComponent<DeviceBtn>();
     btn.setDistance = 0.3f;
+    btn.letThrough = true;
 
     GameObject& frame = GameObject::Create("Frame");
     frame.AddComponent<Rigidbody>().bodyType = BodyType::Static;
