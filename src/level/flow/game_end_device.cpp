@@ -11,7 +11,7 @@
 #include "platform/anim/animator.h"
 #include "platform/objects/component_registry.h"
 #include "platform/physics/collider.h"
-#include "vehicle/parts/get_trigger.h"
+#include "shared/triggers/get_trigger.h"
 
 namespace rumbler {
 namespace {

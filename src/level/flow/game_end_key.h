@@ -1,6 +1,6 @@
 #pragma once
-#include "level/items/take_matter.h"
 #include "platform/time/routines.h"
+#include "shared/items/take_matter.h"
 
 namespace rumbler {
 

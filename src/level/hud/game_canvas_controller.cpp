@@ -2,8 +2,6 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
-#include "garage/ui/main_button.h"
 #include "level/camera/camera_controller.h"
 #include "level/hud/condition_gauge.h"
 #include "level/hud/hud_lookup.h"
@@ -11,6 +9,8 @@
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
+#include "shared/ui/main_button.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/driver_input.h"
 

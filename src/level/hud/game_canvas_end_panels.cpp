@@ -5,11 +5,11 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
 #include "level/hud/hud_lookup.h"
 #include "platform/app/engine.h"
 #include "platform/storage/prefs.h"
 #include "platform/tween/transform_tweens.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 

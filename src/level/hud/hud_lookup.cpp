@@ -4,7 +4,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/event_system_manager.h"
 #include "core/scenes/scene_flow.h"
-#include "garage/ui/canvas_button.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler::hud {
 

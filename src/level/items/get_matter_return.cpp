@@ -1,8 +1,8 @@
 #include "level/items/get_matter_return.h"
 
-#include "level/items/take_matter.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "shared/items/take_matter.h"
 #include "vehicle/driver/player_controller.h"
 
 namespace rumbler {

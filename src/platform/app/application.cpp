@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/app/app_hooks.h"
+#include "platform/app/blank_display.h"
 #include "platform/app/command_line.h"
 #include "platform/app/engine.h"
 #include "platform/input/input_recorder.h"
@@ -18,7 +19,6 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
-#include "platform/video/blank_display.h"
 
 namespace rumbler {
 

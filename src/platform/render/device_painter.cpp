@@ -6,7 +6,7 @@
 #include "platform/render/art_library.h"
 #include "platform/render/render_device.h"
 #include "platform/render/sprite.h"
-#include "platform/text/text_cache.h"
+#include "platform/render/text_cache.h"
 
 namespace rumbler {
 

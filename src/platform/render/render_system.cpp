@@ -15,8 +15,8 @@
 #include "platform/render/screen_overlays.h"
 #include "platform/render/sorting_offset.h"
 #include "platform/render/sprite_mask.h"
-#include "platform/render/ui_art_install.h"
-#include "platform/text/text_cache.h"
+#include "platform/render/text_cache.h"
+#include "platform/ui/ui_art_install.h"
 
 namespace rumbler {
 

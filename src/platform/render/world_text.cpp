@@ -4,7 +4,7 @@
 
 #include "platform/objects/game_object.h"
 #include "platform/render/draw_context.h"
-#include "platform/text/text_cache.h"
+#include "platform/render/text_cache.h"
 
 namespace rumbler {
 

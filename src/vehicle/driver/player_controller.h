@@ -1,9 +1,9 @@
 #pragma once
 
-#include "level/items/i_player_take.h"
 #include "platform/math/vec.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
+#include "shared/items/i_player_take.h"
 #include "vehicle/driver/driver_input.h"
 #include "vehicle/driver/player_anim.h"
 

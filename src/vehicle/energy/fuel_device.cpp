@@ -4,14 +4,14 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/motion/unit_manager.h"
-#include "level/items/take_matter.h"
 #include "platform/anim/animator.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/physics/collider.h"
+#include "shared/items/take_matter.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/parts/device_btn.h"
-#include "vehicle/parts/get_trigger.h"
 
 namespace rumbler {
 

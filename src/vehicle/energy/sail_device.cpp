@@ -4,9 +4,9 @@
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/physics/collider.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/parts/device_btn.h"
-#include "vehicle/parts/get_trigger.h"
 
 namespace rumbler {
 

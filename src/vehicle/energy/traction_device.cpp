@@ -1,8 +1,8 @@
 #include "vehicle/energy/traction_device.h"
 
-#include "mechanisms/traction/traction_tools.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "shared/traction/traction_tools.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/energy/traction_rule.h"
 

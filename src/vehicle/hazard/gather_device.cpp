@@ -1,12 +1,12 @@
 #include "vehicle/hazard/gather_device.h"
 
-#include "level/items/take_matter.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
+#include "shared/items/take_matter.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/parts/device_btn.h"
-#include "vehicle/parts/get_trigger.h"
 
 namespace rumbler {
 namespace {

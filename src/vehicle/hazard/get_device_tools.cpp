@@ -1,11 +1,11 @@
 #include "vehicle/hazard/get_device_tools.h"
 
 #include "core/audio/audio_manager.h"
-#include "mechanisms/traction/set_line_pos.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
 #include "platform/physics/collider.h"
+#include "shared/traction/set_line_pos.h"
 #include "vehicle/driver/player_controller.h"
 
 namespace rumbler {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "level/items/i_player_take.h"
 #include "platform/math/vec.h"
 #include "platform/objects/ref.h"
+#include "shared/items/i_player_take.h"
 
 namespace rumbler {
 

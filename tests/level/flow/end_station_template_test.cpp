@@ -13,7 +13,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/templates.h"
-#include "vehicle/parts/get_trigger.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/propulsion/drive_controller.h"
 
 namespace rumbler::test {

@@ -5,7 +5,7 @@
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "vehicle/parts/get_trigger.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/propulsion/drive_controller.h"
 
 namespace rumbler::test {

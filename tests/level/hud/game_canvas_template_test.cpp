@@ -8,10 +8,6 @@
 #include <vector>
 
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
-#include "garage/ui/change_cn_or_en.h"
-#include "garage/ui/main_button.h"
-#include "garage/ui/screen_audo_change.h"
 #include "level/hud/game_canvas_controller.h"
 #include "level/hud/touch_tablet.h"
 #include "platform/app/engine.h"
@@ -24,6 +20,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
+#include "shared/ui/change_cn_or_en.h"
+#include "shared/ui/main_button.h"
+#include "shared/ui/screen_audo_change.h"
 #include "vehicle/driver/driver_fixture.h"
 #include "vehicle/driver/driver_input.h"
 

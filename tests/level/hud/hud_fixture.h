@@ -6,14 +6,14 @@
 #include <string>
 
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
-#include "garage/ui/main_button.h"
 #include "level/hud/game_canvas_controller.h"
 #include "level/hud/touch_tablet.h"
 #include "platform/app/engine.h"
 #include "platform/log/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
+#include "shared/ui/main_button.h"
 #include "vehicle/driver/driver_fixture.h"
 #include "vehicle/parts/parts_fixture.h"
 

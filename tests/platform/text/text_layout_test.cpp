@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text/text_cache.h"
+#include "platform/render/text_cache.h"
 
 namespace rumbler {
 namespace {

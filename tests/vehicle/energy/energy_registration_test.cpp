@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "mechanisms/traction/set_line_pos.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "shared/traction/set_line_pos.h"
 #include "vehicle/energy/traction_device.h"
 
 namespace rumbler {

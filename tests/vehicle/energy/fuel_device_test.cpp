@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/events/event_system_manager.h"
-#include "level/items/take_matter.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "shared/items/take_matter.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/energy/energy_fixture.h"
 #include "vehicle/energy/fuel_device.h"
 #include "vehicle/hazard/disaster_device.h"
 #include "vehicle/parts/device_btn.h"
-#include "vehicle/parts/get_trigger.h"
 
 namespace rumbler::test {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "platform/anim/animator.h"
 #include "platform/physics/box_collider.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/energy/energy_fixture.h"
 #include "vehicle/energy/sail_device.h"
 #include "vehicle/hazard/disaster_device.h"
 #include "vehicle/parts/device_btn.h"
-#include "vehicle/parts/get_trigger.h"
 
 namespace rumbler::test {
 namespace {

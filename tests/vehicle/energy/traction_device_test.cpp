@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mechanisms/traction/traction_hook_fixture.h"
+#include "shared/traction/traction_hook_fixture.h"
 #include "vehicle/energy/traction_device.h"
 
 namespace rumbler::test {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "hazard_fixture.h"
-#include "level/items/take_matter.h"
+#include "shared/items/take_matter.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/parts/device_btn.h"
-#include "vehicle/parts/get_trigger.h"
 
 namespace rumbler::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/audio/audio_manager.h"
 #include "hazard_fixture.h"
-#include "mechanisms/traction/set_line_pos.h"
 #include "platform/audio/audio_source.h"
+#include "shared/traction/set_line_pos.h"
 
 namespace rumbler::test {
 namespace {

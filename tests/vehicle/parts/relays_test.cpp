@@ -5,9 +5,9 @@
 #include "platform/objects/component_registry.h"
 
 #include "parts_fixture.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/parts/get_collision.h"
 #include "vehicle/parts/get_tag.h"
-#include "vehicle/parts/get_trigger.h"
 #include "vehicle/parts/get_wheel_trigger.h"
 
 namespace rumbler::test {

@@ -1,0 +1,180 @@
+#include "shared/items/take_matter.h"
+
+#include "core/events/event_system_manager.h"
+#include "core/motion/unit_manager.h"
+#include "platform/objects/component_registry.h"
+#include "platform/objects/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/tween/transform_tweens.h"
+#include "shared/items/matter_pos.h"
+#include "shared/triggers/get_trigger.h"
+#include "vehicle/driver/player_controller.h"
+#include "vehicle/energy/fuel_device.h"
+#include "vehicle/hazard/gather_device.h"
+
+namespace rumbler {
+namespace {
+
+const ComponentRegistration<TakeMatter> kRegistration{
+    "TakeMatter",
+    {Field("notFuel", &TakeMatter::notFuel), Field("addFuel", &TakeMatter::addFuel)}};
+
+// The level reacts to pick-ups and put-downs a moment later (the repair package's win check).
+void SendLater(std::string name) {
+    UnitManager::Main().Wait(TakeMatter::kEventDelay,
+                             [name = std::move(name)] { EventSystemManager::Main().Send(name); });
+}
+
+bool IsSolidDriver(Collider& collider) { return !collider.isTrigger && DriverOf(collider); }
+
+}  // namespace
+
+TakeMatter* ItemOf(Collider& collider) { return collider.gameObject().GetComponentInParent<TakeMatter>(); }
+
+bool TakeMatter::hangsOnHook() const { return static_cast<bool>(setMatterPos); }
+
+void TakeMatter::Start() {
+    collider = gameObject().GetComponent<Collider>();
+    rig = gameObject().GetComponent<Rigidbody>();
+    mainParent = gameObject().parent();
+    if (Rigidbody* body = rig.get()) gravityScale = body->gravityScale;
+    mainTrigger = gameObject().ComponentAt<GetTrigger>("mainTrigger");
+    if (GetTrigger* relay = mainTrigger.get()) {
+        Ref<TakeMatter> self(this);
+        relay->exit = [self](Collider& other) {
+            if (TakeMatter* item = self.get()) item->DriverMovedOff(other);
+        };
+    }
+
+    auto& bus = EventSystemManager::Main();
+    // Loose items settle on the vehicle's floor while the driver rides, and float still outside.
+    bus.AddEvent(&gameObject(), "PlayerInTheCar", [this] {
+        if (!hangsOnHook() && rig) rig->gravityScale = kGravityInCar;
+    });
+    bus.AddEvent(&gameObject(), "PlayerOutTheCar", [this] {
+        if (!hangsOnHook() && rig) rig->gravityScale = 0;
+    });
+
+    GameObject* parent = gameObject().parent();
+    if (MatterPos* hook = parent ? parent->GetComponent<MatterPos>() : nullptr) {
+        if (Collider* own = collider.get()) own->SetEnabled(false);
+        matterPos = hook;
+        setMatterPos = hook;
+        hook->isSetMatter = true;
+        SetBody(true, 0);
+        gameObject().SetLayer(kRestLayer);
+    }
+    MainStart();
+}
+
+void TakeMatter::OnTriggerStay(Collider& other) {
+    if (!IsSolidDriver(other)) return;
+    DriverOf(other)->SetMatter(this);
+}
+
+void TakeMatter::OnTriggerExit(Collider& other) {
+    if (!IsSolidDriver(other)) return;
+    DriverOf(other)->RemoveMatter(this);
+    DriverMovedOff(other);
+}
+
+void TakeMatter::DriverMovedOff(Collider& other) {
+    if (!isOutHand || !IsSolidDriver(other)) return;
+    gameObject().SetLayer(kRestLayer);
+    isOutHand = false;
+}
+
+void TakeMatter::TakeIn(PlayerController& player) {
+    if (isInPlayerHand) return;
+    isInPlayerHand = true;
+    SendLater("玩家拿起物品");
+    if (MatterPos* hook = setMatterPos.get()) hook->isSetMatter = false;
+    setMatterPos.reset();
+    if (Collider* own = collider.get()) own->SetEnabled(false);
+    if (Rigidbody* body = rig.get()) body->bodyType = BodyType::Kinematic;
+    PlaceUnder(player.mainHand.get());
+    gameObject().SetLayer(kHandLayer);
+}
+
+void TakeMatter::TakeOut(PlayerController& player) {
+    if (!isInPlayerHand) return;
+    isInPlayerHand = false;
+    SendLater("玩家丢弃物品");
+    MatterPos* hook = matterPos.get();
+    if (hook && !hook->isSetMatter) return HangOn(*hook);
+    PutDownLoose(player);
+}
+
+void TakeMatter::HangOn(MatterPos& hook) {
+    setMatterPos = &hook;
+    hook.isSetMatter = true;
+    PlaceUnder(&hook.gameObject());
+    SetBody(true, 0);
+    gameObject().SetLayer(kRestLayer);
+}
+
+void TakeMatter::PutDownLoose(PlayerController& player) {
+    isOutHand = true;
+    if (Collider* own = collider.get()) own->SetEnabled(true);
+    SetBody(true, gravityScale);
+    GameObject* parent = player.gameObject().parent();
+    Transform& t = transform();
+    t.SetParent(parent ? &parent->transform() : nullptr, true);
+    Vec3 at = t.localPosition();
+    t.SetLocalPosition({at.x, at.y, parent ? 0.f : kLooseRootZ});
+    t.SetLocalRotation(0);
+    t.SetLocalScale({1, 1, 1});
+    // Stays on the hand layer until the driver has moved off it (see DriverMovedOff).
+}
+
+void TakeMatter::SetMatterPos(MatterPos* hook) { matterPos = hook; }
+
+void TakeMatter::RemoveMatterPos(MatterPos* hook) {
+    if (matterPos.get() == hook) matterPos.reset();
+}
+
+void TakeMatter::AddFuel(FuelDevice& fuelDevice) {
+    if (GameObject* mask = fuelDevice.matterMask.get()) AbsorbInto(*mask);
+}
+
+void TakeMatter::GatherMatter(GatherDevice& gatherDevice) {
+    if (GameObject* room = gatherDevice.matterRoom.get()) GatherInto(*room);
+}
+
+void TakeMatter::AbsorbInto(GameObject& mask) {
+    if (isInPlayerHand) return;
+    if (Collider* own = collider.get()) own->SetEnabled(false);
+    SetBody(true, 0);
+    gameObject().SetParent(&mask, true);
+    if (GameObject* show = gameObject().Find("show"))
+        if (auto* sprite = show->GetComponent<SpriteRenderer>())
+            sprite->maskInteraction = MaskInteraction::VisibleInsideMask;
+    Ref<GameObject> self(&gameObject());
+    tween::MoveLocal(gameObject(), {0, 2.5f, 0}, kAbsorbSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([self] { Destroy(self.get()); });
+}
+
+void TakeMatter::GatherInto(GameObject& room) {
+    gameObject().SetParent(&room, true);
+    tween::MoveLocal(gameObject(), {0, 0, 0}, kAbsorbSeconds).SetEase(Ease::Linear);
+}
+
+void TakeMatter::SetBody(bool dynamic, float gravity) {
+    Rigidbody* body = rig.get();
+    if (!body) return;
+    body->bodyType = dynamic ? BodyType::Dynamic : BodyType::Kinematic;
+    body->gravityScale = gravity;
+}
+
+void TakeMatter::PlaceUnder(GameObject* parent) {
+    Transform& t = transform();
+    t.SetParent(parent ? &parent->transform() : nullptr, false);
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(0);
+    t.SetLocalScale({1, 1, 1});
+}
+
+}  // namespace rumbler
