@@ -30,12 +30,12 @@ struct BenchLink : Component {
     Ref<GameObject> target;
     std::vector<float> weights;
 };
-const ComponentRegistration<BenchBody> kBody{
-    "BenchBody", {Field("mass", &BenchBody::mass), Field("velocity", &BenchBody::velocity), Field("kinematic", &BenchBody::kinematic)}};
-const ComponentRegistration<BenchSprite> kSprite{
+const bool kBody = (RegisterComponent<BenchBody>(
+    "BenchBody", {Field("mass", &BenchBody::mass), Field("velocity", &BenchBody::velocity), Field("kinematic", &BenchBody::kinematic)}), true);
+const bool kSprite = (RegisterComponent<BenchSprite>(
     "BenchSprite",
-    {Field("sprite", &BenchSprite::sprite), Field("sortingOrder", &BenchSprite::sortingOrder), Field("color", &BenchSprite::color)}};
-const ComponentRegistration<BenchLink> kLink{"BenchLink", {Field("target", &BenchLink::target), Field("weights", &BenchLink::weights)}};
+    {Field("sprite", &BenchSprite::sprite), Field("sortingOrder", &BenchSprite::sortingOrder), Field("color", &BenchSprite::color)}), true);
+const bool kLink = (RegisterComponent<BenchLink>("BenchLink", {Field("target", &BenchLink::target), Field("weights", &BenchLink::weights)}), true);
 
 constexpr int kGroups = 100, kPerGroup = 19;  // 100 groups of 1 + 19 objects = 2,000 objects
 

@@ -49,15 +49,15 @@ nlohmann::ordered_json DumpDriver(const PlayerController& driver) {
     return j;
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterVehicleStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([](nlohmann::ordered_json& state) {
             if (CarController::Main) state["vehicle"] = DumpVehicle(*CarController::Main);
             if (PlayerController::Main) state["driver"] = DumpDriver(*PlayerController::Main);
         });
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

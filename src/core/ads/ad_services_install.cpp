@@ -3,7 +3,7 @@
 #include "core/services/persistent_service.h"
 
 namespace rumbler {
-namespace {
-const bool kInstalled = InstallAtStart<AdShowManager>("AdShowManager");
-}  // namespace
+
+void RegisterAdServices() { InstallAtStart<AdShowManager>("AdShowManager"); }
+
 }  // namespace rumbler

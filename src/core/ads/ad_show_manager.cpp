@@ -11,7 +11,6 @@ namespace rumbler {
 namespace {
 constexpr double kVolumeRestoreDelay = 0.5;  // seconds of game time after an ad closed
 constexpr double kAppOpenGate = 2.0;         // seconds without app-open ads after a full-screen ad
-const ComponentRegistration<AdShowManager> kRegistration{"AdShowManager"};
 
 // Ad objects are often replaced from inside their own handlers; they are kept until the end of
 // the frame so that the handler that is running is never destroyed under itself.
@@ -243,6 +242,10 @@ void AdShowManager::LoadBanner() {
     // The game shows no banner; the unit is empty and nothing requests one.
     if (adsRemoved() || !service_) return;
     Log::Info("banner requested for an empty ad unit; not shown");
+}
+
+void RegisterAdShowManager() {
+    RegisterComponent<AdShowManager>("AdShowManager");
 }
 
 }  // namespace rumbler

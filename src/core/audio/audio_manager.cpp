@@ -14,7 +14,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<AudioManager> kRegistration{"AudioManager"};
 bool Holds(const AudioSource& s, const std::string& resourcePath) {
     return s.clip && s.clip->name() == resourcePath;
 }
@@ -185,6 +184,10 @@ void AudioManager::WaitTimeToStop(double time) {
 
 void AudioManager::WaitTimeToStopAll(double time) {
     UnitManager::Main().Wait(time, [this] { StopAll(); });
+}
+
+void RegisterAudioManager() {
+    RegisterComponent<AudioManager>("AudioManager");
 }
 
 }  // namespace rumbler

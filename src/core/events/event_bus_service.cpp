@@ -5,9 +5,8 @@
 #include "platform/app/engine.h"
 
 namespace rumbler {
-namespace {
 
-const bool kInstalled = [] {
+void RegisterEventBusService() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         EventSystemManager& bus = EventSystemManager::Main();
         bus.onSend = [](const std::string& name, int listeners) {
@@ -20,8 +19,6 @@ const bool kInstalled = [] {
             EventSystemManager::Main().Send(name);
         };
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

@@ -16,7 +16,6 @@ constexpr double kMinimumDuration = 0.1;  // seconds: shorter motions are stretc
 constexpr double kShakeStep = 0.05;       // seconds of game time between shake offsets
 constexpr double kCurveStep = 0.01;       // seconds of game time between curve points
 constexpr float kDefaultCurveStep = 0.01f;
-const ComponentRegistration<UnitManager> kRegistration{"UnitManager"};
 std::function<void()> Nothing() {
     return [] {};
 }
@@ -213,6 +212,10 @@ void UnitManager::SpriteAnim(Image& image, double time, std::vector<std::string>
         Wait(time * static_cast<double>(i), [target, name = sprites[i]] {
             if (Image* img = target.get()) img->sprite = name;
         });
+}
+
+void RegisterUnitManager() {
+    RegisterComponent<UnitManager>("UnitManager");
 }
 
 }  // namespace rumbler

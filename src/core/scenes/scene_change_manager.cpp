@@ -13,7 +13,6 @@ namespace {
 constexpr double kFadeStepWait = 0.01;  // seconds of game time between fade steps
 constexpr float kFadeStep = 0.04f;      // alpha per step: 25 steps per fade
 constexpr float kCellShare = 0.06f;     // progress each further cell stands for
-const ComponentRegistration<SceneChangeManager> kRegistration{"SceneChangeManager"};
 }  // namespace
 
 SceneChangeManager* SceneChangeManager::main = nullptr;
@@ -107,6 +106,10 @@ void SceneChangeManager::FadeOut() {
         canvasGroup->alpha -= kFadeStep;
         if (canvasGroup->alpha > 0) FadeOut();
     }, &gameObject());
+}
+
+void RegisterSceneChangeManager() {
+    RegisterComponent<SceneChangeManager>("SceneChangeManager");
 }
 
 }  // namespace rumbler

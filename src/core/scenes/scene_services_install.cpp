@@ -3,7 +3,7 @@
 #include "core/services/persistent_service.h"
 
 namespace rumbler {
-namespace {
-const bool kInstalled = InstallAtStart<SceneChangeManager>("SceneChangeManager");
-}  // namespace
+
+void RegisterSceneServices() { InstallAtStart<SceneChangeManager>("SceneChangeManager"); }
+
 }  // namespace rumbler

@@ -20,16 +20,15 @@ T& PersistentService(const char* objectName) {
     return made;
 }
 
-// Registers, at static initialisation, that the application creates T on a persistent object
-// before the first scene, so it exists whatever scene a run starts in.
+// Registers that the application creates T on a persistent object before the first scene, so it
+// exists whatever scene a run starts in.
 template <class T>
-bool InstallAtStart(const char* objectName) {
+void InstallAtStart(const char* objectName) {
     AppHooks::Get().installServices.push_back([objectName](Engine& engine) {
         GameObject& object = engine.world.CreateObject(objectName);
         DontDestroyOnLoad(object);
         object.AddComponent<T>();
     });
-    return true;
 }
 
 }  // namespace rumbler

@@ -21,7 +21,9 @@ constexpr const char* kFirstScene = "House";
 constexpr const char* kDrivingScene = "DriveCar";
 constexpr int kFirstNode = 1;
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterChosenNodeOption() {
     AppHooks::Get().firstScene = kFirstScene;
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         const Options& options = engine.options;
@@ -31,8 +33,6 @@ const bool kInstalled = [] {
         else if (driving && game.playerSetLevel() == 0) ChooseNode(game, kFirstNode);
         if (options.level) game.selectLevel = *options.level;
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

@@ -31,12 +31,12 @@ nlohmann::ordered_json DumpGameManager() {
     return j;
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterGameStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([](nlohmann::ordered_json& state) { state["game"] = DumpGameManager(); });
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

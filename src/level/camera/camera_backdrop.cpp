@@ -10,10 +10,6 @@
 #include "platform/render/sprite_renderer.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<CameraBackdrop> kRegistration{"CameraBackdrop",
-                                                          {Field("cover", &CameraBackdrop::cover)}};
-}  // namespace
 
 void CameraBackdrop::LateUpdate() {
     // Only a drawn frame needs the picture (and its raster) sized.
@@ -29,6 +25,11 @@ void CameraBackdrop::LateUpdate() {
     const float scale = cover * std::max(viewHeight / size.y, viewHeight * aspect / size.x);
     // The parent (the camera) is unscaled, so the local scale is the world scale.
     transform().SetLocalScale({scale, scale, 1});
+}
+
+void RegisterCameraBackdrop() {
+    RegisterComponent<CameraBackdrop>("CameraBackdrop",
+                                                              {Field("cover", &CameraBackdrop::cover)});
 }
 
 }  // namespace rumbler

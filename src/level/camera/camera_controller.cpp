@@ -36,12 +36,6 @@ float LookAhead(const DriveController& drive) {
     return std::clamp(body->velocity().x * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead);
 }
 
-const ComponentRegistration<CameraController> kRegistration{
-    "CameraController",
-    {Field("minSize", &CameraController::minSize), Field("maxSize", &CameraController::maxSize),
-     Field("changeSize", &CameraController::changeSize), Field("changeSizeMax", &CameraController::changeSizeMax),
-     Field("cameraSizeMoveSpeed", &CameraController::cameraSizeMoveSpeed)}};
-
 }  // namespace
 
 void CameraController::Awake() {
@@ -157,6 +151,14 @@ void CameraController::OutTheCar() {
 void CameraController::SetEndPos(Vec3 pos) {
     isSetInCar = true;
     transform().SetPosition(pos);
+}
+
+void RegisterCameraController() {
+    RegisterComponent<CameraController>(
+        "CameraController",
+        {Field("minSize", &CameraController::minSize), Field("maxSize", &CameraController::maxSize),
+         Field("changeSize", &CameraController::changeSize), Field("changeSizeMax", &CameraController::changeSizeMax),
+         Field("cameraSizeMoveSpeed", &CameraController::cameraSizeMoveSpeed)});
 }
 
 }  // namespace rumbler

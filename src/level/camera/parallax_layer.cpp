@@ -5,10 +5,6 @@
 #include "platform/render/camera.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<ParallaxLayer> kRegistration{
-    "ParallaxLayer", {Field("follow", &ParallaxLayer::follow), Field("followY", &ParallaxLayer::followY)}};
-}  // namespace
 
 void ParallaxLayer::Start() {
     start_ = transform().position();
@@ -24,6 +20,11 @@ void ParallaxLayer::LateUpdate() {
     if (!started_) Start();
     Vec3 moved = camera->transform().position() - cameraStart_;
     transform().SetPosition({start_.x + moved.x * follow, start_.y + moved.y * followY, start_.z});
+}
+
+void RegisterParallaxLayer() {
+    RegisterComponent<ParallaxLayer>(
+        "ParallaxLayer", {Field("follow", &ParallaxLayer::follow), Field("followY", &ParallaxLayer::followY)});
 }
 
 }  // namespace rumbler

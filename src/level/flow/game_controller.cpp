@@ -24,11 +24,6 @@ std::string ChosenShell() {
     return game.carColors.front();
 }
 
-const ComponentRegistration<GameController> kRegistration{
-    "GameController",
-    {Field("backGrounds", &GameController::backGrounds),
-     Field("backGroundRender", &GameController::backGroundRender)}};
-
 // Analytics name of the shell the level starts with, by map.
 const char* const kShellEvents[] = {"玩家使用默认外壳开始游戏", "玩家使用黄色外壳开始游戏",
                                     "玩家使用蓝色外壳开始游戏"};
@@ -109,6 +104,13 @@ void GameController::RegisterPause() {
         Engine::Current().time.timeScale = 1;
         AudioManager::Main().PauseAudioPlay();
     });
+}
+
+void RegisterGameController() {
+    RegisterComponent<GameController>(
+        "GameController",
+        {Field("backGrounds", &GameController::backGrounds),
+         Field("backGroundRender", &GameController::backGroundRender)});
 }
 
 }  // namespace rumbler

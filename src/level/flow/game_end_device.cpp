@@ -16,8 +16,6 @@
 namespace rumbler {
 namespace {
 
-const ComponentRegistration<GameEndDevice> kRegistration{"GameEndDevice"};
-
 constexpr const char* kEndAnimState = "GameEndAnim";
 
 // Only the package's own collider counts, not the reach trigger on its child.
@@ -99,6 +97,10 @@ void GameEndDevice::Win() {
         if (CameraController* camera = CameraController::Main) camera->ShowWinPar();
         UnitManager::Main().Wait(kWinPanelDelay, [] { EventSystemManager::Main().Send("GameWin"); });
     });
+}
+
+void RegisterGameEndDevice() {
+    RegisterComponent<GameEndDevice>("GameEndDevice");
 }
 
 }  // namespace rumbler

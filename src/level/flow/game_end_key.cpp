@@ -14,11 +14,6 @@
 namespace rumbler {
 namespace {
 
-const ComponentRegistration<GameEndKey> kRegistration{
-    "GameEndKey",
-    {Field<GameEndKey, bool>("notFuel", &GameEndKey::notFuel),
-     Field<GameEndKey, int32_t>("addFuel", &GameEndKey::addFuel)}};
-
 void Hide(GameObject* object) {
     if (object) object->SetActive(false);
 }
@@ -56,7 +51,7 @@ void GameEndKey::ShowLight() {
         .SetLoops(-1, LoopType::Restart);
 }
 
-void GameEndKey::TakeIn(PlayerController& player) {
+void GameEndKey::TakeIn(ItemCarrier& player) {
     TakeMatter::TakeIn(player);
     isJudge = false;
     Hide(hintAnim.get());
@@ -77,6 +72,13 @@ void GameEndKey::OnCollisionStay(const Collision& collision) {
     EventSystemManager::Main().Send("展示对话_即将惩罚");
     countdown = Engine::Current().routines.Wait(
         kPunishDelay, [] { EventSystemManager::Main().Send("开启惩罚"); }, &gameObject());
+}
+
+void RegisterGameEndKey() {
+    RegisterComponent<GameEndKey>(
+        "GameEndKey",
+        {Field<GameEndKey, bool>("notFuel", &GameEndKey::notFuel),
+         Field<GameEndKey, int32_t>("addFuel", &GameEndKey::addFuel)});
 }
 
 }  // namespace rumbler

@@ -25,7 +25,7 @@ public:
     Ref<GameObject> light;       // "light", the marker light around the package
 
     void MainStart() override;
-    void TakeIn(PlayerController& player) override;
+    void TakeIn(ItemCarrier& player) override;
     void OnCollisionStay(const Collision& collision) override;
 
 private:

@@ -23,15 +23,15 @@ nlohmann::ordered_json DumpLevel(Engine& engine) {
     return j;
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterLevelStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([&engine](nlohmann::ordered_json& state) {
             nlohmann::ordered_json level = DumpLevel(engine);
             if (!level.empty()) state["level"] = level;
         });
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

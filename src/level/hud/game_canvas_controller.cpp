@@ -17,7 +17,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<GameCanvasController> kRegistration{"GameCanvasController"};
 
 constexpr const char* kJump = "跳";
 constexpr const char* kGrab = "抓";
@@ -141,6 +140,10 @@ void GameCanvasController::FeedDriver() const {
     input.down = direction == TouchDirection::Down;
     input.jump = GetKeyState(kJump);
     input.grab = GetKeyState(kGrab);
+}
+
+void RegisterGameCanvasController() {
+    RegisterComponent<GameCanvasController>("GameCanvasController");
 }
 
 }  // namespace rumbler

@@ -16,8 +16,6 @@ namespace {
 constexpr Color kHeldColor{1, 1, 1, 1};
 constexpr Color kIdleColor{1, 1, 1, 0.6f};
 
-const ComponentRegistration<TouchTablet> kRegistration{"TouchTablet"};
-
 bool HudIsDead() {
     const GameCanvasController* hud = GameCanvasController::Main;
     return hud && hud->isDead();
@@ -73,6 +71,10 @@ void TouchTablet::OnPointerUp(const PointerEvent&) {
 
 void TouchTablet::ShowArrow(bool show) {
     if (RectTransform* arrow = arrows.get()) arrow->gameObject().SetActive(show);
+}
+
+void RegisterTouchTablet() {
+    RegisterComponent<TouchTablet>("TouchTablet");
 }
 
 }  // namespace rumbler

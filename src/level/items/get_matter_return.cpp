@@ -6,17 +6,16 @@
 #include "vehicle/driver/player_controller.h"
 
 namespace rumbler {
-namespace {
-
-const ComponentRegistration<GetMatterReturn> kRegistration{"GetMatterReturn"};
-
-}  // namespace
 
 void GetMatterReturn::OnTriggerStay(Collider& other) {
     PlayerController* player = PlayerController::Main;
     TakeMatter* item = ItemOf(other);
     if (!player || !item || player->isTakeMatter) return;
     item->transform().SetPosition(player->transform().position());
+}
+
+void RegisterGetMatterReturn() {
+    RegisterComponent<GetMatterReturn>("GetMatterReturn");
 }
 
 }  // namespace rumbler

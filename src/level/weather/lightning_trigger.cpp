@@ -12,11 +12,6 @@ namespace {
 // Seconds in the zone between two draws, at least.
 constexpr float kDrawInterval = 1;
 
-const ComponentRegistration<LightningTrigger> kRegistration{
-    "LightningTrigger",
-    {Field("maybeLightTime", &LightningTrigger::maybeLightTime),
-     Field("mastLightTime", &LightningTrigger::mastLightTime)}};
-
 }  // namespace
 
 void LightningTrigger::Start() {
@@ -54,6 +49,13 @@ void LightningTrigger::OnTriggerExit(Collider& other) {
     if (!VehicleOf(other)) return;
     isInLight = false;
     ResetCount();
+}
+
+void RegisterLightningTrigger() {
+    RegisterComponent<LightningTrigger>(
+        "LightningTrigger",
+        {Field("maybeLightTime", &LightningTrigger::maybeLightTime),
+         Field("mastLightTime", &LightningTrigger::mastLightTime)});
 }
 
 }  // namespace rumbler

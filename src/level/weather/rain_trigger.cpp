@@ -6,16 +6,16 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<RainTrigger> kRegistration{"RainTrigger"};
-}  // namespace
-
 void RainTrigger::OnTriggerEnter(Collider& other) {
     if (VehicleOf(other)) EventSystemManager::Main().Send("RainStart");
 }
 
 void RainTrigger::OnTriggerExit(Collider& other) {
     if (VehicleOf(other)) EventSystemManager::Main().Send("RainEnd");
+}
+
+void RegisterRainTrigger() {
+    RegisterComponent<RainTrigger>("RainTrigger");
 }
 
 }  // namespace rumbler

@@ -3,11 +3,14 @@
 
 namespace rumbler {
 
-// A zone of wind: the vehicle's sail gets wind while the vehicle is inside.
+// A zone of wind: while the vehicle is inside, its sail gets wind and the camera shows it.
 class WindTrigger : public Component {
 public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+private:
+    void SetWind(Collider& other, bool wind);
 };
 
 }  // namespace rumbler

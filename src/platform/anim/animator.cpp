@@ -112,9 +112,11 @@ void Animator::ApplyPose() {
     pose_.Apply(gameObject(), state.tracks, static_cast<float>(t));
 }
 
-static const ComponentRegistration<Animator> registration{
-    "Animator",
-    {Field("states", &Animator::states), Field("transitions", &Animator::transitions),
-     Field("defaultState", &Animator::defaultState), Field("speed", &Animator::speed)}};
+void RegisterAnimator() {
+    RegisterComponent<Animator>(
+        "Animator",
+        {Field("states", &Animator::states), Field("transitions", &Animator::transitions),
+         Field("defaultState", &Animator::defaultState), Field("speed", &Animator::speed)});
+}
 
 }  // namespace rumbler

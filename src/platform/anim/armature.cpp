@@ -60,9 +60,11 @@ void Armature::Advance(double dt) {
     pose_.Apply(gameObject(), animation->tracks, static_cast<float>(local));
 }
 
-static const ComponentRegistration<Armature> registration{
-    "Armature",
-    {Field("animations", &Armature::animations), Field("timeScale", &Armature::timeScale),
-     Field("animationName", &Armature::animationName)}};
+void RegisterArmature() {
+    RegisterComponent<Armature>(
+        "Armature",
+        {Field("animations", &Armature::animations), Field("timeScale", &Armature::timeScale),
+         Field("animationName", &Armature::animationName)});
+}
 
 }  // namespace rumbler

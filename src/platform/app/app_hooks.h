@@ -13,7 +13,7 @@ namespace rumbler {
 class Engine;
 
 // Seams through which subsystems and the game plug into the application without the
-// application knowing them. Each is set once, from a static registration next to its code.
+// application knowing them. Each is set once, by its layer's registration (see README).
 struct AppHooks {
     static AppHooks& Get();
 
@@ -28,6 +28,8 @@ struct AppHooks {
     SceneBuilder sceneBuilder;
     // Scenes made in code (engine test and demo scenes), tried before sceneBuilder.
     std::map<std::string, SceneBuilder> codeScenes;
+    // Run when the renderer gets its drawing device (the UI canvas's art lookup).
+    std::vector<std::function<void(Engine&)>> onRenderDevice;
     // Creates the game's process-wide services once the engine is up (event bus, game state…).
     std::vector<std::function<void(Engine&)>> installServices;
     // Turn one request into the options that serve it (--level-map sets the picture's size and

@@ -15,6 +15,7 @@ Engine* g_current = nullptr;
 Engine::Engine(Options opts) : options(std::move(opts)), previous_(g_current) {
     random.Seed(options.seed.value_or(1));
     g_current = this;
+    previousWorld_ = World::MakeCurrent(&world);
 }
 
 Engine::~Engine() {
@@ -22,6 +23,7 @@ Engine::~Engine() {
     routines.Clear();
     systems_.clear();
     g_current = previous_;
+    World::MakeCurrent(previousWorld_);
 }
 
 Engine& Engine::Current() {

@@ -73,6 +73,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     Engine* previous_ = nullptr;
+    World* previousWorld_ = nullptr;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 

@@ -20,6 +20,8 @@ void AudioListener::OnEnable() {
                                                 gameObject().Path() + ")");
 }
 
-static const ComponentRegistration<AudioListener> registration{"AudioListener"};
+void RegisterAudioListener() {
+    RegisterComponent<AudioListener>("AudioListener");
+}
 
 }  // namespace rumbler

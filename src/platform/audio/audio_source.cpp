@@ -53,9 +53,11 @@ AudioClipPtr LoadClipForField(const std::string& resourcePath) {
     return Engine::Current().System<AudioSystem>().Load(resourcePath);
 }
 
-static const ComponentRegistration<AudioSource> registration{
-    "AudioSource",
-    {Field("clip", &AudioSource::clip), Field("volume", &AudioSource::volume),
-     Field("loop", &AudioSource::loop), Field("playOnAwake", &AudioSource::playOnAwake)}};
+void RegisterAudioSource() {
+    RegisterComponent<AudioSource>(
+        "AudioSource",
+        {Field("clip", &AudioSource::clip), Field("volume", &AudioSource::volume),
+         Field("loop", &AudioSource::loop), Field("playOnAwake", &AudioSource::playOnAwake)});
+}
 
 }  // namespace rumbler

@@ -18,10 +18,10 @@ void BuildSoundCheck(World& world, const std::string&) {
     music.playOnAwake = true;
 }
 
-const bool registered = [] {
-    AppHooks::Get().codeScenes["SoundCheck"] = BuildSoundCheck;
-    return true;
-}();
-
 }  // namespace
+
+void RegisterSoundCheckScene() {
+    AppHooks::Get().codeScenes["SoundCheck"] = BuildSoundCheck;
+}
+
 }  // namespace rumbler

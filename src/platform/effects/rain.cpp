@@ -98,10 +98,12 @@ void Rain::Paint(ScreenPainter& painter) {
     }
 }
 
-static const ComponentRegistration<Rain> registration{
-    "Rain",
-    {Field("intensity", &Rain::intensity), Field("wind", &Rain::wind),
-     Field("fadeSeconds", &Rain::fadeSeconds), Field("maxStreaks", &Rain::maxStreaks),
-     Field("color", &Rain::color)}};
+void RegisterRain() {
+    RegisterComponent<Rain>(
+        "Rain",
+        {Field("intensity", &Rain::intensity), Field("wind", &Rain::wind),
+         Field("fadeSeconds", &Rain::fadeSeconds), Field("maxStreaks", &Rain::maxStreaks),
+         Field("color", &Rain::color)});
+}
 
 }  // namespace rumbler

@@ -73,14 +73,12 @@ FieldInfo Field(std::string name, M T::*member) {
     return f;
 }
 
-// Registers T under `name` at static-initialisation time:
-//   static const ComponentRegistration<FuelDevice> reg{"FuelDevice", {Field("addFuel", &FuelDevice::addFuel)}};
+// Registers T under `name`, from a function next to the component that its layer's registration
+// calls (see layer_registration.h):
+//   void RegisterFuelDevice() { RegisterComponent<FuelDevice>("FuelDevice", {Field("addFuel", &FuelDevice::addFuel)}); }
 template <class T>
-struct ComponentRegistration {
-    ComponentRegistration(std::string name, std::vector<FieldInfo> fields = {}) {
-        ComponentRegistry::Add({std::move(name), typeid(T), [] { return MakeComponent<T>(); },
-                                std::move(fields)});
-    }
-};
+void RegisterComponent(std::string name, std::vector<FieldInfo> fields = {}) {
+    ComponentRegistry::Add({std::move(name), typeid(T), [] { return MakeComponent<T>(); }, std::move(fields)});
+}
 
 }  // namespace rumbler

@@ -3,7 +3,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "platform/app/engine.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/world.h"
@@ -16,7 +15,7 @@ GameObject::GameObject(World& world, std::string objectName)
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string objectName, GameObject* parent) {
-    return Engine::Current().world.CreateObject(std::move(objectName), parent);
+    return World::Current().CreateObject(std::move(objectName), parent);
 }
 
 void GameObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }

@@ -1,10 +1,16 @@
 #include "platform/objects/world.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 #include "platform/log/log.h"
 
 namespace rumbler {
+
+namespace {
+World* g_currentWorld = nullptr;
+}
 
 World::World() = default;
 
@@ -262,5 +268,12 @@ void World::Clear() {
     sceneRoots_.clear();
     pendingStart_.clear();
 }
+
+World& World::Current() {
+    assert(g_currentWorld && "no engine is running");
+    return *g_currentWorld;
+}
+
+World* World::MakeCurrent(World* world) { return std::exchange(g_currentWorld, world); }
 
 }  // namespace rumbler

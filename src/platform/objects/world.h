@@ -21,6 +21,12 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The world new objects go to: the running engine's, which makes its world current while it
+    // lives. Asserts that there is one.
+    static World& Current();
+    // Makes `world` (or none) current and answers the world it replaces.
+    static World* MakeCurrent(World* world);
+
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Roots of the active scene followed by the persistent roots.
     std::vector<GameObject*> Roots() const;

@@ -10,7 +10,9 @@ void BoxCollider::BuildShapes(std::vector<ColliderShape>& out) const {
     out.push_back(std::move(s));
 }
 
-static const ComponentRegistration<BoxCollider> kRegistration{
-    "BoxCollider", ColliderFields<BoxCollider>({Field<BoxCollider, Vec2>("size", &BoxCollider::size)})};
+void RegisterBoxCollider() {
+    RegisterComponent<BoxCollider>(
+        "BoxCollider", ColliderFields<BoxCollider>({Field<BoxCollider, Vec2>("size", &BoxCollider::size)}));
+}
 
 }  // namespace rumbler

@@ -24,8 +24,10 @@ void CapsuleCollider::BuildShapes(std::vector<ColliderShape>& out) const {
     out.push_back(std::move(middle));
 }
 
-static const ComponentRegistration<CapsuleCollider> kRegistration{
-    "CapsuleCollider",
-    ColliderFields<CapsuleCollider>({Field<CapsuleCollider, Vec2>("size", &CapsuleCollider::size)})};
+void RegisterCapsuleCollider() {
+    RegisterComponent<CapsuleCollider>(
+        "CapsuleCollider",
+        ColliderFields<CapsuleCollider>({Field<CapsuleCollider, Vec2>("size", &CapsuleCollider::size)}));
+}
 
 }  // namespace rumbler

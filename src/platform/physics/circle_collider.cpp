@@ -10,8 +10,10 @@ void CircleCollider::BuildShapes(std::vector<ColliderShape>& out) const {
     out.push_back(std::move(s));
 }
 
-static const ComponentRegistration<CircleCollider> kRegistration{
-    "CircleCollider",
-    ColliderFields<CircleCollider>({Field<CircleCollider, float>("radius", &CircleCollider::radius)})};
+void RegisterCircleCollider() {
+    RegisterComponent<CircleCollider>(
+        "CircleCollider",
+        ColliderFields<CircleCollider>({Field<CircleCollider, float>("radius", &CircleCollider::radius)}));
+}
 
 }  // namespace rumbler

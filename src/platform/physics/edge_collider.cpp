@@ -11,8 +11,10 @@ void EdgeCollider::BuildShapes(std::vector<ColliderShape>& out) const {
     out.push_back(std::move(s));
 }
 
-static const ComponentRegistration<EdgeCollider> kRegistration{
-    "EdgeCollider", ColliderFields<EdgeCollider>({Field<EdgeCollider, std::vector<Vec2>>("points", &EdgeCollider::points),
-                                                  Field<EdgeCollider, bool>("loop", &EdgeCollider::loop)})};
+void RegisterEdgeCollider() {
+    RegisterComponent<EdgeCollider>(
+        "EdgeCollider", ColliderFields<EdgeCollider>({Field<EdgeCollider, std::vector<Vec2>>("points", &EdgeCollider::points),
+                                                      Field<EdgeCollider, bool>("loop", &EdgeCollider::loop)}));
+}
 
 }  // namespace rumbler

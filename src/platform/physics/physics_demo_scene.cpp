@@ -117,11 +117,10 @@ void BuildPhysicsDemo(World& world, const std::string&) {
     }
 }
 
-const bool registered = [] {
-    AppHooks::Get().codeScenes["PhysicsDemo"] = BuildPhysicsDemo;
-    return true;
-}();
-
 }  // namespace
+
+void RegisterPhysicsDemoScene() {
+    AppHooks::Get().codeScenes["PhysicsDemo"] = BuildPhysicsDemo;
+}
 
 }  // namespace rumbler

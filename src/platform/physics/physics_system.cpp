@@ -18,9 +18,9 @@ void ApplyLayerCollisions(const SceneSettings& scene) {
             if (settings.LayerCollides(a, b) != scene.Collide(a, b)) settings.SetLayerCollision(a, b, scene.Collide(a, b));
 }
 
-const int kLayerCollisionsApplier = SceneSettingsHooks::AddApplier(ApplyLayerCollisions);
-
 }  // namespace
+
+void RegisterLayerCollisions() { SceneSettingsHooks::AddApplier(ApplyLayerCollisions); }
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>(settings)) {}
 

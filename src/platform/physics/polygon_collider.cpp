@@ -18,8 +18,10 @@ void PolygonCollider::BuildShapes(std::vector<ColliderShape>& out) const {
     }
 }
 
-static const ComponentRegistration<PolygonCollider> kRegistration{
-    "PolygonCollider", ColliderFields<PolygonCollider>(
-                           {Field<PolygonCollider, std::vector<Vec2>>("points", &PolygonCollider::points)})};
+void RegisterPolygonCollider() {
+    RegisterComponent<PolygonCollider>(
+        "PolygonCollider", ColliderFields<PolygonCollider>(
+                               {Field<PolygonCollider, std::vector<Vec2>>("points", &PolygonCollider::points)}));
+}
 
 }  // namespace rumbler

@@ -49,15 +49,17 @@ void RelativeJoint::PushSettings(JointBuild& build) {
     }
 }
 
-static const ComponentRegistration<RelativeJoint> kRegistration{
-    "RelativeJoint",
-    {Field<RelativeJoint, Ref<Rigidbody>>("connectedBody", &RelativeJoint::connectedBody),
-     Field<RelativeJoint, bool>("collideConnected", &RelativeJoint::collideConnected),
-     Field<RelativeJoint, Vec2>("linearOffset", &RelativeJoint::linearOffset),
-     Field<RelativeJoint, float>("angularOffset", &RelativeJoint::angularOffset),
-     Field<RelativeJoint, bool>("autoConfigureOffset", &RelativeJoint::autoConfigureOffset),
-     Field<RelativeJoint, float>("maxForce", &RelativeJoint::maxForce),
-     Field<RelativeJoint, float>("maxTorque", &RelativeJoint::maxTorque),
-     Field<RelativeJoint, float>("correctionFactor", &RelativeJoint::correctionFactor)}};
+void RegisterRelativeJoint() {
+    RegisterComponent<RelativeJoint>(
+        "RelativeJoint",
+        {Field<RelativeJoint, Ref<Rigidbody>>("connectedBody", &RelativeJoint::connectedBody),
+         Field<RelativeJoint, bool>("collideConnected", &RelativeJoint::collideConnected),
+         Field<RelativeJoint, Vec2>("linearOffset", &RelativeJoint::linearOffset),
+         Field<RelativeJoint, float>("angularOffset", &RelativeJoint::angularOffset),
+         Field<RelativeJoint, bool>("autoConfigureOffset", &RelativeJoint::autoConfigureOffset),
+         Field<RelativeJoint, float>("maxForce", &RelativeJoint::maxForce),
+         Field<RelativeJoint, float>("maxTorque", &RelativeJoint::maxTorque),
+         Field<RelativeJoint, float>("correctionFactor", &RelativeJoint::correctionFactor)});
+}
 
 }  // namespace rumbler

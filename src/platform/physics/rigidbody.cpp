@@ -103,12 +103,14 @@ void Rigidbody::WakeUp() {
     if (b2Body* b = BodyOf(*this)) b->SetAwake(true);
 }
 
-static const ComponentRegistration<Rigidbody> kRegistration{
-    "Rigidbody",
-    {Field("bodyType", &Rigidbody::bodyType), Field("mass", &Rigidbody::mass),
-     Field("gravityScale", &Rigidbody::gravityScale), Field("linearDrag", &Rigidbody::linearDrag),
-     Field("angularDrag", &Rigidbody::angularDrag), Field("freezeRotation", &Rigidbody::freezeRotation),
-     Field("canSleep", &Rigidbody::canSleep),
-     Field("simulated", &Rigidbody::simulated)}};
+void RegisterRigidbody() {
+    RegisterComponent<Rigidbody>(
+        "Rigidbody",
+        {Field("bodyType", &Rigidbody::bodyType), Field("mass", &Rigidbody::mass),
+         Field("gravityScale", &Rigidbody::gravityScale), Field("linearDrag", &Rigidbody::linearDrag),
+         Field("angularDrag", &Rigidbody::angularDrag), Field("freezeRotation", &Rigidbody::freezeRotation),
+         Field("canSleep", &Rigidbody::canSleep),
+         Field("simulated", &Rigidbody::simulated)});
+}
 
 }  // namespace rumbler

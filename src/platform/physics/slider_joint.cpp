@@ -37,16 +37,18 @@ float SliderJoint::translation() const {
     return connected() ? static_cast<const b2PrismaticJoint*>(record_->native)->GetJointTranslation() : 0;
 }
 
-static const ComponentRegistration<SliderJoint> kRegistration{
-    "SliderJoint",
-    {Field<SliderJoint, Ref<Rigidbody>>("connectedBody", &SliderJoint::connectedBody),
-     Field<SliderJoint, bool>("collideConnected", &SliderJoint::collideConnected),
-     Field<SliderJoint, Vec2>("anchor", &SliderJoint::anchor), Field<SliderJoint, Vec2>("axis", &SliderJoint::axis),
-     Field<SliderJoint, bool>("useLimits", &SliderJoint::useLimits),
-     Field<SliderJoint, float>("lowerTranslation", &SliderJoint::lowerTranslation),
-     Field<SliderJoint, float>("upperTranslation", &SliderJoint::upperTranslation),
-     Field<SliderJoint, bool>("useMotor", &SliderJoint::useMotor),
-     Field<SliderJoint, float>("motorSpeed", &SliderJoint::motorSpeed),
-     Field<SliderJoint, float>("maxMotorForce", &SliderJoint::maxMotorForce)}};
+void RegisterSliderJoint() {
+    RegisterComponent<SliderJoint>(
+        "SliderJoint",
+        {Field<SliderJoint, Ref<Rigidbody>>("connectedBody", &SliderJoint::connectedBody),
+         Field<SliderJoint, bool>("collideConnected", &SliderJoint::collideConnected),
+         Field<SliderJoint, Vec2>("anchor", &SliderJoint::anchor), Field<SliderJoint, Vec2>("axis", &SliderJoint::axis),
+         Field<SliderJoint, bool>("useLimits", &SliderJoint::useLimits),
+         Field<SliderJoint, float>("lowerTranslation", &SliderJoint::lowerTranslation),
+         Field<SliderJoint, float>("upperTranslation", &SliderJoint::upperTranslation),
+         Field<SliderJoint, bool>("useMotor", &SliderJoint::useMotor),
+         Field<SliderJoint, float>("motorSpeed", &SliderJoint::motorSpeed),
+         Field<SliderJoint, float>("maxMotorForce", &SliderJoint::maxMotorForce)});
+}
 
 }  // namespace rumbler

@@ -29,15 +29,17 @@ void SpringJoint::PushSettings(JointBuild& build) {
     PushSpring(joint, build, frequency, dampingRatio, applied_);
 }
 
-static const ComponentRegistration<SpringJoint> kRegistration{
-    "SpringJoint",
-    {Field<SpringJoint, Ref<Rigidbody>>("connectedBody", &SpringJoint::connectedBody),
-     Field<SpringJoint, bool>("collideConnected", &SpringJoint::collideConnected),
-     Field<SpringJoint, Vec2>("anchor", &SpringJoint::anchor),
-     Field<SpringJoint, Vec2>("connectedAnchor", &SpringJoint::connectedAnchor),
-     Field<SpringJoint, bool>("autoConfigureDistance", &SpringJoint::autoConfigureDistance),
-     Field<SpringJoint, float>("distance", &SpringJoint::distance),
-     Field<SpringJoint, float>("frequency", &SpringJoint::frequency),
-     Field<SpringJoint, float>("dampingRatio", &SpringJoint::dampingRatio)}};
+void RegisterSpringJoint() {
+    RegisterComponent<SpringJoint>(
+        "SpringJoint",
+        {Field<SpringJoint, Ref<Rigidbody>>("connectedBody", &SpringJoint::connectedBody),
+         Field<SpringJoint, bool>("collideConnected", &SpringJoint::collideConnected),
+         Field<SpringJoint, Vec2>("anchor", &SpringJoint::anchor),
+         Field<SpringJoint, Vec2>("connectedAnchor", &SpringJoint::connectedAnchor),
+         Field<SpringJoint, bool>("autoConfigureDistance", &SpringJoint::autoConfigureDistance),
+         Field<SpringJoint, float>("distance", &SpringJoint::distance),
+         Field<SpringJoint, float>("frequency", &SpringJoint::frequency),
+         Field<SpringJoint, float>("dampingRatio", &SpringJoint::dampingRatio)});
+}
 
 }  // namespace rumbler

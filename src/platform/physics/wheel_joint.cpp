@@ -45,17 +45,19 @@ float WheelJoint::jointSpeed() const {
     return -static_cast<const b2WheelJoint*>(record_->native)->GetJointAngularSpeed() * kRadToDeg;
 }
 
-static const ComponentRegistration<WheelJoint> kRegistration{
-    "WheelJoint",
-    {Field<WheelJoint, Ref<Rigidbody>>("connectedBody", &WheelJoint::connectedBody),
-     Field<WheelJoint, bool>("collideConnected", &WheelJoint::collideConnected),
-     Field<WheelJoint, Vec2>("anchor", &WheelJoint::anchor),
-     Field<WheelJoint, Vec2>("connectedAnchor", &WheelJoint::connectedAnchor),
-     Field<WheelJoint, bool>("autoConfigureConnectedAnchor", &WheelJoint::autoConfigureConnectedAnchor),
-     Field<WheelJoint, Vec2>("axis", &WheelJoint::axis), Field<WheelJoint, float>("frequency", &WheelJoint::frequency),
-     Field<WheelJoint, float>("dampingRatio", &WheelJoint::dampingRatio),
-     Field<WheelJoint, bool>("useMotor", &WheelJoint::useMotor),
-     Field<WheelJoint, float>("motorSpeed", &WheelJoint::motorSpeed),
-     Field<WheelJoint, float>("maxMotorTorque", &WheelJoint::maxMotorTorque)}};
+void RegisterWheelJoint() {
+    RegisterComponent<WheelJoint>(
+        "WheelJoint",
+        {Field<WheelJoint, Ref<Rigidbody>>("connectedBody", &WheelJoint::connectedBody),
+         Field<WheelJoint, bool>("collideConnected", &WheelJoint::collideConnected),
+         Field<WheelJoint, Vec2>("anchor", &WheelJoint::anchor),
+         Field<WheelJoint, Vec2>("connectedAnchor", &WheelJoint::connectedAnchor),
+         Field<WheelJoint, bool>("autoConfigureConnectedAnchor", &WheelJoint::autoConfigureConnectedAnchor),
+         Field<WheelJoint, Vec2>("axis", &WheelJoint::axis), Field<WheelJoint, float>("frequency", &WheelJoint::frequency),
+         Field<WheelJoint, float>("dampingRatio", &WheelJoint::dampingRatio),
+         Field<WheelJoint, bool>("useMotor", &WheelJoint::useMotor),
+         Field<WheelJoint, float>("motorSpeed", &WheelJoint::motorSpeed),
+         Field<WheelJoint, float>("maxMotorTorque", &WheelJoint::maxMotorTorque)});
+}
 
 }  // namespace rumbler

@@ -10,15 +10,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<Camera> registration{
-    "Camera",
-    {Field("orthographicSize", &Camera::orthographicSize), Field("viewportPosition", &Camera::viewportPosition),
-     Field("viewportSize", &Camera::viewportSize), Field("backgroundColor", &Camera::backgroundColor),
-     Field("clearBackground", &Camera::clearBackground), Field("depth", &Camera::depth),
-     Field("cullingMask", &Camera::cullingMask)}};
-}  // namespace
-
 Vec2 CameraView::HalfExtents() const {
     Vec2 half{pixels.width / 2 / pixelsPerUnit(), halfHeight};
     float c = std::abs(std::cos(rotation * kDegToRad)), s = std::abs(std::sin(rotation * kDegToRad));
@@ -67,6 +58,15 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
 
 void Camera::Render() {
     if (auto* rs = Engine::Current().FindSystem<RenderSystem>()) rs->RenderCamera(*this);
+}
+
+void RegisterCamera() {
+    RegisterComponent<Camera>(
+        "Camera",
+        {Field("orthographicSize", &Camera::orthographicSize), Field("viewportPosition", &Camera::viewportPosition),
+         Field("viewportSize", &Camera::viewportSize), Field("backgroundColor", &Camera::backgroundColor),
+         Field("clearBackground", &Camera::clearBackground), Field("depth", &Camera::depth),
+         Field("cullingMask", &Camera::cullingMask)});
 }
 
 }  // namespace rumbler

@@ -126,11 +126,10 @@ void BuildEngineTest(World& world, const std::string&) {
     world.CreateObject("Overlay").AddComponent<OverlayOwner>().id = id;
 }
 
-const bool registered = [] {
-    AppHooks::Get().codeScenes["EngineTest"] = BuildEngineTest;
-    return true;
-}();
-
 }  // namespace
+
+void RegisterEngineTestScene() {
+    AppHooks::Get().codeScenes["EngineTest"] = BuildEngineTest;
+}
 
 }  // namespace rumbler

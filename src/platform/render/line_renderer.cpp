@@ -7,14 +7,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<LineRenderer> registration{
-    "LineRenderer", RendererFields<LineRenderer>({Field("points", &LineRenderer::points),
-                                                  Field("useWorldSpace", &LineRenderer::useWorldSpace),
-                                                  Field("width", &LineRenderer::width),
-                                                  Field("color", &LineRenderer::color)})};
-}  // namespace
-
 std::vector<Vec2> LineRenderer::WorldPoints() const {
     if (useWorldSpace) return points;
     std::vector<Vec2> out;
@@ -59,6 +51,14 @@ bool LineRenderer::WorldBounds(Vec2& min, Vec2& max) const {
     min -= Vec2{width, width};
     max += Vec2{width, width};
     return true;
+}
+
+void RegisterLineRenderer() {
+    RegisterComponent<LineRenderer>(
+        "LineRenderer", RendererFields<LineRenderer>({Field("points", &LineRenderer::points),
+                                                      Field("useWorldSpace", &LineRenderer::useWorldSpace),
+                                                      Field("width", &LineRenderer::width),
+                                                      Field("color", &LineRenderer::color)}));
 }
 
 }  // namespace rumbler

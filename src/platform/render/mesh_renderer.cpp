@@ -9,13 +9,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<MeshRenderer> registration{
-    "MeshRenderer",
-    RendererFields<MeshRenderer>({Field("texture", &MeshRenderer::texture), Field("color", &MeshRenderer::color),
-                                  Field("mesh", &MeshRenderer::mesh)})};
-}  // namespace
-
 void MeshRenderer::Draw(DrawContext& context) {
     size_t n = mesh.vertices.size();
     if (n == 0 || mesh.triangles.size() < 3) return;
@@ -51,6 +44,13 @@ bool MeshRenderer::WorldBounds(Vec2& min, Vec2& max) const {
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
     return true;
+}
+
+void RegisterMeshRenderer() {
+    RegisterComponent<MeshRenderer>(
+        "MeshRenderer",
+        RendererFields<MeshRenderer>({Field("texture", &MeshRenderer::texture), Field("color", &MeshRenderer::color),
+                                      Field("mesh", &MeshRenderer::mesh)}));
 }
 
 }  // namespace rumbler

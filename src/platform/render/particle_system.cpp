@@ -12,17 +12,6 @@ namespace rumbler {
 
 namespace {
 using P = ParticleSystem;
-const ComponentRegistration<ParticleSystem> registration{
-    "ParticleSystem",
-    RendererFields<P>({Field("shape", &P::shape), Field("shapeSize", &P::shapeSize), Field("direction", &P::direction),
-                       Field("spread", &P::spread), Field("startSpeed", &P::startSpeed),
-                       Field("startSize", &P::startSize), Field("endSizeFactor", &P::endSizeFactor),
-                       Field("startLifetime", &P::startLifetime), Field("startColor", &P::startColor),
-                       Field("endColor", &P::endColor), Field("gravity", &P::gravity),
-                       Field("emissionRate", &P::emissionRate), Field("maxParticles", &P::maxParticles),
-                       Field("loop", &P::loop), Field("duration", &P::duration), Field("burstCount", &P::burstCount),
-                       Field("playOnAwake", &P::playOnAwake), Field("worldSpace", &P::worldSpace),
-                       Field("sprite", &P::sprite)})};
 
 float Range(Vec2 r) { return Engine::Current().random.Float(r.x, r.y); }
 }  // namespace
@@ -115,6 +104,20 @@ void ParticleSystem::Draw(DrawContext& context) {
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     context.Triangles(tex, vertices, indices, false);
+}
+
+void RegisterParticleSystem() {
+    RegisterComponent<ParticleSystem>(
+        "ParticleSystem",
+        RendererFields<P>({Field("shape", &P::shape), Field("shapeSize", &P::shapeSize), Field("direction", &P::direction),
+                           Field("spread", &P::spread), Field("startSpeed", &P::startSpeed),
+                           Field("startSize", &P::startSize), Field("endSizeFactor", &P::endSizeFactor),
+                           Field("startLifetime", &P::startLifetime), Field("startColor", &P::startColor),
+                           Field("endColor", &P::endColor), Field("gravity", &P::gravity),
+                           Field("emissionRate", &P::emissionRate), Field("maxParticles", &P::maxParticles),
+                           Field("loop", &P::loop), Field("duration", &P::duration), Field("burstCount", &P::burstCount),
+                           Field("playOnAwake", &P::playOnAwake), Field("worldSpace", &P::worldSpace),
+                           Field("sprite", &P::sprite)}));
 }
 
 }  // namespace rumbler

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
 #include "platform/render/art_library.h"
 #include "platform/objects/game_object.h"
@@ -16,7 +17,6 @@
 #include "platform/render/sorting_offset.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/text_cache.h"
-#include "platform/ui/ui_art_install.h"
 
 namespace rumbler {
 
@@ -147,7 +147,7 @@ void RenderSystem::SetDevice(RenderDevice* device) {
     if (!device) return;
     // Made now, not while the engine walks its systems during Render.
     Engine::Current().System<ScreenOverlays>();
-    InstallUiArt(Engine::Current());
+    for (auto& install : AppHooks::Get().onRenderDevice) install(Engine::Current());
 }
 
 Vec2 RenderSystem::screenSize() const { return device_ ? device_->frameSize() : Vec2{}; }

@@ -4,8 +4,8 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<SortingOffset> registration{"SortingOffset", {Field("offset", &SortingOffset::offset)}};
-}  // namespace
+void RegisterSortingOffset() {
+    RegisterComponent<SortingOffset>("SortingOffset", {Field("offset", &SortingOffset::offset)});
+}
 
 }  // namespace rumbler

@@ -7,16 +7,16 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<SpriteMask> registration{"SpriteMask", {Field("sprite", &SpriteMask::sprite)}};
-}  // namespace
-
 WorldQuad SpriteMask::WorldShape() {
     if (loadedName_ != sprite || !loaded_.valid()) {
         loadedName_ = sprite;
         loaded_ = ArtLibrary::Get().Load(sprite);
     }
     return SpriteWorldQuad(loaded_, transform());
+}
+
+void RegisterSpriteMask() {
+    RegisterComponent<SpriteMask>("SpriteMask", {Field("sprite", &SpriteMask::sprite)});
 }
 
 }  // namespace rumbler

@@ -7,15 +7,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<SpriteRenderer> registration{
-    "SpriteRenderer", RendererFields<SpriteRenderer>({Field("sprite", &SpriteRenderer::sprite),
-                                                      Field("color", &SpriteRenderer::color),
-                                                      Field("flipX", &SpriteRenderer::flipX),
-                                                      Field("flipY", &SpriteRenderer::flipY),
-                                                      Field("maskInteraction", &SpriteRenderer::maskInteraction)})};
-}  // namespace
-
 WorldQuad SpriteWorldQuad(const Sprite& s, const Transform& t) {
     Vec2 size = s.worldSize();
     Vec2 lo{-s.pivot.x * size.x, -s.pivot.y * size.y};
@@ -81,6 +72,15 @@ bool SpriteRenderer::WorldBounds(Vec2& min, Vec2& max) const {
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
     return true;
+}
+
+void RegisterSpriteRenderer() {
+    RegisterComponent<SpriteRenderer>(
+        "SpriteRenderer", RendererFields<SpriteRenderer>({Field("sprite", &SpriteRenderer::sprite),
+                                                          Field("color", &SpriteRenderer::color),
+                                                          Field("flipX", &SpriteRenderer::flipX),
+                                                          Field("flipY", &SpriteRenderer::flipY),
+                                                          Field("maskInteraction", &SpriteRenderer::maskInteraction)}));
 }
 
 }  // namespace rumbler

@@ -8,13 +8,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<WorldText> registration{
-    "WorldText", RendererFields<WorldText>({Field("text", &WorldText::text), Field("fontSize", &WorldText::fontSize),
-                                            Field("color", &WorldText::color), Field("align", &WorldText::align),
-                                            Field("maxWidth", &WorldText::maxWidth), Field("bold", &WorldText::bold)})};
-}  // namespace
-
 void WorldText::Draw(DrawContext& context) {
     if (text.empty() || color.a <= 0) return;
     float ppu = context.view.pixelsPerUnit() * std::abs(transform().lossyScale().y);
@@ -35,6 +28,13 @@ void WorldText::Draw(DrawContext& context) {
     Color tint{1, 1, 1, color.a};
     context.Quad(block.texture.get(), {at(lo), at(lo + Vec2{size.x, 0}), at(lo + size), at(lo + Vec2{0, size.y})},
                  {Vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}}, tint, false);
+}
+
+void RegisterWorldText() {
+    RegisterComponent<WorldText>(
+        "WorldText", RendererFields<WorldText>({Field("text", &WorldText::text), Field("fontSize", &WorldText::fontSize),
+                                                Field("color", &WorldText::color), Field("align", &WorldText::align),
+                                                Field("maxWidth", &WorldText::maxWidth), Field("bold", &WorldText::bold)}));
 }
 
 }  // namespace rumbler

@@ -78,7 +78,9 @@ void BuildSceneInRun(World& world, const std::string& name) {
     }
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterSceneAppHooks() {
     AppHooks& hooks = AppHooks::Get();
     hooks.sceneBuilder = BuildSceneInRun;
     hooks.checkAssets = [](const Options&) { return RunAssetCheck(SourceAssetsDir(), std::cout, std::cerr); };
@@ -88,9 +90,6 @@ const bool kInstalled = [] {
     };
     // Only a running application reports content errors this way; tests keep the throwing default.
     hooks.installServices.push_back([](Engine&) { SetContentErrorHandler(ReportContentErrorInRun); });
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace rumbler

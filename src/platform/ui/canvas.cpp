@@ -34,8 +34,8 @@ void Canvas::OnDestroy() {
     if (auto* list = Engine::Current().FindSystem<CanvasList>()) std::erase(list->all, this);
 }
 
-namespace {
-const ComponentRegistration<Canvas> kRegistration{"Canvas", {Field("sortingOrder", &Canvas::sortingOrder)}};
-}  // namespace
+void RegisterCanvas() {
+    RegisterComponent<Canvas>("Canvas", {Field("sortingOrder", &Canvas::sortingOrder)});
+}
 
 }  // namespace rumbler

@@ -20,10 +20,10 @@ bool CanvasGroup::ChainInteractable(const GameObject& object) {
     return true;
 }
 
-namespace {
-const ComponentRegistration<CanvasGroup> kRegistration{
-    "CanvasGroup", {Field("alpha", &CanvasGroup::alpha), Field("interactable", &CanvasGroup::interactable),
-                    Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)}};
-}  // namespace
+void RegisterCanvasGroup() {
+    RegisterComponent<CanvasGroup>(
+        "CanvasGroup", {Field("alpha", &CanvasGroup::alpha), Field("interactable", &CanvasGroup::interactable),
+                        Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)});
+}
 
 }  // namespace rumbler

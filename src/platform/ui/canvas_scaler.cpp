@@ -19,14 +19,14 @@ float CanvasScaler::ScaleFactorFor(Vec2 screen) const {
     return std::exp2(Lerp(std::log2(byWidth), std::log2(byHeight), weight));
 }
 
-namespace {
-const ComponentRegistration<CanvasScaler> kRegistration{
-    "CanvasScaler",
-    {Field("uiScaleMode", &CanvasScaler::uiScaleMode),
-     Field("referenceResolution", &CanvasScaler::referenceResolution),
-     Field("matchByAspect", &CanvasScaler::matchByAspect),
-     Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight),
-     Field("scaleFactor", &CanvasScaler::scaleFactor)}};
-}  // namespace
+void RegisterCanvasScaler() {
+    RegisterComponent<CanvasScaler>(
+        "CanvasScaler",
+        {Field("uiScaleMode", &CanvasScaler::uiScaleMode),
+         Field("referenceResolution", &CanvasScaler::referenceResolution),
+         Field("matchByAspect", &CanvasScaler::matchByAspect),
+         Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight),
+         Field("scaleFactor", &CanvasScaler::scaleFactor)});
+}
 
 }  // namespace rumbler

@@ -64,8 +64,8 @@ std::vector<GameObject*> RaycastAllCanvases(const World& world, Vec2 screenPixel
     return hits;
 }
 
-namespace {
-const ComponentRegistration<GraphicRaycaster> kRegistration{"GraphicRaycaster"};
-}  // namespace
+void RegisterGraphicRaycaster() {
+    RegisterComponent<GraphicRaycaster>("GraphicRaycaster");
+}
 
 }  // namespace rumbler

@@ -51,13 +51,13 @@ void Image::Paint(ScreenPainter& painter, float alpha) const {
     if (filled) painter.PopClip();
 }
 
-namespace {
-const ComponentRegistration<Image> kRegistration{
-    "Image",
-    GraphicFields<Image>(
-        {Field("sprite", &Image::sprite), Field("preserveAspect", &Image::preserveAspect), Field("type", &Image::type),
-         Field("fillMethod", &Image::fillMethod), Field("fillAmount", &Image::fillAmount),
-         Field("fillOrigin", &Image::fillOrigin)})};
-}  // namespace
+void RegisterImage() {
+    RegisterComponent<Image>(
+        "Image",
+        GraphicFields<Image>(
+            {Field("sprite", &Image::sprite), Field("preserveAspect", &Image::preserveAspect), Field("type", &Image::type),
+             Field("fillMethod", &Image::fillMethod), Field("fillAmount", &Image::fillAmount),
+             Field("fillOrigin", &Image::fillOrigin)}));
+}
 
 }  // namespace rumbler

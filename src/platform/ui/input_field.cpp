@@ -52,12 +52,12 @@ void InputField::ShowText() const {
     if (Graphic* hint = placeholder.get()) hint->SetEnabled(text.empty());
 }
 
-namespace {
-const ComponentRegistration<InputField> kRegistration{
-    "InputField",
-    {Field("text", &InputField::text), Field("textComponent", &InputField::textComponent),
-     Field("placeholder", &InputField::placeholder), Field("characterLimit", &InputField::characterLimit),
-     Field("interactable", &InputField::interactable)}};
-}  // namespace
+void RegisterInputField() {
+    RegisterComponent<InputField>(
+        "InputField",
+        {Field("text", &InputField::text), Field("textComponent", &InputField::textComponent),
+         Field("placeholder", &InputField::placeholder), Field("characterLimit", &InputField::characterLimit),
+         Field("interactable", &InputField::interactable)});
+}
 
 }  // namespace rumbler

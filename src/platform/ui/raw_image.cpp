@@ -34,7 +34,10 @@ FieldInfo UvRectField() {
     return f;
 }
 
-const ComponentRegistration<RawImage> kRegistration{"RawImage", GraphicFields<RawImage>({UvRectField()})};
 }  // namespace
+
+void RegisterRawImage() {
+    RegisterComponent<RawImage>("RawImage", GraphicFields<RawImage>({UvRectField()}));
+}
 
 }  // namespace rumbler

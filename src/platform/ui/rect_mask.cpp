@@ -4,9 +4,12 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<RectMask> kRectMask{"RectMask"};
-const ComponentRegistration<Mask> kMask{"Mask", {Field("showMaskGraphic", &Mask::showMaskGraphic)}};
-}  // namespace
+void RegisterRectMask() {
+    RegisterComponent<RectMask>("RectMask");
+}
+
+void RegisterMask() {
+    RegisterComponent<Mask>("Mask", {Field("showMaskGraphic", &Mask::showMaskGraphic)});
+}
 
 }  // namespace rumbler

@@ -105,12 +105,12 @@ ScreenRect RectTransform::GetScreenRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-namespace {
-const ComponentRegistration<RectTransform> kRegistration{
-    "RectTransform",
-    {Field("anchorMin", &RectTransform::anchorMin), Field("anchorMax", &RectTransform::anchorMax),
-     Field("pivot", &RectTransform::pivot), Field("anchoredPosition", &RectTransform::anchoredPosition),
-     Field("sizeDelta", &RectTransform::sizeDelta)}};
-}  // namespace
+void RegisterRectTransform() {
+    RegisterComponent<RectTransform>(
+        "RectTransform",
+        {Field("anchorMin", &RectTransform::anchorMin), Field("anchorMax", &RectTransform::anchorMax),
+         Field("pivot", &RectTransform::pivot), Field("anchoredPosition", &RectTransform::anchoredPosition),
+         Field("sizeDelta", &RectTransform::sizeDelta)});
+}
 
 }  // namespace rumbler

@@ -110,13 +110,13 @@ void ScrollRect::LateUpdate() {
     previous_ = c->anchoredPosition;
 }
 
-namespace {
-const ComponentRegistration<ScrollRect> kRegistration{
-    "ScrollRect",
-    {Field("content", &ScrollRect::content), Field("viewport", &ScrollRect::viewport),
-     Field("horizontal", &ScrollRect::horizontal), Field("vertical", &ScrollRect::vertical),
-     Field("movementType", &ScrollRect::movementType), Field("inertia", &ScrollRect::inertia),
-     Field("decelerationRate", &ScrollRect::decelerationRate)}};
-}  // namespace
+void RegisterScrollRect() {
+    RegisterComponent<ScrollRect>(
+        "ScrollRect",
+        {Field("content", &ScrollRect::content), Field("viewport", &ScrollRect::viewport),
+         Field("horizontal", &ScrollRect::horizontal), Field("vertical", &ScrollRect::vertical),
+         Field("movementType", &ScrollRect::movementType), Field("inertia", &ScrollRect::inertia),
+         Field("decelerationRate", &ScrollRect::decelerationRate)});
+}
 
 }  // namespace rumbler

@@ -22,11 +22,11 @@ void Text::Paint(ScreenPainter& painter, float alpha) const {
     painter.DrawText(text, ScreenBox(), Style(alpha));
 }
 
-namespace {
-const ComponentRegistration<Text> kRegistration{
-    "Text", GraphicFields<Text>({Field("text", &Text::text), Field("fontSize", &Text::fontSize),
-                                 Field("alignment", &Text::alignment), Field("wrap", &Text::wrap),
-                                 Field("bold", &Text::bold), Field("lineSpacing", &Text::lineSpacing)})};
-}  // namespace
+void RegisterText() {
+    RegisterComponent<Text>(
+        "Text", GraphicFields<Text>({Field("text", &Text::text), Field("fontSize", &Text::fontSize),
+                                     Field("alignment", &Text::alignment), Field("wrap", &Text::wrap),
+                                     Field("bold", &Text::bold), Field("lineSpacing", &Text::lineSpacing)}));
+}
 
 }  // namespace rumbler

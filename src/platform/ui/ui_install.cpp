@@ -4,6 +4,7 @@
 #include "platform/app/engine.h"
 #include "platform/render/screen_overlays.h"
 #include "platform/ui/canvas_painting.h"
+#include "platform/ui/ui_art_install.h"
 #include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_script_taps.h"
 
@@ -26,11 +27,9 @@ void InstallUi(Engine& engine) {
     };
 }
 
-namespace {
-const bool kInstalledAtStart = [] {
+void RegisterUiInstall() {
     AppHooks::Get().installServices.push_back([](Engine& engine) { InstallUi(engine); });
-    return true;
-}();
-}  // namespace
+    AppHooks::Get().onRenderDevice.push_back([](Engine& engine) { InstallUiArt(engine); });
+}
 
 }  // namespace rumbler

@@ -23,11 +23,10 @@ std::unique_ptr<Display> MakeDisplay(Engine& engine, const Options& o) {
                                               o.windowSizeGiven ? o.windowHeight : kHeadlessHeight);
 }
 
-const bool registered = [] {
-    AppHooks::Get().makeDisplay = MakeDisplay;
-    return true;
-}();
-
 }  // namespace
+
+void RegisterDisplay() {
+    AppHooks::Get().makeDisplay = MakeDisplay;
+}
 
 }  // namespace rumbler

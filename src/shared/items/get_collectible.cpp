@@ -10,9 +10,6 @@
 namespace rumbler {
 namespace {
 
-const ComponentRegistration<GetCollectible> kRegistration{
-    "GetCollectible", {Field("index", &GetCollectible::index)}};
-
 // The vehicle's storage room: a collectible lying there at the win is brought home.
 constexpr const char* kStorageRoom = "汽车停留室";
 
@@ -34,6 +31,11 @@ void GetCollectible::Count() {
     const GameObject* parent = gameObject().parent();
     bool broughtHome = parent && (parent->name == kStorageRoom || OnHook(gameObject()));
     if (broughtHome) GameManager::Main().getMatters().PlayerGetMatter(index, 1);
+}
+
+void RegisterGetCollectible() {
+    RegisterComponent<GetCollectible>(
+        "GetCollectible", {Field("index", &GetCollectible::index)});
 }
 
 }  // namespace rumbler

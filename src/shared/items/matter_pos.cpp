@@ -11,9 +11,6 @@
 namespace rumbler {
 namespace {
 
-const ComponentRegistration<MatterPos> kRegistration{
-    "MatterPos", {Field("isSetMatter", &MatterPos::isSetMatter)}};
-
 // Collectible templates, one per collectible number that can hang on a hook.
 const std::string kCollectibleTemplates = "Prefab/SpecialFuel/";
 
@@ -33,6 +30,11 @@ void MatterPos::OnTriggerEnter(Collider& other) {
 
 void MatterPos::OnTriggerExit(Collider& other) {
     if (TakeMatter* item = ItemOf(other)) item->RemoveMatterPos(this);
+}
+
+void RegisterMatterPos() {
+    RegisterComponent<MatterPos>(
+        "MatterPos", {Field("isSetMatter", &MatterPos::isSetMatter)});
 }
 
 }  // namespace rumbler

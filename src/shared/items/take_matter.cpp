@@ -9,17 +9,11 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/transform_tweens.h"
 #include "shared/items/matter_pos.h"
+#include "shared/items/item_carrier.h"
 #include "shared/triggers/get_trigger.h"
-#include "vehicle/driver/player_controller.h"
-#include "vehicle/energy/fuel_device.h"
-#include "vehicle/hazard/gather_device.h"
 
 namespace rumbler {
 namespace {
-
-const ComponentRegistration<TakeMatter> kRegistration{
-    "TakeMatter",
-    {Field("notFuel", &TakeMatter::notFuel), Field("addFuel", &TakeMatter::addFuel)}};
 
 // The level reacts to pick-ups and put-downs a moment later (the repair package's win check).
 void SendLater(std::string name) {
@@ -27,7 +21,7 @@ void SendLater(std::string name) {
                              [name = std::move(name)] { EventSystemManager::Main().Send(name); });
 }
 
-bool IsSolidDriver(Collider& collider) { return !collider.isTrigger && DriverOf(collider); }
+bool IsSolidDriver(Collider& collider) { return !collider.isTrigger && CarrierOf(collider); }
 
 }  // namespace
 
@@ -71,12 +65,12 @@ void TakeMatter::Start() {
 
 void TakeMatter::OnTriggerStay(Collider& other) {
     if (!IsSolidDriver(other)) return;
-    DriverOf(other)->SetMatter(this);
+    CarrierOf(other)->SetMatter(this);
 }
 
 void TakeMatter::OnTriggerExit(Collider& other) {
     if (!IsSolidDriver(other)) return;
-    DriverOf(other)->RemoveMatter(this);
+    CarrierOf(other)->RemoveMatter(this);
     DriverMovedOff(other);
 }
 
@@ -86,7 +80,7 @@ void TakeMatter::DriverMovedOff(Collider& other) {
     isOutHand = false;
 }
 
-void TakeMatter::TakeIn(PlayerController& player) {
+void TakeMatter::TakeIn(ItemCarrier& player) {
     if (isInPlayerHand) return;
     isInPlayerHand = true;
     SendLater("玩家拿起物品");
@@ -94,11 +88,11 @@ void TakeMatter::TakeIn(PlayerController& player) {
     setMatterPos.reset();
     if (Collider* own = collider.get()) own->SetEnabled(false);
     if (Rigidbody* body = rig.get()) body->bodyType = BodyType::Kinematic;
-    PlaceUnder(player.mainHand.get());
+    PlaceUnder(player.Hand());
     gameObject().SetLayer(kHandLayer);
 }
 
-void TakeMatter::TakeOut(PlayerController& player) {
+void TakeMatter::TakeOut(ItemCarrier& player) {
     if (!isInPlayerHand) return;
     isInPlayerHand = false;
     SendLater("玩家丢弃物品");
@@ -115,7 +109,7 @@ void TakeMatter::HangOn(MatterPos& hook) {
     gameObject().SetLayer(kRestLayer);
 }
 
-void TakeMatter::PutDownLoose(PlayerController& player) {
+void TakeMatter::PutDownLoose(ItemCarrier& player) {
     isOutHand = true;
     if (Collider* own = collider.get()) own->SetEnabled(true);
     SetBody(true, gravityScale);
@@ -133,14 +127,6 @@ void TakeMatter::SetMatterPos(MatterPos* hook) { matterPos = hook; }
 
 void TakeMatter::RemoveMatterPos(MatterPos* hook) {
     if (matterPos.get() == hook) matterPos.reset();
-}
-
-void TakeMatter::AddFuel(FuelDevice& fuelDevice) {
-    if (GameObject* mask = fuelDevice.matterMask.get()) AbsorbInto(*mask);
-}
-
-void TakeMatter::GatherMatter(GatherDevice& gatherDevice) {
-    if (GameObject* room = gatherDevice.matterRoom.get()) GatherInto(*room);
 }
 
 void TakeMatter::AbsorbInto(GameObject& mask) {
@@ -175,6 +161,12 @@ void TakeMatter::PlaceUnder(GameObject* parent) {
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalRotation(0);
     t.SetLocalScale({1, 1, 1});
+}
+
+void RegisterTakeMatter() {
+    RegisterComponent<TakeMatter>(
+        "TakeMatter",
+        {Field("notFuel", &TakeMatter::notFuel), Field("addFuel", &TakeMatter::addFuel)});
 }
 
 }  // namespace rumbler

@@ -11,8 +11,6 @@ class Rigidbody;
 class GameObject;
 class GetTrigger;
 class MatterPos;
-class FuelDevice;
-class GatherDevice;
 
 // A loose item the driver can carry: a fuel cube, special fuel, a collectible. It can be put
 // down loose, hung on a free hook of the vehicle, fed into the fuel intake or gathered.
@@ -57,17 +55,13 @@ public:
 
     // Extra set-up at the end of the first frame's set-up (the repair package adds its own).
     virtual void MainStart() {}
-    void TakeIn(PlayerController& player) override;
-    void TakeOut(PlayerController& player) override;
+    void TakeIn(ItemCarrier& player) override;
+    void TakeOut(ItemCarrier& player) override;
     void SetMatterPos(MatterPos* hook);
     void RemoveMatterPos(MatterPos* hook);
     // Slides into the fuel intake's mask and is destroyed; ignored while in the hand.
-    void AddFuel(FuelDevice& fuelDevice);
-    // Slides into the collection device's room.
-    void GatherMatter(GatherDevice& gatherDevice);
-
-    // The two moves behind AddFuel and GatherMatter, on the target object itself.
     void AbsorbInto(GameObject& mask);
+    // Slides into the collection device's room.
     void GatherInto(GameObject& room);
 
 protected:
@@ -75,7 +69,7 @@ protected:
 
 private:
     void HangOn(MatterPos& hook);
-    void PutDownLoose(PlayerController& player);
+    void PutDownLoose(ItemCarrier& player);
     void DriverMovedOff(Collider& other);
     void SetBody(bool dynamic, float gravity);
     void PlaceUnder(GameObject* parent);

@@ -6,11 +6,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<SetLinePos> kRegistration{
-    "SetLinePos", {Field("target", &SetLinePos::target), Field("connect", &SetLinePos::connect)}};
-}  // namespace
-
 void SetLinePos::Start() {
     line = Ref<LineRenderer>(gameObject().GetComponent<LineRenderer>());
     // The two points are written as world positions.
@@ -21,6 +16,11 @@ void SetLinePos::Start() {
 void SetLinePos::LateUpdate() {
     if (!connect || !line || !target) return;
     line->points = {transform().position().xy(), target->transform().position().xy()};
+}
+
+void RegisterSetLinePos() {
+    RegisterComponent<SetLinePos>(
+        "SetLinePos", {Field("target", &SetLinePos::target), Field("connect", &SetLinePos::connect)});
 }
 
 }  // namespace rumbler

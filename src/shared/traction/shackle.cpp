@@ -8,7 +8,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<Shackle> kRegistration{"Shackle"};
 
 TractionTools* HookOf(Collider& other) { return other.gameObject().GetComponent<TractionTools>(); }
 }  // namespace
@@ -19,6 +18,10 @@ void Shackle::OnTriggerEnter(Collider& other) {
 
 void Shackle::OnTriggerExit(Collider& other) {
     if (TractionTools* hook = HookOf(other)) hook->RemoveShackle(this);
+}
+
+void RegisterShackle() {
+    RegisterComponent<Shackle>("Shackle");
 }
 
 }  // namespace rumbler

@@ -4,18 +4,17 @@
 #include "platform/objects/game_object.h"
 #include "platform/physics/collider.h"
 #include "shared/traction/set_line_pos.h"
+#include "shared/items/item_carrier.h"
 #include "shared/traction/shackle.h"
-#include "vehicle/driver/player_controller.h"
 
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<TractionTools> kRegistration{"TractionTools"};
 
 constexpr Vec3 kOnShackle{0, 0, -1};  // local position on a shackle, in front of it
 
 // The driver behind a contact of his solid body, or nullptr.
-PlayerController* SolidDriver(Collider& other) { return other.isTrigger ? nullptr : DriverOf(other); }
+ItemCarrier* SolidDriver(Collider& other) { return other.isTrigger ? nullptr : CarrierOf(other); }
 
 void PlaceUnder(GameObject& object, GameObject* parent, Vec3 localPosition, float localRotation) {
     object.SetParent(parent, false);
@@ -43,14 +42,14 @@ void TractionTools::ShowLine(bool shown) {
     line->gameObject().SetActive(shown);
 }
 
-void TractionTools::TakeIn(PlayerController& player) {
+void TractionTools::TakeIn(ItemCarrier& player) {
     ShowLine(true);
     isInHand = true;
     isInShackle = false;
-    PlaceUnder(gameObject(), player.mainHand.get(), {0, 0, 0}, 0);
+    PlaceUnder(gameObject(), player.Hand(), {0, 0, 0}, 0);
 }
 
-void TractionTools::TakeOut(PlayerController& /*player*/) { Drop(); }
+void TractionTools::TakeOut(ItemCarrier& /*player*/) { Drop(); }
 
 void TractionTools::Drop() {
     ShowLine(false);
@@ -73,11 +72,15 @@ void TractionTools::RemoveShackle(Shackle* left) {
 void TractionTools::RemoveShackle() { shackle.reset(); }
 
 void TractionTools::OnTriggerStay(Collider& other) {
-    if (PlayerController* driver = SolidDriver(other)) driver->SetMatter(this);
+    if (ItemCarrier* driver = SolidDriver(other)) driver->SetMatter(this);
 }
 
 void TractionTools::OnTriggerExit(Collider& other) {
-    if (PlayerController* driver = SolidDriver(other)) driver->RemoveMatter(this);
+    if (ItemCarrier* driver = SolidDriver(other)) driver->RemoveMatter(this);
+}
+
+void RegisterTractionTools() {
+    RegisterComponent<TractionTools>("TractionTools");
 }
 
 }  // namespace rumbler

@@ -7,7 +7,7 @@
 namespace rumbler {
 
 class GameObject;
-class PlayerController;
+class ItemCarrier;
 class SetLinePos;
 class Shackle;
 
@@ -23,9 +23,9 @@ public:
     float mainRot = 0;           // home: local rotation at start, degrees
     Ref<SetLinePos> line;        // on the home parent's child "连接线"
 
-    void TakeIn(PlayerController& player) override;
+    void TakeIn(ItemCarrier& player) override;
     // The driver lets go; the driver itself is not needed (see Drop).
-    void TakeOut(PlayerController& player) override;
+    void TakeOut(ItemCarrier& player) override;
     // Lets go of the hook: onto the shackle in reach, or home. Also how the traction device
     // drops it from the driver's hand.
     void Drop();

@@ -3,9 +3,6 @@
 #include "platform/objects/component_registry.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<GetTrigger> kRegistration{"GetTrigger"};
-}  // namespace
 
 void GetTrigger::OnTriggerEnter(Collider& other) { enter(other); }
 
@@ -18,6 +15,10 @@ void GetTrigger::OnTriggerStay(Collider& other) {
 void GetTrigger::OnTriggerExit(Collider& other) {
     isTrigger = false;
     exit(other);
+}
+
+void RegisterGetTrigger() {
+    RegisterComponent<GetTrigger>("GetTrigger");
 }
 
 }  // namespace rumbler

@@ -12,8 +12,6 @@ namespace {
 constexpr float kPressedScale = 0.9f;    // of the rest size
 constexpr double kScaleSeconds = 0.1;
 
-const ComponentRegistration<CanvasButton> kRegistration{
-    "CanvasButton", {Field("closeScaleChange", &CanvasButton::closeScaleChange)}};
 }  // namespace
 
 void CanvasButton::Start() { CaptureRestScale(); }
@@ -42,6 +40,11 @@ void CanvasButton::ScaleTo(Vec3 scale) {
     if (closeScaleChange) return;
     tween::Kill(&gameObject(), false);
     tween::Scale(gameObject(), scale, kScaleSeconds);
+}
+
+void RegisterCanvasButton() {
+    RegisterComponent<CanvasButton>(
+        "CanvasButton", {Field("closeScaleChange", &CanvasButton::closeScaleChange)});
 }
 
 }  // namespace rumbler

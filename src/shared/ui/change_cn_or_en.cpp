@@ -6,14 +6,14 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<ChangeCnOrEn> kRegistration{"ChangeCnOrEn"};
-}  // namespace
-
 void ChangeCnOrEn::Awake() {
     bool chinese = GameManager::Main().isChinese();
     gameObject().Find("cn")->SetActive(chinese);
     gameObject().Find("en")->SetActive(!chinese);
+}
+
+void RegisterChangeCnOrEn() {
+    RegisterComponent<ChangeCnOrEn>("ChangeCnOrEn");
 }
 
 }  // namespace rumbler

@@ -11,7 +11,6 @@ namespace {
 constexpr Color kHoverColor{1, 1, 1, 1};
 constexpr Color kIdleColor{1, 1, 1, 0.6f};
 
-const ComponentRegistration<MainButton> kRegistration{"MainButton"};
 }  // namespace
 
 void MainButton::Start() { CaptureImage(); }
@@ -56,6 +55,10 @@ void MainButton::CaptureImage() {
 void MainButton::Tint(Color color) {
     CaptureImage();
     mainImage->color = color;
+}
+
+void RegisterMainButton() {
+    RegisterComponent<MainButton>("MainButton");
 }
 
 }  // namespace rumbler

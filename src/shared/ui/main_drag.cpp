@@ -7,11 +7,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<MainDrag> kRegistration{
-    "MainDrag", {Field("closeDrag", &MainDrag::closeDrag), Field("targetRect", &MainDrag::targetRect)}};
-}  // namespace
-
 void MainDrag::Start() { Rect(); }
 
 // The pointer's movement since the press, in reference canvas units, moves the handle one to one.
@@ -58,6 +53,11 @@ RectTransform& MainDrag::Rect() {
         mainStarRectPos = mainRect->anchoredPosition;
     }
     return *mainRect;
+}
+
+void RegisterMainDrag() {
+    RegisterComponent<MainDrag>(
+        "MainDrag", {Field("closeDrag", &MainDrag::closeDrag), Field("targetRect", &MainDrag::targetRect)});
 }
 
 }  // namespace rumbler

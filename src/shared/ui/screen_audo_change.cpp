@@ -11,7 +11,6 @@ namespace {
 constexpr float kMatchWidth = 0;
 constexpr float kMatchHeight = 1;
 
-const ComponentRegistration<ScreenAudoChange> kRegistration{"ScreenAudoChange"};
 }  // namespace
 
 void ScreenAudoChange::Start() {
@@ -31,6 +30,10 @@ void ScreenAudoChange::Adapt() {
     rescreen = size.x / size.y;
     canvas->matchWidthOrHeight = rescreen > screen ? kMatchHeight : kMatchWidth;
     oldscreen = size;
+}
+
+void RegisterScreenAudoChange() {
+    RegisterComponent<ScreenAudoChange>("ScreenAudoChange");
 }
 
 }  // namespace rumbler

@@ -6,7 +6,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<SetFixedScale> kRegistration{"SetFixedScale"};
 
 // An axis the parent has flattened to 0 keeps its current value instead of becoming infinite.
 float Compensate(float start, float parent, float current) { return parent != 0 ? start / parent : current; }
@@ -20,6 +19,10 @@ void SetFixedScale::Update() {
     transform().SetLocalScale({Compensate(startScale.x, parentScale.x, current.x),
                                Compensate(startScale.y, parentScale.y, current.y),
                                Compensate(startScale.z, parentScale.z, current.z)});
+}
+
+void RegisterSetFixedScale() {
+    RegisterComponent<SetFixedScale>("SetFixedScale");
 }
 
 }  // namespace rumbler

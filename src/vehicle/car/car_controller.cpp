@@ -315,8 +315,10 @@ void CarController::GameOver() {
     Bus().Send(s && s->activeSelf() ? "isDead" : "GameOver");
 }
 
-static const ComponentRegistration<CarController> kRegistration{
-    "CarController",
-    {Field("fuelMax", &CarController::fuelMax), Field("pressureMax", &CarController::pressureMax)}};
+void RegisterCarController() {
+    RegisterComponent<CarController>(
+        "CarController",
+        {Field("fuelMax", &CarController::fuelMax), Field("pressureMax", &CarController::pressureMax)});
+}
 
 }  // namespace rumbler

@@ -22,10 +22,6 @@
 namespace rumbler {
 namespace {
 
-const ComponentRegistration<PlayerController> kRegistration{
-    "PlayerController",
-    {Field("left", &PlayerController::left), Field("right", &PlayerController::right)}};
-
 // Sounds of the driver, played once each time.
 constexpr const char* kJumpSound = "跳";
 constexpr const char* kTakeSound = "捡东西";
@@ -254,6 +250,12 @@ void PlayerController::PlayerReturnTheCar() {
     }
     Send("PlayerInTheCar");
     Send("SetShellClose");
+}
+
+void RegisterPlayerController() {
+    RegisterComponent<PlayerController>(
+        "PlayerController",
+        {Field("left", &PlayerController::left), Field("right", &PlayerController::right)});
 }
 
 }  // namespace rumbler

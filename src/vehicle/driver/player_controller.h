@@ -4,6 +4,7 @@
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 #include "shared/items/i_player_take.h"
+#include "shared/items/item_carrier.h"
 #include "vehicle/driver/driver_input.h"
 #include "vehicle/driver/player_anim.h"
 
@@ -21,7 +22,7 @@ class Rigidbody;
 // He moves himself each physics step by a velocity he integrates with his own gravity, and
 // learns that he stands on something from his ground trigger. Inside the vehicle he is a child
 // of its room; outside (after touching layer 10) he sits at the scene root.
-class PlayerController : public Component {
+class PlayerController : public ItemCarrier {
 public:
     // Objects on this layer are the ground outside the vehicle.
     static constexpr int kOutsideGroundLayer = 10;
@@ -86,8 +87,9 @@ public:
     void SetPlayerBodyOpen(bool open);
     void SetLadder(Ladder* reached);
     void RemoveLadder(Ladder* left);
-    void SetMatter(IPlayerTake* take);
-    void RemoveMatter(IPlayerTake* take);
+    GameObject* Hand() const override { return mainHand.get(); }
+    void SetMatter(IPlayerTake* take) override;
+    void RemoveMatter(IPlayerTake* take) override;
     void SetIsFrontDragCar(bool on) { isFrontDragCar = on; }
     void SetIsBackDragCar(bool on) { isBackDragCar = on; }
     // Outside the vehicle below height 0: the driver is lost ("GameOver").

@@ -16,7 +16,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<FuelDevice> kRegistration{"FuelDevice"};
 constexpr const char* kFeedState = "Transport";
 }  // namespace
 
@@ -80,7 +79,7 @@ void FuelDevice::AddFuel() {
         if (!cube || cube->isInPlayerHand) continue;
         fuel += static_cast<float>(cube->addFuel);
         fed = true;
-        cube->AddFuel(*this);
+        if (GameObject* mask = matterMask.get()) cube->AbsorbInto(*mask);
         // Absorbed: it is on its way into the mask and must not be fed a second time.
         std::erase(matters, cube);
     }
@@ -102,6 +101,10 @@ void FuelDevice::FinishFeeding(float fuel) {
     UnitManager::Main().Wait(seconds, [self, fuel] {
         if (self && self->carController) self->carController->AddFuel(fuel);
     });
+}
+
+void RegisterFuelDevice() {
+    RegisterComponent<FuelDevice>("FuelDevice");
 }
 
 }  // namespace rumbler

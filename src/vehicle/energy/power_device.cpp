@@ -13,7 +13,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<PowerDevice> kRegistration{"PowerDevice"};
 
 Vec3 GaugeScale(float fuelPercent) { return {fuelPercent * 0.01f, 1, 1}; }
 
@@ -82,6 +81,10 @@ void PowerDevice::RelativeOut() {
 void PowerDevice::SetBtnOpen(bool open) {
     SetUp();
     if (relative) relative->maxForce = open ? kFreeForce : kLockedForce;
+}
+
+void RegisterPowerDevice() {
+    RegisterComponent<PowerDevice>("PowerDevice");
 }
 
 }  // namespace rumbler

@@ -12,10 +12,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<PressureDevice> kRegistration{"PressureDevice"};
-}  // namespace
-
 void PressureDevice::FindParts() {
     mask = Ref<GameObject>(gameObject().Find("输入/压力展示/旋转遮罩"));
     if (mask)
@@ -64,6 +60,10 @@ void PressureDevice::ClearPressureGauge() {
     resetTween_ = tween::RotateLocal(*mask, maskMin, kResetSeconds).OnComplete([self] {
         if (self) self->inAnim = false;
     });
+}
+
+void RegisterPressureDevice() {
+    RegisterComponent<PressureDevice>("PressureDevice");
 }
 
 }  // namespace rumbler

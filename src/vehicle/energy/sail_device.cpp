@@ -10,10 +10,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<SailDevice> kRegistration{"SailDevice"};
-}  // namespace
-
 void SailDevice::FindParts() {
     anim = Ref<Animator>(gameObject().GetComponent<Animator>());
     Ref<SailDevice> self(this);
@@ -61,6 +57,10 @@ void SailDevice::SetSailClose() {
 void SailDevice::SailBeHit(Collider& other) {
     if (other.isTrigger || !isOpen) return;
     if (carController) carController->SailBeHit();
+}
+
+void RegisterSailDevice() {
+    RegisterComponent<SailDevice>("SailDevice");
 }
 
 }  // namespace rumbler

@@ -8,12 +8,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<TractionDevice> kRegistration{
-    "TractionDevice",
-    {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)}};
-}  // namespace
-
 void TractionDevice::FindParts() {
     traction = Ref<GameObject>(gameObject().Find("牵引器"));
     if (traction) tractionTool = Ref<TractionTools>(traction->GetComponent<TractionTools>());
@@ -40,6 +34,12 @@ void TractionDevice::Pull() {
     if (!car) return;
     if (front) car->DragCarFront();
     else if (back) car->DragCarBack();
+}
+
+void RegisterTractionDevice() {
+    RegisterComponent<TractionDevice>(
+        "TractionDevice",
+        {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)});
 }
 
 }  // namespace rumbler

@@ -7,9 +7,6 @@
 #include "vehicle/parts/device_btn.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<BrakeDevice> kRegistration{"BrakeDevice"};
-}  // namespace
 
 void BrakeDevice::Init(CarController* owner) {
     carController = owner;
@@ -38,6 +35,10 @@ void BrakeDevice::BrakeBack() {
         a->SetTrigger("close");
         a->ResetTrigger("open");
     }
+}
+
+void RegisterBrakeDevice() {
+    RegisterComponent<BrakeDevice>("BrakeDevice");
 }
 
 }  // namespace rumbler

@@ -7,9 +7,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<DeviceTools> kRegistration{
-    "DeviceTools",
-    {Field("setFire", &DeviceTools::setFire), Field("setHealth", &DeviceTools::setHealth)}};
 
 // The device whose damage zone `zone` is, or nullptr when it is not such a zone.
 DisasterDevice* DeviceOfZone(Collider& zone) {
@@ -33,6 +30,12 @@ void DeviceTools::FixedUpdate() {
     if (!device) return;
     if (setFire) device->FireReduced();
     if (setHealth) device->SetHealRestore();
+}
+
+void RegisterDeviceTools() {
+    RegisterComponent<DeviceTools>(
+        "DeviceTools",
+        {Field("setFire", &DeviceTools::setFire), Field("setHealth", &DeviceTools::setHealth)});
 }
 
 }  // namespace rumbler

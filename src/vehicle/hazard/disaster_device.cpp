@@ -15,11 +15,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<DisasterDevice> kRegistration{
-    "DisasterDevice",
-    {Field("healRestore", &DisasterDevice::healRestore),
-     Field("healthRunLoss", &DisasterDevice::healthRunLoss),
-     Field("healthFireLoss", &DisasterDevice::healthFireLoss)}};
 
 void SetUniformScale(const Ref<GameObject>& object, float s) {
     if (GameObject* o = object.get()) o->transform().SetLocalScale({s, s, s});
@@ -132,6 +127,14 @@ void DisasterDevice::SetFireShow() {
     SetUniformScale(fireDisaster, 2 * x);
     if (AudioSource* audio = fireAudio.get()) audio->volume = x;
     if (x > kFireHelpAbove) EventSystemManager::Main().Send("开启灭火装置教程");
+}
+
+void RegisterDisasterDevice() {
+    RegisterComponent<DisasterDevice>(
+        "DisasterDevice",
+        {Field("healRestore", &DisasterDevice::healRestore),
+         Field("healthRunLoss", &DisasterDevice::healthRunLoss),
+         Field("healthFireLoss", &DisasterDevice::healthFireLoss)});
 }
 
 }  // namespace rumbler

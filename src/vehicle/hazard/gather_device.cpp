@@ -10,7 +10,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<GatherDevice> kRegistration{"GatherDevice"};
 
 template <class T>
 Ref<T> ChildComponent(GameObject& self, const char* path) {
@@ -53,7 +52,7 @@ void GatherDevice::OnZoneStay(Collider& other) {
     TakeMatter* item = ItemOf(other);
     GameObject* room = matterRoom.get();
     if (!item || item->isInPlayerHand || !room || item->gameObject().parent() == room) return;
-    item->GatherMatter(*this);
+    item->GatherInto(*room);
     CheckFull();
 }
 
@@ -65,6 +64,10 @@ void GatherDevice::CheckFull() {
 void GatherDevice::FixedUpdate() {
     if (!isGather_) return;
     if (CarController* car = carController.get()) car->GatherDeviceUsing();
+}
+
+void RegisterGatherDevice() {
+    RegisterComponent<GatherDevice>("GatherDevice");
 }
 
 }  // namespace rumbler

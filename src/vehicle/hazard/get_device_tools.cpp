@@ -10,8 +10,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<GetDeviceTools> kRegistration{
-    "GetDeviceTools", {Field("audioName", &GetDeviceTools::audioName)}};
 
 void PlaceUnder(Transform& handle, GameObject* parent, Vec3 position, float rotation) {
     handle.SetParent(parent ? &parent->transform() : nullptr);
@@ -36,13 +34,13 @@ void GetDeviceTools::Start() {
     if (SetLinePos* l = line.get()) l->target = &gameObject();
 }
 
-void GetDeviceTools::TakeIn(PlayerController& player) {
-    PlaceUnder(transform(), player.mainHand.get(), {0, 0, 0}, 0);
+void GetDeviceTools::TakeIn(ItemCarrier& player) {
+    PlaceUnder(transform(), player.Hand(), {0, 0, 0}, 0);
     AudioManager::Main().AddPlay(audioName, AudioType::Music, AudioMode::Loop, 0);
     ShowParticles(true);
 }
 
-void GetDeviceTools::TakeOut(PlayerController&) {
+void GetDeviceTools::TakeOut(ItemCarrier&) {
     PlaceUnder(transform(), mainParent.get(), mainPos, mainRot);
     AudioManager::Main().Stop(audioName);
     ShowParticles(false);
@@ -61,6 +59,11 @@ void GetDeviceTools::OnTriggerStay(Collider& other) {
 
 void GetDeviceTools::OnTriggerExit(Collider& other) {
     if (PlayerController* driver = SolidDriver(other)) driver->RemoveMatter(this);
+}
+
+void RegisterGetDeviceTools() {
+    RegisterComponent<GetDeviceTools>(
+        "GetDeviceTools", {Field("audioName", &GetDeviceTools::audioName)});
 }
 
 }  // namespace rumbler

@@ -29,8 +29,8 @@ public:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-    void TakeIn(PlayerController& player) override;
-    void TakeOut(PlayerController& player) override;
+    void TakeIn(ItemCarrier& player) override;
+    void TakeOut(ItemCarrier& player) override;
 
 private:
     void ShowParticles(bool on);

@@ -6,15 +6,16 @@
 #include "platform/objects/game_object.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<CloseColliderInCar> kRegistration{"CloseColliderInCar"};
-}  // namespace
 
 void CloseColliderInCar::Start() {
     colliders = GatherColliders(gameObject());
     auto& bus = EventSystemManager::Main();
     bus.AddEvent(&gameObject(), "PlayerInTheCar", [this] { SetCollidersEnabled(colliders, false); });
     bus.AddEvent(&gameObject(), "PlayerOutTheCar", [this] { SetCollidersEnabled(colliders, true); });
+}
+
+void RegisterCloseColliderInCar() {
+    RegisterComponent<CloseColliderInCar>("CloseColliderInCar");
 }
 
 }  // namespace rumbler

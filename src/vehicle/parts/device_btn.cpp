@@ -10,8 +10,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<DeviceBtn> kRegistration{
-    "DeviceBtn", {Field("setDistance", &DeviceBtn::setDistance), Field("letThrough", &DeviceBtn::letThrough)}};
 
 // Parent's units: how close to rest the button must come back before it re-arms.
 constexpr float kReArmDistance = 0.1f;
@@ -84,6 +82,11 @@ void DeviceBtn::CheckBack() {
         return;
     }
     getBtnBack_ = Engine::Current().routines.EndOfFrame([this] { CheckBack(); }, &gameObject());
+}
+
+void RegisterDeviceBtn() {
+    RegisterComponent<DeviceBtn>(
+        "DeviceBtn", {Field("setDistance", &DeviceBtn::setDistance), Field("letThrough", &DeviceBtn::letThrough)});
 }
 
 }  // namespace rumbler

@@ -3,9 +3,6 @@
 #include "platform/objects/component_registry.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<GetCollision> kRegistration{"GetCollision"};
-}  // namespace
 
 // The first frame resets the callbacks: an owner assigns them after that, not before.
 void GetCollision::Start() {
@@ -17,5 +14,9 @@ void GetCollision::Start() {
 void GetCollision::OnCollisionEnter(const Collision& collision) { enter(collision); }
 void GetCollision::OnCollisionStay(const Collision& collision) { stay(collision); }
 void GetCollision::OnCollisionExit(const Collision& collision) { exit(collision); }
+
+void RegisterGetCollision() {
+    RegisterComponent<GetCollision>("GetCollision");
+}
 
 }  // namespace rumbler

@@ -5,9 +5,6 @@
 #include "platform/objects/game_object.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<GetTag> kRegistration{"GetTag", {Field("mainTags", &GetTag::mainTags)}};
-}  // namespace
 
 const GetTag::Table& GetTag::getTag() { return Built(); }
 
@@ -42,6 +39,10 @@ void FieldCodec<MainTag>::Read(MainTag& m, const nlohmann::json& v, FieldContext
 
 nlohmann::json FieldCodec<MainTag>::Write(const MainTag& m) {
     return {{"key", m.key}, {"value", m.value}};
+}
+
+void RegisterGetTag() {
+    RegisterComponent<GetTag>("GetTag", {Field("mainTags", &GetTag::mainTags)});
 }
 
 }  // namespace rumbler

@@ -5,9 +5,6 @@
 #include "platform/app/engine.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<GetWheelTrigger> kRegistration{"GetWheelTrigger"};
-}  // namespace
 
 // Enter counts too: a contact's first physics step reports enter, not stay.
 void GetWheelTrigger::OnTriggerEnter(Collider&) { Touched(); }
@@ -21,5 +18,9 @@ void GetWheelTrigger::Touched() {
 }
 
 void GetWheelTrigger::CloseTrigger() { isInTrigger = false; }
+
+void RegisterGetWheelTrigger() {
+    RegisterComponent<GetWheelTrigger>("GetWheelTrigger");
+}
 
 }  // namespace rumbler

@@ -9,12 +9,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<Ladder> kRegistration{
-    "Ladder",
-    {Field("outSideLadder", &Ladder::outSideLadder), Field("isDownOutCar", &Ladder::isDownOutCar),
-     Field("isUpOutCar", &Ladder::isUpOutCar), Field("maxPos", &Ladder::maxPos),
-     Field("minPos", &Ladder::minPos), Field("setMaxPos", &Ladder::setMaxPos),
-     Field("setMinPos", &Ladder::setMinPos)}};
 
 void Send(const char* name) { EventSystemManager::Main().Send(name); }
 
@@ -75,5 +69,14 @@ void Ladder::LadderUpOut() {
 }
 
 void Ladder::LadderDownOut() { Send("PlayerDownOutTheLadder"); }
+
+void RegisterLadder() {
+    RegisterComponent<Ladder>(
+        "Ladder",
+        {Field("outSideLadder", &Ladder::outSideLadder), Field("isDownOutCar", &Ladder::isDownOutCar),
+         Field("isUpOutCar", &Ladder::isUpOutCar), Field("maxPos", &Ladder::maxPos),
+         Field("minPos", &Ladder::minPos), Field("setMaxPos", &Ladder::setMaxPos),
+         Field("setMinPos", &Ladder::setMinPos)});
+}
 
 }  // namespace rumbler

@@ -6,15 +6,16 @@
 #include "platform/objects/game_object.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<OpenColliderInCar> kRegistration{"OpenColliderInCar"};
-}  // namespace
 
 void OpenColliderInCar::Start() {
     colliders = GatherColliders(gameObject());
     auto& bus = EventSystemManager::Main();
     bus.AddEvent(&gameObject(), "PlayerInTheCar", [this] { SetCollidersEnabled(colliders, true); });
     bus.AddEvent(&gameObject(), "PlayerOutTheCar", [this] { SetCollidersEnabled(colliders, false); });
+}
+
+void RegisterOpenColliderInCar() {
+    RegisterComponent<OpenColliderInCar>("OpenColliderInCar");
 }
 
 }  // namespace rumbler

@@ -6,7 +6,6 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "level/camera/camera_controller.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
@@ -156,7 +155,6 @@ void DriveController::SetSailSpeed(bool open) { sailSpeed = open ? sailSpeedMax 
 void DriveController::ChangeWindGet(bool wind) {
     if (auto* car = carController.get()) car->ChangeWind(wind);
     else isGetWind = wind;
-    if (auto* camera = CameraController::Main) camera->SetWind(wind);
 }
 
 void DriveController::SetShellOpen() {
@@ -173,10 +171,12 @@ void DriveController::SetShellClose() {
     if (GameObject* w = wheels.get()) w->transform().SetLocalPosition({0, 0, kWheelsZShellClosed});
 }
 
-static const ComponentRegistration<DriveController> kRegistration{
-    "DriveController",
-    {Field("speedMax", &DriveController::speedMax), Field("sailSpeedMax", &DriveController::sailSpeedMax),
-     Field("holdSpeed", &DriveController::holdSpeed),
-     Field("dragCarPower", &DriveController::dragCarPower)}};
+void RegisterDriveController() {
+    RegisterComponent<DriveController>(
+        "DriveController",
+        {Field("speedMax", &DriveController::speedMax), Field("sailSpeedMax", &DriveController::sailSpeedMax),
+         Field("holdSpeed", &DriveController::holdSpeed),
+         Field("dragCarPower", &DriveController::dragCarPower)});
+}
 
 }  // namespace rumbler

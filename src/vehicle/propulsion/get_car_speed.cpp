@@ -34,6 +34,8 @@ void GetCarSpeed::OnCollisionStay(const Collision& collision) {
     speed = 0;
 }
 
-static const ComponentRegistration<GetCarSpeed> kRegistration{"GetCarSpeed"};
+void RegisterGetCarSpeed() {
+    RegisterComponent<GetCarSpeed>("GetCarSpeed");
+}
 
 }  // namespace rumbler

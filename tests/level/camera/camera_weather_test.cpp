@@ -2,6 +2,8 @@
 
 #include "core/events/event_system_manager.h"
 #include "level/camera/camera_fixture.h"
+#include "level/weather/wind_trigger.h"
+#include "platform/physics/collider.h"
 
 namespace rumbler::test {
 namespace {
@@ -39,10 +41,12 @@ TEST_F(CameraWeather, LightningFlashesAndShakesTheCameraBackToWhereItWas) {
 
 TEST_F(CameraWeather, TheVehicleInWindShowsTheWindAndTheWinShowsItsParticles) {
     ParticleSystem& wind = *cam.windPar;
-    v.drive.ChangeWindGet(true);
+    WindTrigger& zone = GameObject::Create("wind").AddComponent<WindTrigger>();
+    Collider& vehicle = *v.drivingBody.GetComponent<Collider>();
+    zone.OnTriggerEnter(vehicle);
     EXPECT_TRUE(wind.gameObject().activeSelf());
     EXPECT_TRUE(wind.isPlaying());
-    v.drive.ChangeWindGet(false);
+    zone.OnTriggerExit(vehicle);
     EXPECT_FALSE(wind.gameObject().activeSelf());
 
     cam.ShowWinPar();

@@ -13,10 +13,10 @@ struct Holder : Component {
     Vec3 offset{1, 2, 3};
     Ref<GameObject> target;
 };
-const ComponentRegistration<Holder> kHolder{
+const bool kHolder = (RegisterComponent<Holder>(
     "TestHolder",
     {Field("count", &Holder::count), Field("speed", &Holder::speed), Field("label", &Holder::label),
-     Field("offset", &Holder::offset), Field("target", &Holder::target)}};
+     Field("offset", &Holder::offset), Field("target", &Holder::target)}), true);
 
 struct Carried {
     virtual ~Carried() = default;
