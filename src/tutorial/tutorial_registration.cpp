@@ -4,7 +4,13 @@ namespace rumbler {
 
 // Dialogue, help and the tutorial drive.
 void RegisterTutorialLayer() {
-    // Nothing yet: add each component or service here, one RUMBLER_REGISTER line.
+    // Component types, by name: their order does not matter.
+    RUMBLER_REGISTER(RegisterHelpPlane);
+    RUMBLER_REGISTER(RegisterTalkTextAnim);
+    RUMBLER_REGISTER(RegisterTalkTip);
+
+    // Services and hooks, in the order they install.
+    RUMBLER_REGISTER(RegisterTutorialStateDump);
 }
 
 }  // namespace rumbler

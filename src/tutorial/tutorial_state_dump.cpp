@@ -32,7 +32,9 @@ nlohmann::ordered_json DumpHelp(const HelpPlane& help) {
     return j;
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterTutorialStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([&engine](nlohmann::ordered_json& state) {
             nlohmann::ordered_json tutorial;
@@ -41,8 +43,6 @@ const bool kInstalled = [] {
             if (!tutorial.empty()) state["tutorial"] = tutorial;
         });
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

@@ -29,7 +29,7 @@ def layer_of(relative_path):
 
 def subfolder_of(relative_path):
     parts = relative_path.split("/")[:-1]
-    return "/".join(parts[:2]) if parts else None
+    return "/".join(parts[:2]) if len(parts) > 1 else None  # files at an area's top serve all of it
 
 
 def include_edges(src, folder_of):

@@ -10,7 +10,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<TalkTextAnim> kRegistration{"TalkTextAnim"};
 }
 
 void TalkTextAnim::Start() {
@@ -18,6 +17,10 @@ void TalkTextAnim::Start() {
     if (!text) return;
     std::string line = text->text;
     TypeLine(*text, line, [] { EventSystemManager::Main().Send(tutorial_events::kTeachTalkEnd); });
+}
+
+void RegisterTalkTextAnim() {
+    RegisterComponent<TalkTextAnim>("TalkTextAnim");
 }
 
 }  // namespace rumbler

@@ -2,7 +2,6 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -11,6 +10,7 @@
 #include "platform/tween/ease.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
 #include "tutorial/dialogue/dialogue_table.h"
 #include "tutorial/dialogue/line_typing.h"
 #include "tutorial/once_flag.h"
@@ -20,7 +20,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<TalkTip> kRegistration{"TalkTip"};
 
 void Show(const Ref<GameObject>& object, bool on) {
     if (GameObject* o = object.get()) o->SetActive(on);
@@ -124,6 +123,10 @@ void TalkTip::SkipTalk() {
     Log::Debug("SkipTalk===22");
     if (continuation) continuation();
     Log::Debug("SkipTalk===33");
+}
+
+void RegisterTalkTip() {
+    RegisterComponent<TalkTip>("TalkTip");
 }
 
 }  // namespace rumbler

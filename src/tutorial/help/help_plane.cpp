@@ -1,12 +1,12 @@
 #include "tutorial/help/help_plane.h"
 
 #include "core/events/event_system_manager.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "shared/ui/canvas_button.h"
 #include "tutorial/once_flag.h"
 #include "tutorial/speech/read_aloud.h"
 #include "tutorial/tutorial_events.h"
@@ -14,7 +14,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<HelpPlane> kRegistration{"HelpPlane"};
 }
 
 void HelpPlane::Start() {
@@ -107,6 +106,10 @@ void HelpPlane::ClosePlane() {
     voice_.Silence();
     EventSystemManager::Main().Send(tutorial_events::kResume);
     if (GameObject* overlay = openTip.get()) overlay->SetActive(false);
+}
+
+void RegisterHelpPlane() {
+    RegisterComponent<HelpPlane>("HelpPlane");
 }
 
 }  // namespace rumbler

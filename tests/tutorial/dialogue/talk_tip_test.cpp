@@ -10,7 +10,6 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/app/run_binary.h"
 #include "platform/audio/audio_source.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/templates.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
 #include "tutorial/dialogue/dialogue_table.h"
 #include "tutorial/dialogue/line_typing.h"
 #include "tutorial/speech/read_aloud.h"

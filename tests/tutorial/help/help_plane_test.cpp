@@ -10,8 +10,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
-#include "garage/ui/change_cn_or_en.h"
 #include "platform/app/engine.h"
 #include "platform/app/run_binary.h"
 #include "platform/audio/audio_source.h"
@@ -21,6 +19,8 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
+#include "shared/ui/change_cn_or_en.h"
 #include "vehicle/parts/parts_fixture.h"
 
 namespace rumbler::test {
