@@ -19,6 +19,7 @@ void RegisterLevelLayer() {
     RUMBLER_REGISTER(RegisterWindTrigger);
 
     // Services and hooks, in the order they install.
+    RUMBLER_REGISTER(RegisterLevelFiles);
     RUMBLER_REGISTER(RegisterLevelStateDump);
 }
 

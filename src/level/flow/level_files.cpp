@@ -20,10 +20,9 @@ std::optional<std::string> LevelFileOf(int level) {
            std::to_string(GameController::LayoutIndexOf(level));
 }
 
-namespace {
 // Installed with the game's services, so that nothing asks for the game state before the data
 // folder is open.
-const bool kInstalled = [] {
+void RegisterLevelFiles() {
     AppHooks::Get().installServices.push_back([](Engine&) {
         LevelSlots::SetChooser([]() -> std::optional<PlayedLevel> {
             const int level = GameManager::Main().selectLevel;
@@ -32,8 +31,6 @@ const bool kInstalled = [] {
             return PlayedLevel{*path, "content level " + std::to_string(level)};
         });
     });
-    return true;
-}();
-}  // namespace
+}
 
 }  // namespace rumbler
