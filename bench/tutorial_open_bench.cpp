@@ -8,13 +8,13 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/render/text_cache.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/prefs.h"
-#include "platform/text/text_cache.h"
 #include "platform/video/offscreen_display.h"
+#include "shared/ui/canvas_button.h"
 #include "tutorial/help/help_plane.h"
 
 namespace rumbler {

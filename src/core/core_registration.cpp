@@ -13,6 +13,7 @@ void RegisterCoreLayer() {
     // Services and hooks, in the order they install.
     RUMBLER_REGISTER(RegisterAdServices);
     RUMBLER_REGISTER(RegisterEventBusService);
+    RUMBLER_REGISTER(RegisterSceneFlow);
     RUMBLER_REGISTER(RegisterSceneServices);
     RUMBLER_REGISTER(RegisterChosenNodeOption);
     RUMBLER_REGISTER(RegisterGameStateDump);

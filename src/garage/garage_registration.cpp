@@ -4,7 +4,22 @@ namespace rumbler {
 
 // The garage hub and the map.
 void RegisterGarageLayer() {
-    // Nothing yet: add each component or service here, one RUMBLER_REGISTER line.
+    // Component types, by name: their order does not matter.
+    RUMBLER_REGISTER(RegisterHouseBlueDragonAnim);
+    RUMBLER_REGISTER(RegisterHouseDragonAnim);
+    RUMBLER_REGISTER(RegisterHousePlane);
+    RUMBLER_REGISTER(RegisterLevelBtn);
+    RUMBLER_REGISTER(RegisterMapPlane);
+    RUMBLER_REGISTER(RegisterMenuController);
+    RUMBLER_REGISTER(RegisterMenuKeys);
+    RUMBLER_REGISTER(RegisterSelectPlane);
+    RUMBLER_REGISTER(RegisterSelectTips);
+    RUMBLER_REGISTER(RegisterSelectTools);
+    RUMBLER_REGISTER(RegisterSetMovePosMax);
+    RUMBLER_REGISTER(RegisterShowCarInsidePlane);
+
+    // Services and hooks, in the order they install.
+    RUMBLER_REGISTER(RegisterGarageStateDump);
 }
 
 }  // namespace rumbler

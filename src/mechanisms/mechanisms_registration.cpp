@@ -4,7 +4,9 @@ namespace rumbler {
 
 // The level's mechanisms.
 void RegisterMechanismsLayer() {
-    // Nothing yet: add each component or service here, one RUMBLER_REGISTER line.
+    // Component types, by name: their order does not matter.
+    RUMBLER_REGISTER(RegisterCmdEditor);
+    RUMBLER_REGISTER(RegisterEditorController);
 }
 
 }  // namespace rumbler

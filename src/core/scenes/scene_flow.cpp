@@ -29,16 +29,13 @@ bool SceneAvailable(const std::string& scene) {
     return AppHooks::Get().codeScenes.contains(scene) || ContentLibrary::Shared().HasScene(scene);
 }
 
-namespace {
-const bool kInstalled = [] {
+void RegisterSceneFlow() {
     AppHooks::Get().installServices.push_back([](Engine&) {
         GameManager& game = GameManager::Main();
         game.loadScene = LoadGameScene;
         game.showInterstitial = InterstitialThen;
         game.hasScene = SceneAvailable;
     });
-    return true;
-}();
-}  // namespace
+}
 
 }  // namespace rumbler

@@ -4,10 +4,10 @@
 #include "garage/house/menu_controller.h"
 #include "garage/house/select_plane.h"
 #include "garage/house/select_tips.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 namespace {
@@ -29,14 +29,14 @@ nlohmann::ordered_json DumpGarage(const MenuController& menu) {
     return j;
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterGarageStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([](nlohmann::ordered_json& state) {
             if (MenuController* menu = MenuController::Main) state["garage"] = DumpGarage(*menu);
         });
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

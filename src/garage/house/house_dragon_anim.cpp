@@ -2,20 +2,18 @@
 
 #include "core/state/game_manager.h"
 #include "garage/house/dragon_moves.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/armature.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
 #include "tutorial/dialogue/line_typing.h"
 
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<HouseDragonAnim> kTalking{"HouseDragonAnim"};
-const ComponentRegistration<HouseBlueDragonAnim> kBlue{"HouseBlueDragonAnim"};
 
 // Wires the tap and the idle keeper of a dragon whose armature and button were found.
 void WireTapAndIdle(GameObject& host, const Ref<CanvasButton>& button, const Ref<Armature>& rig,
@@ -83,6 +81,14 @@ void HouseBlueDragonAnim::Start() {
     dragon::RepeatMood(self, [a = anim] {
         if (Animator* animator = a.get()) dragon::PulseTrigger(*animator, "Walk");
     });
+}
+
+void RegisterHouseDragonAnim() {
+    RegisterComponent<HouseDragonAnim>("HouseDragonAnim");
+}
+
+void RegisterHouseBlueDragonAnim() {
+    RegisterComponent<HouseBlueDragonAnim>("HouseBlueDragonAnim");
 }
 
 }  // namespace rumbler

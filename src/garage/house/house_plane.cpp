@@ -3,15 +3,15 @@
 #include <cstdlib>
 
 #include "core/motion/unit_manager.h"
+#include "core/state/game_manager.h"
 #include "garage/house/menu_controller.h"
 #include "garage/house/select_plane.h"
 #include "garage/house/select_tools.h"
 #include "garage/house/show_car_inside_plane.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
-#include "core/state/game_manager.h"
+#include "shared/ui/canvas_button.h"
 #include "vehicle/parts/get_tag.h"
 
 namespace rumbler {
@@ -19,7 +19,6 @@ namespace rumbler {
 namespace {
 constexpr double kHandHintSeconds = 5;
 constexpr int kColours = 0, kCollectibles = 1, kVariants = 2;
-const ComponentRegistration<HousePlane> kRegistration{"HousePlane"};
 
 void SetShown(const Ref<GameObject>& part, bool shown) {
     if (GameObject* o = part.get()) o->SetActive(shown);
@@ -125,6 +124,10 @@ bool HousePlane::ParseHtmlColor(const std::string& text, Color& out) {
     }
     out = {channels[0], channels[1], channels[2], 1};
     return true;
+}
+
+void RegisterHousePlane() {
+    RegisterComponent<HousePlane>("HousePlane");
 }
 
 }  // namespace rumbler

@@ -19,7 +19,6 @@ constexpr int kKeyItem = 0;
 constexpr int kMachineVariants = 4;
 const char* const kTutorialScene = "TeachDriveCar";
 const char* const kDrivingScene = "DriveCar";
-const ComponentRegistration<MenuController> kRegistration{"MenuController"};
 
 void SetShown(GameObject* plane, bool shown) {
     if (plane) plane->SetActive(shown);
@@ -80,6 +79,10 @@ void MenuController::GotoGame() {
     Prefs* prefs = Engine::Current().prefs.get();
     const bool teachDone = prefs && prefs->GetInt("isTeach") != 0;
     LoadGameScene(GameSceneFor(GameManager::Main().selectLevel, teachDone, SceneAvailable(kTutorialScene)));
+}
+
+void RegisterMenuController() {
+    RegisterComponent<MenuController>("MenuController");
 }
 
 }  // namespace rumbler

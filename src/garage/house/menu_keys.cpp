@@ -10,17 +10,16 @@
 #include "garage/house/select_tools.h"
 #include "garage/map/level_btn.h"
 #include "garage/map/map_plane.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/rect_transform.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 
 namespace {
 constexpr int kTabs = 3;
-const ComponentRegistration<MenuKeys> kRegistration{"MenuKeys"};
 
 bool Shown(const CanvasButton* button) { return button && button->gameObject().activeInHierarchy(); }
 
@@ -93,6 +92,10 @@ void MenuKeys::MapKeys(MenuController& menu) {
     LevelBtn* next = open[static_cast<size_t>(index)];
     Click(next->btn.get());
     if (auto* rect = next->gameObject().GetComponent<RectTransform>()) map->SetMapPos(-rect->anchoredPosition);
+}
+
+void RegisterMenuKeys() {
+    RegisterComponent<MenuKeys>("MenuKeys");
 }
 
 }  // namespace rumbler

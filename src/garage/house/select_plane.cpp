@@ -6,15 +6,14 @@
 #include "garage/house/house_plane.h"
 #include "garage/house/select_tips.h"
 #include "garage/house/select_tools.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 
 namespace {
 constexpr int kPaintTab = 0, kCollectibleTab = 1, kVariantTab = 2;
-const ComponentRegistration<SelectPlane> kRegistration{"SelectPlane"};
 
 void SetShown(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
@@ -101,6 +100,10 @@ void SelectPlane::SetMatterUsing() {
         item->gameObject().SetActive(count > 0);
         item->SetText(std::to_string(count));
     }
+}
+
+void RegisterSelectPlane() {
+    RegisterComponent<SelectPlane>("SelectPlane");
 }
 
 }  // namespace rumbler

@@ -1,15 +1,11 @@
 #include "garage/house/select_tips.h"
 
 #include "garage/house/select_plane.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
-
-namespace {
-const ComponentRegistration<SelectTips> kRegistration{"SelectTips"};
-}  // namespace
 
 void SelectTips::Init(SelectPlane& owner, int tab) {
     selectPlane = &owner;
@@ -27,6 +23,10 @@ void SelectTips::OpenSelect() {
 
 void SelectTips::CloseSelect() {
     if (GameObject* o = mainSelect.get()) o->SetActive(false);
+}
+
+void RegisterSelectTips() {
+    RegisterComponent<SelectTips>("SelectTips");
 }
 
 }  // namespace rumbler

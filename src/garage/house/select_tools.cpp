@@ -4,18 +4,17 @@
 
 #include "core/ads/ad_show_manager.h"
 #include "garage/house/select_plane.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<SelectTools> kRegistration{"SelectTools", {Field("adsName", &SelectTools::adsName)}};
 
 Prefs* Store() { return Engine::Current().prefs.get(); }
 }  // namespace
@@ -101,6 +100,10 @@ void SelectTools::OpenSelect() {
 
 void SelectTools::CloseSelect() {
     if (GameObject* o = mainSelect.get()) o->SetActive(false);
+}
+
+void RegisterSelectTools() {
+    RegisterComponent<SelectTools>("SelectTools", {Field("adsName", &SelectTools::adsName)});
 }
 
 }  // namespace rumbler

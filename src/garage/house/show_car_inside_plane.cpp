@@ -10,7 +10,6 @@
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<ShowCarInsidePlane> kRegistration{"ShowCarInsidePlane"};
 
 struct DeviceParts {
     const char* unlockKey;
@@ -37,6 +36,10 @@ void ShowCarInsidePlane::Init(HousePlane& owner) {
 
 void ShowCarInsidePlane::ShowGather(bool show) {
     if (GameObject* shell = gameObject().Find("收集室外壳/收集室外壳")) shell->SetActive(show);
+}
+
+void RegisterShowCarInsidePlane() {
+    RegisterComponent<ShowCarInsidePlane>("ShowCarInsidePlane");
 }
 
 }  // namespace rumbler

@@ -6,18 +6,17 @@
 #include "core/motion/unit_manager.h"
 #include "core/state/game_manager.h"
 #include "garage/map/map_plane.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 
 namespace {
 constexpr double kPopInSeconds = 0.5;
-const ComponentRegistration<LevelBtn> kRegistration{"LevelBtn"};
 
 void Show(const Ref<GameObject>& part) {
     if (GameObject* o = part.get()) o->SetActive(true);
@@ -94,6 +93,10 @@ void LevelBtn::GrowWhenShown(Ref<GameObject> self) {
 void LevelBtn::Choose() {
     int content = level.setLevel != 0 ? level.setLevel : GameManager::Main().nextSetLevel();
     if (mapPlane) mapPlane->SetGame(id, content, *this);
+}
+
+void RegisterLevelBtn() {
+    RegisterComponent<LevelBtn>("LevelBtn");
 }
 
 }  // namespace rumbler

@@ -5,19 +5,18 @@
 #include "garage/house/menu_controller.h"
 #include "garage/map/level_btn.h"
 #include "garage/map/set_move_pos_max.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 
 namespace {
 constexpr float kGoPulseScale = 1.2f;
 constexpr double kGoPulseSeconds = 1;
-const ComponentRegistration<MapPlane> kRegistration{"MapPlane"};
 }  // namespace
 
 void MapPlane::Init(MenuController& owner) {
@@ -57,6 +56,10 @@ void MapPlane::SetMapPos(Vec2 pos) {
     if (!content) return;
     float limit = SetMovePosMax::Limit(Canvas::RootCanvasOf(gameObject()) ? Canvas::RootCanvasOf(gameObject())->Size().x : 1920.f);
     content->anchoredPosition = {std::clamp(pos.x, -limit, limit), 0};
+}
+
+void RegisterMapPlane() {
+    RegisterComponent<MapPlane>("MapPlane");
 }
 
 }  // namespace rumbler

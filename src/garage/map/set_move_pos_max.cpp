@@ -14,7 +14,6 @@ namespace {
 constexpr float kReferenceWidth = 1920;
 constexpr float kReferenceLimit = 1800;  // canvas units at the reference width
 constexpr double kGlideSeconds = 0.2;
-const ComponentRegistration<SetMovePosMax> kRegistration{"SetMovePosMax"};
 }  // namespace
 
 float SetMovePosMax::Limit(float canvasWidth) { return kReferenceLimit + (canvasWidth - kReferenceWidth) * -0.5f; }
@@ -43,6 +42,10 @@ void SetMovePosMax::Update() {
     if (!rect || !limitKnown_ || !GameManager::Main().GetClickUp()) return;
     if (rect->anchoredPosition.x > changePos) UnitManager::Main().Domove(*rect, {changePos, 0}, kGlideSeconds);
     if (rect->anchoredPosition.x < -changePos) UnitManager::Main().Domove(*rect, {-changePos, 0}, kGlideSeconds);
+}
+
+void RegisterSetMovePosMax() {
+    RegisterComponent<SetMovePosMax>("SetMovePosMax");
 }
 
 }  // namespace rumbler

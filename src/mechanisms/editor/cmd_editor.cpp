@@ -8,10 +8,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<CmdEditor> kRegistration{"CmdEditor"};
-}  // namespace
-
 void CmdEditor::Awake() { KeepForDevelopment(gameObject()); }
 
 void CmdEditor::Start() {
@@ -22,6 +18,10 @@ void CmdEditor::Start() {
         if (!typed.empty()) EventSystemManager::Main().Send(typed);  // a name nobody registered reaches no one
         if (InputField* f = me.get()) f->text.clear();
     };
+}
+
+void RegisterCmdEditor() {
+    RegisterComponent<CmdEditor>("CmdEditor");
 }
 
 }  // namespace rumbler

@@ -8,10 +8,6 @@
 
 namespace rumbler {
 
-namespace {
-const ComponentRegistration<EditorController> kRegistration{"EditorController"};
-}  // namespace
-
 void EditorController::Awake() { KeepForDevelopment(gameObject()); }
 
 void EditorController::Start() {
@@ -35,6 +31,10 @@ GameObject* EditorController::SpawnAtDriver(const GameObject& original) {
     copy.transform().SetPosition(driver->transform().position());
     copy.SetActive(true);
     return &copy;
+}
+
+void RegisterEditorController() {
+    RegisterComponent<EditorController>("EditorController");
 }
 
 }  // namespace rumbler
