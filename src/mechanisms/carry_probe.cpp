@@ -12,7 +12,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<CarryProbe> kRegistration{"CarryProbe"};
 
 // The farthest any wheel's centre is from its anchor on the driving body.
 float WheelGap(const DriveController& drive) {
@@ -40,6 +39,10 @@ void CarryProbe::FixedUpdate() {
     worstWheelGap = std::max(worstWheelGap, WheelGap(*drive) - restGap_);
     if (const Rigidbody* body = drive->mainRig.get())
         worstAngularSpeed = std::max(worstAngularSpeed, std::abs(body->angularVelocity()));
+}
+
+void RegisterCarryProbe() {
+    RegisterComponent<CarryProbe>("CarryProbe");
 }
 
 }  // namespace rumbler

@@ -67,15 +67,15 @@ Json DumpMechanisms(Engine& engine) {
     return j;
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterMechanismsStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([&engine](Json& state) {
             Json mechanisms = DumpMechanisms(engine);
             if (!mechanisms.empty()) state["mechanisms"] = mechanisms;
         });
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler

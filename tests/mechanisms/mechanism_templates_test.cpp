@@ -13,9 +13,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/templates.h"
 #include "platform/tween/tween_builders.h"
-#include "vehicle/propulsion/drive_controller.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/parts/device_btn.h"
-#include "vehicle/parts/get_trigger.h"
+#include "vehicle/propulsion/drive_controller.h"
 
 namespace rumbler::test {
 namespace {

@@ -5,9 +5,6 @@
 #include "platform/tween/transform_tweens.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<OverheadBridge> kRegistration{"OverheadBridge"};
-}  // namespace
 
 void OverheadBridge::Start() {
     btn = BindButton(*this, "升降桥机关/升降按钮", &OverheadBridge::Lower);
@@ -21,6 +18,10 @@ void OverheadBridge::Lower() {
     if (stopMove) stopMove->SetActive(false);
     if (bridge) tween::MoveLocalY(*bridge, kLoweredY, kLowerSeconds);
     PlayMechanismSound("开门");
+}
+
+void RegisterOverheadBridge() {
+    RegisterComponent<OverheadBridge>("OverheadBridge");
 }
 
 }  // namespace rumbler

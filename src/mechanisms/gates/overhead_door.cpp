@@ -5,9 +5,6 @@
 #include "platform/tween/transform_tweens.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<OverheadDoor> kRegistration{"OverheadDoor"};
-}  // namespace
 
 void OverheadDoor::Start() {
     btn = BindButton(*this, "升降门机关/升降按钮", &OverheadDoor::Raise);
@@ -19,6 +16,10 @@ void OverheadDoor::Raise() {
     if (door) tween::MoveLocalY(*door, kRaisedY, kRaiseSeconds);
     PlayMechanismSound("开门");
     isEnd = true;
+}
+
+void RegisterOverheadDoor() {
+    RegisterComponent<OverheadDoor>("OverheadDoor");
 }
 
 }  // namespace rumbler

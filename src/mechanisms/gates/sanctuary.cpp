@@ -5,9 +5,6 @@
 #include "platform/tween/transform_tweens.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<Sanctuary> kRegistration{"Sanctuary"};
-}  // namespace
 
 void Sanctuary::Start() {
     btn = BindButton(*this, "开门装置/开门按钮", &Sanctuary::Open);
@@ -26,5 +23,9 @@ void Sanctuary::Open() {
 }
 
 void Sanctuary::OnTriggerStay(Collider& other) { HoldOffLightning(other); }
+
+void RegisterSanctuary() {
+    RegisterComponent<Sanctuary>("Sanctuary");
+}
 
 }  // namespace rumbler

@@ -9,7 +9,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<meshScript> kRegistration{"meshScript", {Field("Width", &meshScript::Width)}};
 
 constexpr float kUPerUnit = 0.2f;  // texture u per world unit: one tile every 5 units
 constexpr float kTileLength = 1 / kUPerUnit;
@@ -113,6 +112,10 @@ void meshScript::stroke() {
     for (const Vec3& v : meshVert) mesh.vertices.push_back(transform().InverseTransformPoint(v.xy()));
     mesh.triangles = meshTriangles;
     mesh.uv = meshUV;
+}
+
+void RegistermeshScript() {
+    RegisterComponent<meshScript>("meshScript", {Field("Width", &meshScript::Width)});
 }
 
 }  // namespace rumbler

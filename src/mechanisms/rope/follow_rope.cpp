@@ -6,7 +6,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<FollowRope> kRegistration{"FollowRope"};
 constexpr float kShare = 0.1f;  // of the remaining way, per physics step
 }  // namespace
 
@@ -18,6 +17,10 @@ void FollowRope::FixedUpdate() {
     if (!parent) return;
     const Vec3 here = transform().position();
     transform().SetPosition(here + (parent->transform().position() - here) * kShare);
+}
+
+void RegisterFollowRope() {
+    RegisterComponent<FollowRope>("FollowRope");
 }
 
 }  // namespace rumbler

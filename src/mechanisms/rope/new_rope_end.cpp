@@ -14,10 +14,6 @@
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<NewRopeEnd> kRegistration{
-    "NewRopeEnd",
-    {Field("ms", &NewRopeEnd::ms), Field("ropeStart", &NewRopeEnd::ropeStart), Field("lineWidth", &NewRopeEnd::lineWidth),
-     Field("rate", &NewRopeEnd::rate)}};
 
 constexpr double kTwoPi = 6.283185307179586;
 // Wrapped this far or more, a contact unwraps only by swinging back past its first touch.
@@ -133,6 +129,13 @@ void NewRopeEnd::Draw() {
     }
     strip.lineTo(ropeStart ? ropeStart->transform().position() : columns[0].startWorldPos);
     strip.stroke();
+}
+
+void RegisterNewRopeEnd() {
+    RegisterComponent<NewRopeEnd>(
+        "NewRopeEnd",
+        {Field("ms", &NewRopeEnd::ms), Field("ropeStart", &NewRopeEnd::ropeStart), Field("lineWidth", &NewRopeEnd::lineWidth),
+         Field("rate", &NewRopeEnd::rate)});
 }
 
 }  // namespace rumbler

@@ -8,13 +8,12 @@
 #include "platform/physics/relative_joint.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_builders.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/car/car_controller.h"
-#include "vehicle/parts/get_trigger.h"
 #include "vehicle/propulsion/drive_controller.h"
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<TractionBridge> kRegistration{"TractionBridge"};
 
 GameObject* VehicleRoot() { return CarController::Main ? CarController::Main->gameObject().parent() : nullptr; }
 
@@ -99,6 +98,10 @@ void TractionBridge::Release() {
     Show(stopMove, true);
     Show(stopMoveNext, true);
     StopDriving(false);
+}
+
+void RegisterTractionBridge() {
+    RegisterComponent<TractionBridge>("TractionBridge");
 }
 
 }  // namespace rumbler

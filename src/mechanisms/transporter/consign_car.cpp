@@ -9,13 +9,12 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_builders.h"
+#include "shared/triggers/get_trigger.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
-#include "vehicle/parts/get_trigger.h"
 
 namespace rumbler {
 namespace {
-const ComponentRegistration<ConsignCar> kRegistration{"ConsignCar", {Field("moveSpeed", &ConsignCar::moveSpeed)}};
 
 constexpr float kFenceUpY = 1.5f;
 constexpr float kShellOutX = 0.95f;
@@ -88,6 +87,10 @@ void ConsignCar::EndRide() {
     if (PlayerController::Main) PlayerController::Main->UnLockPlayerParent();
     EventSystemManager::Main().Send("OpenAllCarLadder");
     SetProtected(false);
+}
+
+void RegisterConsignCar() {
+    RegisterComponent<ConsignCar>("ConsignCar", {Field("moveSpeed", &ConsignCar::moveSpeed)});
 }
 
 }  // namespace rumbler

@@ -5,12 +5,9 @@
 #include "platform/objects/component_registry.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_builders.h"
-#include "vehicle/parts/get_trigger.h"
+#include "shared/triggers/get_trigger.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<CosnsignBarrier> kRegistration{"CosnsignBarrier"};
-}  // namespace
 
 void CosnsignBarrier::Start() {
     consignCar = Ref<ConsignCar>(RequirePart<ConsignCar>(gameObject(), "托运车机关/托运车"));
@@ -41,6 +38,10 @@ void CosnsignBarrier::OpenDoor() {
     openDoor = true;
     PlayMechanismSound("机关启动");
     if (door) tween::MoveLocalY(*door, kDoorUpY, kDoorSeconds);
+}
+
+void RegisterCosnsignBarrier() {
+    RegisterComponent<CosnsignBarrier>("CosnsignBarrier");
 }
 
 }  // namespace rumbler
