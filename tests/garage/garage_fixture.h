@@ -7,12 +7,12 @@
 
 #include "core/state/game_manager.h"
 #include "garage/house/menu_controller.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/objects/world.h"
 #include "platform/scene/scene_files.h"
 #include "platform/storage/prefs.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler::test {
 
