@@ -12,6 +12,7 @@ void RegisterLevelLayer() {
     RUMBLER_REGISTER(RegisterGameEndDevice);
     RUMBLER_REGISTER(RegisterGameEndKey);
     RUMBLER_REGISTER(RegisterGetMatterReturn);
+    RUMBLER_REGISTER(RegisterHintArrow);
     RUMBLER_REGISTER(RegisterLightningTrigger);
     RUMBLER_REGISTER(RegisterParallaxLayer);
     RUMBLER_REGISTER(RegisterRainTrigger);
@@ -20,6 +21,7 @@ void RegisterLevelLayer() {
 
     // Services and hooks, in the order they install.
     RUMBLER_REGISTER(RegisterLevelFiles);
+    RUMBLER_REGISTER(RegisterLevelMapOption);
     RUMBLER_REGISTER(RegisterLevelStateDump);
 }
 

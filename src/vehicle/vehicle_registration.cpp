@@ -25,6 +25,7 @@ void RegisterVehicleLayer() {
     RUMBLER_REGISTER(RegisterPowerDevice);
     RUMBLER_REGISTER(RegisterPressureDevice);
     RUMBLER_REGISTER(RegisterSailDevice);
+    RUMBLER_REGISTER(RegisterStoveFire);
     RUMBLER_REGISTER(RegisterTractionDevice);
 
     // Services and hooks, in the order they install.

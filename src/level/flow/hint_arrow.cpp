@@ -9,11 +9,6 @@
 namespace rumbler {
 namespace {
 
-const ComponentRegistration<HintArrow> kRegistration{
-    "HintArrow",
-    {Field("showOn", &HintArrow::showOn), Field("hideOn", &HintArrow::hideOn), Field("onlyLevel", &HintArrow::onlyLevel),
-     Field("bounce", &HintArrow::bounce)}};
-
 constexpr float kBounceHeight = 0.25f;  // world units
 constexpr double kBounceSeconds = 0.45;
 
@@ -40,7 +35,8 @@ void HintArrow::Show() {
     if (!bounce) return;
     for (auto& child : transform().children()) {
         GameObject& picture = *child;
-        tween::MoveLocalY(picture, picture.transform().localPosition().y + kBounceHeight, kBounceSeconds)
+        tween::MoveLocalY(picture, picture.transform().localPosition().y + kBounceHeight,
+                          kBounceSeconds)
             .SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo);
     }
@@ -55,6 +51,13 @@ void HintArrow::Hide() {
 
 void HintArrow::SetChildrenShown(bool shown) {
     for (auto& child : transform().children()) child->SetActive(shown);
+}
+
+void RegisterHintArrow() {
+    RegisterComponent<HintArrow>(
+        "HintArrow",
+        {Field("showOn", &HintArrow::showOn), Field("hideOn", &HintArrow::hideOn),
+         Field("onlyLevel", &HintArrow::onlyLevel), Field("bounce", &HintArrow::bounce)});
 }
 
 }  // namespace rumbler

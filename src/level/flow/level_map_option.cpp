@@ -20,7 +20,9 @@ std::string& MapPath() {
 std::string PrepareLevelMap(Options& o) {
     if (!o.levelMap) return {};
     std::optional<std::string> path = LevelFileOf(*o.levelMap);
-    if (!path) return "--level-map: there is no content level " + std::to_string(*o.levelMap) + " (1 to 45)";
+    if (!path)
+        return "--level-map: there is no content level " + std::to_string(*o.levelMap) +
+               " (1 to 45)";
     if (o.screenshots.empty()) return "--level-map needs --screenshot FILE for the picture";
     LevelMapPlan plan;
     try {
@@ -39,7 +41,9 @@ std::string PrepareLevelMap(Options& o) {
     return {};
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterLevelMapOption() {
     AppHooks& hooks = AppHooks::Get();
     hooks.adjustOptions.push_back(PrepareLevelMap);
     hooks.codeScenes[kMapScene] = [](World& world, const std::string&) {
@@ -49,9 +53,6 @@ const bool kInstalled = [] {
             HandleContentError(e);
         }
     };
-    return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace rumbler

@@ -6,15 +6,15 @@
 #include "vehicle/car/car_controller.h"
 
 namespace rumbler {
-namespace {
-const ComponentRegistration<StoveFire> kRegistration{"StoveFire"};
-}  // namespace
-
 void StoveFire::Update() {
     const CarController* car = CarController::Main;
     const bool burning = car && car->fuelNumber > 0;
     for (SpriteRenderer* picture : gameObject().GetComponents<SpriteRenderer>())
         if (picture->enabled() != burning) picture->SetEnabled(burning);
+}
+
+void RegisterStoveFire() {
+    RegisterComponent<StoveFire>("StoveFire");
 }
 
 }  // namespace rumbler
