@@ -165,8 +165,14 @@ std::string UsageText() {
   --check-assets        load every scene and prefab, report every error
   --help                this text
 
-Input script lines: T key NAME down|up, T mouse X Y move|down|up, T touch ID X Y down|move|up,
-T tap PATH, T hold PATH SECONDS, T event NAME. T is seconds of frame time; # starts a comment.
+Input script lines (T is seconds of frame time; # starts a comment):
+  T tap PATH              tap the on-screen element at PATH, e.g. 1.0 tap BackBtn
+  T hold PATH SECONDS     hold it down that long, e.g. 2.0 hold 跳 0.5 (the jump button)
+  T key NAME down|up      a key, e.g. 0.5 key D down
+  T mouse X Y move|down|up, T touch ID X Y down|move|up
+                          X and Y are screen pixels from the bottom-left corner (headless the
+                          screen is 1920x1080: 1.0 mouse 120 960 down presses the Back button)
+  T event NAME            send an event-bus event
 Exit status: 0 clean run, 2 bad arguments or input, 1 failure inside the game.
 )";
 }
