@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/app/events_file.h"
 #include "platform/app/run_binary.h"
 
 namespace rumbler::testing {
@@ -22,12 +23,8 @@ struct Event {
 
 std::vector<Event> Events(const std::filesystem::path& file) {
     std::vector<Event> out;
-    std::istringstream lines(ReadText(file));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) {
-            auto j = nlohmann::json::parse(line);
-            out.push_back({j["frame"].get<int>(), j["event"].get<std::string>()});
-        }
+    for (const auto& j : EventLines(file))
+        out.insert(out.end(), static_cast<size_t>(SendsOf(j)), Event{j["frame"].get<int>(), j["event"].get<std::string>()});
     return out;
 }
 

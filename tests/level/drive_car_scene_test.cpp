@@ -5,18 +5,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/app/events_file.h"
 #include "platform/app/run_binary.h"
 
 namespace rumbler::testing {
 namespace {
 
-std::vector<std::string> EventNames(const std::filesystem::path& events) {
-    std::vector<std::string> names;
-    std::istringstream lines(ReadText(events));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) names.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
-    return names;
-}
+std::vector<std::string> EventNames(const std::filesystem::path& events) { return EventSends(events); }
 
 int CountOf(const std::filesystem::path& events, const std::string& name) {
     auto names = EventNames(events);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/app/events_file.h"
 #include "platform/app/run_binary.h"
 
 namespace rumbler::testing {
@@ -44,9 +45,7 @@ TrackRun PlayTrack(double seconds) {
                     (dir / "data").string());
     if (r.run.status != 0) return r;
     r.state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    std::istringstream lines(ReadText(dir / "events.jsonl"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) r.events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
+    r.events = EventSends(dir / "events.jsonl");
     std::filesystem::remove_all(dir);
     return r;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app/events_file.h"
 #include "platform/app/run_binary.h"
 
 namespace rumbler::testing {
@@ -20,7 +21,10 @@ struct LevelRun {
     std::vector<nlohmann::json> events;
 
     int Count(const std::string& name) const {
-        return int(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e["event"] == name; }));
+        int n = 0;
+        for (const auto& e : events)
+            if (e["event"] == name) n += SendsOf(e);
+        return n;
     }
     const nlohmann::json& Bubble() const { return state["tutorial"]["bubble"]; }
     const nlohmann::json& Help() const { return state["tutorial"]["help"]; }
@@ -48,9 +52,7 @@ LevelRun PlayLevelOne(const std::filesystem::path& dir, const std::string& lang,
                        " --data-dir " + (dir / "data").string());
     if (r.result.status != 0) return r;
     r.state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    std::istringstream lines(ReadText(dir / "events.jsonl"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) r.events.push_back(nlohmann::json::parse(line));
+    r.events = EventLines(dir / "events.jsonl");
     return r;
 }
 

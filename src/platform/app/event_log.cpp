@@ -1,6 +1,8 @@
 #include "platform/app/event_log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +10,15 @@
 
 namespace rumbler {
 
-EventLog::~EventLog() { Close(); }
+namespace {
+double Rounded(double t) {
+    return std::round(t * 1e4) / 1e4;
+}
+}  // namespace
+
+EventLog::~EventLog() {
+    Close();
+}
 
 bool EventLog::Open(const std::string& path) {
     Close();
@@ -18,18 +28,61 @@ bool EventLog::Open(const std::string& path) {
 
 void EventLog::Record(const Time& time, std::string_view event, int listeners) {
     if (!file_) return;
+    const double now = time.unscaledTime;
+    ++sends_;
+    auto it = runs_.find(std::string(event));
+    if (it != runs_.end() && it->second.listeners == listeners &&
+        now - it->second.lastT <= kFoldGap) {
+        it->second.lastFrame = time.frameCount;
+        it->second.lastT = now;
+        ++it->second.count;
+    } else {
+        if (it != runs_.end())
+            it->second.ended = true;  // another listener count: written below, before the new run
+        WriteEnded(now, false);
+        runs_[std::string(event)] =
+            Run{listeners, time.frameCount, time.frameCount, 1, now, now, false, sends_};
+    }
+    WriteEnded(now, false);
+}
+
+void EventLog::WriteEnded(double now, bool all) {
+    std::vector<std::pair<const std::string*, const Run*>> ended;
+    for (const auto& [event, run] : runs_)
+        if (all || run.ended || now - run.lastT > kFoldGap) ended.emplace_back(&event, &run);
+    if (ended.empty()) return;
+    std::sort(ended.begin(), ended.end(),
+              [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
+    std::vector<std::string> names;
+    for (const auto& [event, run] : ended) {
+        Write(*event, *run);
+        names.push_back(*event);
+    }
+    for (const auto& name : names) runs_.erase(name);
+}
+
+void EventLog::Write(const std::string& event, const Run& run) {
     nlohmann::ordered_json line;
-    line["frame"] = time.frameCount;
-    line["t"] = std::round(time.unscaledTime * 1e4) / 1e4;
-    line["event"] = std::string(event);
-    line["listeners"] = listeners;
+    line["frame"] = run.firstFrame;
+    line["t"] = Rounded(run.firstT);
+    line["event"] = event;
+    line["listeners"] = run.listeners;
+    if (run.count > 1) {
+        line["count"] = run.count;
+        line["lastFrame"] = run.lastFrame;
+        line["lastT"] = Rounded(run.lastT);
+    }
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::fwrite(text.data(), 1, text.size(), file_);
 }
 
 void EventLog::Close() {
-    if (file_) std::fclose(file_);
+    if (file_) {
+        WriteEnded(0, true);
+        std::fclose(file_);
+    }
     file_ = nullptr;
+    runs_.clear();
 }
 
 }  // namespace rumbler
