@@ -23,7 +23,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Draws every frame and notes, per frame, its wall time, its start, the scene it ended in and
 // whether a scene load was under way.
@@ -66,7 +68,8 @@ int Run(std::vector<std::string> args, const std::string& script) {
     const auto dir = Folder();
     std::filesystem::remove_all(dir / "data");
     { std::ofstream(dir / "input.txt") << script; }
-    args.insert(args.end(), {"--seed", "7", "--input", (dir / "input.txt").string(), "--data-dir", (dir / "data").string()});
+    args.insert(args.end(), {"--seed", "7", "--input", (dir / "input.txt").string(), "--data-dir",
+                             (dir / "data").string()});
     GarageFrames::frames.clear();
     GarageFrames::enabled = true;
     const int status = RunApplication(args);
@@ -92,7 +95,8 @@ void BM_EnterGarageFromALevel(benchmark::State& state) {
         }
         const auto& f = GarageFrames::frames;
         auto loadStart = std::find_if(f.begin(), f.end(), [](const auto& x) { return x.loading; });
-        auto garage = std::find_if(f.begin(), f.end(), [](const auto& x) { return x.scene == "House"; });
+        auto garage =
+            std::find_if(f.begin(), f.end(), [](const auto& x) { return x.scene == "House"; });
         if (loadStart == f.end() || garage == f.end()) {
             state.SkipWithError("the garage was not reached");
             return;
@@ -106,11 +110,13 @@ BENCHMARK(BM_EnterGarageFromALevel)->Unit(benchmark::kMillisecond)->Iterations(3
 // A drag from right to left and back, over and over, on the open map.
 std::string DragScript(double from, double until) {
     std::ostringstream s;
-    s << "0.5 tap BackMap\n";
+    s << "0.3 key space down\n0.35 key space up\n0.5 tap BackMap\n";  // the key item hung first
     bool left = true;
     for (double t = from; t + 1.1 < until; t += 1.2, left = !left) {
         s << t << " mouse 1500 540 down\n";
-        for (int i = 1; i <= 50; ++i) s << t + 0.02 * i << " mouse " << (left ? 1500 - 24 * i : 300 + 24 * i) << " 540 move\n";
+        for (int i = 1; i <= 50; ++i)
+            s << t + 0.02 * i << " mouse " << (left ? 1500 - 24 * i : 300 + 24 * i)
+              << " 540 move\n";
         s << t + 1.05 << " mouse " << (left ? 300 : 1500) << " 540 up\n";
         if (!left) s << t + 1.06 << " mouse 1500 540 move\n";
     }
@@ -149,7 +155,8 @@ void BM_GarageInAWindow(benchmark::State& state) {
         state.SkipWithError("no window was shown: this needs a display");
         return;
     }
-    const double late = static_cast<double>(std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 1000.0 / 60 * 1.5; }));
+    const double late = static_cast<double>(
+        std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 1000.0 / 60 * 1.5; }));
     state.counters["medianIntervalMs"] = Percentile(gaps, 50);
     state.counters["p95IntervalMs"] = Percentile(gaps, 95);
     state.counters["lateFrames%"] = 100 * late / static_cast<double>(gaps.size());

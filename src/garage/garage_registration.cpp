@@ -5,6 +5,9 @@ namespace rumbler {
 // The garage hub and the map.
 void RegisterGarageLayer() {
     // Component types, by name: their order does not matter.
+    RUMBLER_REGISTER(RegisterDragKey);
+    RUMBLER_REGISTER(RegisterDragMatter);
+    RUMBLER_REGISTER(RegisterDragMatterPlane);
     RUMBLER_REGISTER(RegisterHouseBlueDragonAnim);
     RUMBLER_REGISTER(RegisterHouseDragonAnim);
     RUMBLER_REGISTER(RegisterHousePlane);

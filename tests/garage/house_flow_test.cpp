@@ -3,11 +3,11 @@
 // button → the garage, whose map now shows node 1 done and nodes 2 and 8 open → node 2.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/app/events_file.h"
@@ -36,7 +36,8 @@ int LevelStartFrame(const std::vector<Event>& events, int after = 0) {
 }
 
 int Count(const std::vector<Event>& events, const std::string& name) {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [&](const Event& e) { return e.name == name; }));
 }
 
 // The committed level-1 play with every time moved by `offset` seconds.
@@ -63,14 +64,17 @@ struct GameRun {
 };
 
 // One run with its own input, events and state files; the runs of a test share dir/data.
-GameRun Play(const std::filesystem::path& dir, const std::string& name, const std::string& args, const std::string& script) {
+GameRun Play(const std::filesystem::path& dir, const std::string& name, const std::string& args,
+             const std::string& script) {
     const auto input = dir / (name + ".txt");
     { std::ofstream(input) << script; }
     GameRun r;
-    r.result = RunGame("--headless --seed 7 " + args + " --input " + input.string() + " --events " +
-                       (dir / (name + ".jsonl")).string() + " --state " + (dir / (name + ".json")).string() +
-                       " --data-dir " + (dir / "data").string());
-    if (std::filesystem::exists(dir / (name + ".jsonl"))) r.events = Events(dir / (name + ".jsonl"));
+    r.result =
+        RunGame("--headless --seed 7 " + args + " --input " + input.string() + " --events " +
+                (dir / (name + ".jsonl")).string() + " --state " +
+                (dir / (name + ".json")).string() + " --data-dir " + (dir / "data").string());
+    if (std::filesystem::exists(dir / (name + ".jsonl")))
+        r.events = Events(dir / (name + ".jsonl"));
     if (r.result.status == 0) r.state = nlohmann::json::parse(ReadText(dir / (name + ".json")));
     return r;
 }
@@ -82,7 +86,10 @@ std::map<int, nlohmann::json> Nodes(const nlohmann::json& state) {
     return nodes;
 }
 
-const char* const kToNodeOne = "0.5 tap BackMap\n1.0 tap LevelBtns/1\n1.5 tap GoToGame\n";
+// Space hangs the key item on the vehicle, which opens the way to the map.
+const char* const kHangKey = "0.2 key space down\n0.25 key space up\n";
+const std::string kToNodeOne =
+    std::string(kHangKey) + "0.5 tap BackMap\n1.0 tap LevelBtns/1\n1.5 tap GoToGame\n";
 
 TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     const auto dir = FreshDir("house-flow");
@@ -116,7 +123,8 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     EXPECT_EQ(flow.state["garage"]["plane"], "House");
     EXPECT_EQ(flow.state["garage"]["tab"], 1) << "the garage opens on the collectibles";
     EXPECT_EQ(flow.state["garage"]["openCar"], 0);
-    EXPECT_TRUE(flow.state["garage"]["backMap"].get<bool>()) << "the key item counts as hung";
+    EXPECT_FALSE(flow.state["garage"]["backMap"].get<bool>())
+        << "every visit hangs the key item again";
     EXPECT_EQ(flow.state["game"]["selectLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["PlayerSetLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["压力装置解锁"], 1);
@@ -129,13 +137,15 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     EXPECT_GE(nodes[1]["machine"].get<int>(), 0);
     for (int opened : {2, 8}) {
         EXPECT_TRUE(nodes[opened]["isOpen"].get<bool>()) << opened;
-        EXPECT_TRUE(nodes[opened]["animEnd"].get<bool>()) << opened << " popped in on the map of the garage";
+        EXPECT_TRUE(nodes[opened]["animEnd"].get<bool>())
+            << opened << " popped in on the map of the garage";
     }
     EXPECT_FALSE(nodes[3]["isOpen"].get<bool>());
 
     // Next visit: node 2 is played as content level 2.
-    GameRun next = Play(dir, "next", "--scene House --seconds 4",
-                    "0.5 tap BackMap\n1.0 tap LevelBtns/2\n1.5 tap GoToGame\n");
+    GameRun next =
+        Play(dir, "next", "--scene House --seconds 4",
+             std::string(kHangKey) + "0.5 tap BackMap\n1.0 tap LevelBtns/2\n1.5 tap GoToGame\n");
     const bool contentError = next.result.status == 2;
     if (contentError) {
         // A content level without its layout stops the run with a message that names it.
@@ -156,13 +166,16 @@ TEST(HouseFlow, ThePauseMenuAndTheLostLevelLeadToTheGarage) {
         const char* name;
         const char* script;
     };
-    for (const Case& c : {Case{"pause", "0.5 tap BackBtn\n1.0 tap BackMenuPlane/Tip/Yes\n"},
-                          Case{"lost", "0.5 event GameOver\n1.0 tap LosePlane/Tip/No\n1.5 tap IsLosePlane/BackHouse\n"}}) {
+    for (const Case& c :
+         {Case{"pause", "0.5 tap BackBtn\n1.0 tap BackMenuPlane/Tip/Yes\n"},
+          Case{"lost",
+               "0.5 event GameOver\n1.0 tap LosePlane/Tip/No\n1.5 tap IsLosePlane/BackHouse\n"}}) {
         std::filesystem::create_directories(dir / c.name);
         GameRun r = Play(dir / c.name, c.name, "--scene DriveCar --node 1 --seconds 3", c.script);
         ASSERT_EQ(r.result.status, 0) << c.name << r.result.output;
         EXPECT_EQ(r.state["scene"], "House") << c.name;
-        EXPECT_EQ(r.state["game"]["getMatters"]["getmatters"][0]["index"], 0) << c.name << ": the garage started";
+        EXPECT_EQ(r.state["game"]["getMatters"]["getmatters"][0]["index"], 0)
+            << c.name << ": the garage started";
     }
     std::filesystem::remove_all(dir);
 }
@@ -173,8 +186,8 @@ TEST(HouseFlow, ThePauseMenuAndTheLostLevelLeadToTheGarage) {
 namespace rumbler::testing {
 namespace {
 
-// With the keyboard alone: Enter opens the map, Right chooses the first open node, Enter drives it;
-// on the map Escape comes back to the garage.
+// With the keyboard alone: Space hangs the key item, Enter opens the map, Right chooses the first
+// open node, Enter drives it; on the map Escape comes back to the garage.
 TEST(HouseFlow, TheKeyboardAloneGoesFromTheGarageToTheLevelAndBack) {
     const auto dir = FreshDir("house-keys");
     auto press = [](double t, const char* key) {
@@ -182,16 +195,19 @@ TEST(HouseFlow, TheKeyboardAloneGoesFromTheGarageToTheLevelAndBack) {
         s << t << " key " << key << " down\n" << t + 0.05 << " key " << key << " up\n";
         return s.str();
     };
-    GameRun there = Play(dir, "there", "--scene House --seconds 4",
-                         press(0.5, "enter") + press(1.0, "right") + press(1.5, "enter"));
+    GameRun there =
+        Play(dir, "there", "--scene House --seconds 4",
+             press(0.3, "space") + press(0.5, "enter") + press(1.0, "right") + press(1.5, "enter"));
     ASSERT_EQ(there.result.status, 0) << there.result.output;
     EXPECT_EQ(there.state["scene"], "DriveCar");
     EXPECT_EQ(there.state["game"]["selectLevel"], 1);
     EXPECT_EQ(there.state["prefs"]["PlayerSetLevel"], 1);
-    GameRun map = Play(dir, "map", "--scene House --seconds 2", press(0.5, "enter"));
+    GameRun map =
+        Play(dir, "map", "--scene House --seconds 2", press(0.3, "space") + press(0.5, "enter"));
     ASSERT_EQ(map.result.status, 0) << map.result.output;
     EXPECT_EQ(map.state["garage"]["plane"], "Map");
-    GameRun back = Play(dir, "back", "--scene House --seconds 2", press(0.5, "enter") + press(1.0, "escape"));
+    GameRun back = Play(dir, "back", "--scene House --seconds 2",
+                        press(0.3, "space") + press(0.5, "enter") + press(1.0, "escape"));
     ASSERT_EQ(back.result.status, 0) << back.result.output;
     EXPECT_EQ(back.state["scene"], "House");
     EXPECT_EQ(back.state["garage"]["plane"], "House");

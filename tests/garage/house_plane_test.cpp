@@ -16,7 +16,7 @@ const char* const kColours = "House/SelectPlane/Tools/0/Viewport/Content/";
 const char* const kVariants = "House/SelectPlane/Tools/2/Viewport/Content/";
 
 class HousePlaneTest : public GarageFixture {
-protected:
+  protected:
     HousePlane& house() { return *Find("House").GetComponent<HousePlane>(); }
 };
 
@@ -33,7 +33,8 @@ TEST_F(HousePlaneTest, EveryVisitStartsOnTheCollectiblesTabWithTheFirstVariant) 
     EXPECT_TRUE(game().setMatter.empty());
     EXPECT_EQ(game().getMatters().GetMatterNumber(0), 1);
     EXPECT_EQ(game().getMatters().GetMatterNumber(4), 2) << "unsaved changes are dropped";
-    EXPECT_EQ(prefs().GetString("GetMatter"), "{\"getmatters\":[{\"index\":4,\"number\":2}]}") << "nothing saved";
+    EXPECT_EQ(prefs().GetString("GetMatter"), "{\"getmatters\":[{\"index\":4,\"number\":2}]}")
+        << "nothing saved";
     EXPECT_GE(game().randomMachine, 0);
     EXPECT_LE(game().randomMachine, 3);
     EXPECT_TRUE(Shown("House/SelectPlane/Tips/1/select"));
@@ -58,7 +59,8 @@ TEST_F(HousePlaneTest, EachTabShowsItsPlaneAndItsPalette) {
         EXPECT_EQ(Shown("House/SelectPlane/Revocation"), c.paintButtons);
         EXPECT_EQ(Shown("House/SelectPlane/SaveGraffiti"), c.paintButtons);
         EXPECT_EQ(Shown("House/CarWheelShowFront"), c.frontWheels);
-        for (int g = 0; g < 3; ++g) EXPECT_EQ(Shown("House/SelectPlane/Tools/" + std::to_string(g)), g == c.tab) << g;
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(Shown("House/SelectPlane/Tools/" + std::to_string(g)), g == c.tab) << g;
     }
 }
 
@@ -87,11 +89,13 @@ TEST_F(HousePlaneTest, ChoosingAVariantDressesTheVehicleAndTellsTheLevel) {
         const bool chosen = k == 2;
         EXPECT_EQ(Find("House/CarShow/Shell/" + std::to_string(k)).activeSelf(), chosen) << k;
         EXPECT_EQ(Find("House/CarWheelShowBack/" + std::to_string(k)).activeSelf(), chosen) << k;
-        EXPECT_EQ(Find(std::string(kVariants) + std::to_string(k) + "/select").activeSelf(), chosen) << k;
+        EXPECT_EQ(Find(std::string(kVariants) + std::to_string(k) + "/select").activeSelf(), chosen)
+            << k;
     }
 }
 
-// Every colour of the palette parses; a broken value is logged and gives the parser's failure colour.
+// Every colour of the palette parses; a broken value is logged and gives the parser's failure
+// colour.
 TEST_F(HousePlaneTest, ColoursComeFromTheItemsTagsAsHtmlColours) {
     OpenGarage();
     Click("House/SelectPlane/Tips/0");
@@ -103,8 +107,9 @@ TEST_F(HousePlaneTest, ColoursComeFromTheItemsTagsAsHtmlColours) {
         bool parses;
         Color colour;
     };
-    for (const Case& c : {Case{"#3a86ff", true, {0x3a / 255.f, 0x86 / 255.f, 1, 1}}, Case{"#zz0000", false, {0, 0, 0, 0}},
-                          Case{"#fff", false, {0, 0, 0, 0}}, Case{"3a86ff", false, {0, 0, 0, 0}}}) {
+    for (const Case& c : {Case{"#3a86ff", true, {0x3a / 255.f, 0x86 / 255.f, 1, 1}},
+                          Case{"#zz0000", false, {0, 0, 0, 0}}, Case{"#fff", false, {0, 0, 0, 0}},
+                          Case{"3a86ff", false, {0, 0, 0, 0}}}) {
         Color out;
         EXPECT_EQ(HousePlane::ParseHtmlColor(c.text, out), c.parses) << c.text;
         EXPECT_NEAR(out.r, c.colour.r, 1e-3) << c.text;
@@ -126,19 +131,6 @@ TEST_F(HousePlaneTest, ItemsBehindAnAdAreSimplyAvailableWithoutAnAdService) {
     EXPECT_EQ(prefs().GetInt(purple->adsName), 0);
 }
 
-// Until the hanging plane exists the key item counts as hung: the map button is there at once and
-// the hint hand never comes.
-TEST_F(HousePlaneTest, TheWayToTheMapIsOpenAndTheHintHandStaysAway) {
-    OpenGarage();
-    EXPECT_TRUE(Shown("House/BackMap"));
-    Seconds(6);
-    EXPECT_FALSE(Shown("House/HandAnim"));
-    house().SetMapButton(false);  // the key item taken off again
-    EXPECT_FALSE(Shown("House/BackMap"));
-    EXPECT_TRUE(Shown("House/HandAnim"));
-    Click("House/BackMap");
-}
-
 TEST_F(HousePlaneTest, TheCutAwayShowsOnlyTheUnlockedDevices) {
     prefs().SetInt("压力装置解锁", 1);
     prefs().SetInt("收集装置解锁", 1);
@@ -147,7 +139,8 @@ TEST_F(HousePlaneTest, TheCutAwayShowsOnlyTheUnlockedDevices) {
         EXPECT_TRUE(Shown(std::string("House/CarInside/") + shown)) << shown;
     for (const char* hidden : {"前牵引", "后牵引", "修理装置", "灭火装置", "风帆", "风向标"})
         EXPECT_FALSE(Shown(std::string("House/CarInside/") + hidden)) << hidden;
-    EXPECT_FALSE(Shown("House/CarInside/收集室外壳/收集室外壳")) << "the collection room's shell is off on tab 1";
+    EXPECT_FALSE(Shown("House/CarInside/收集室外壳/收集室外壳"))
+        << "the collection room's shell is off on tab 1";
     Click("House/SelectPlane/Tips/2");
     EXPECT_TRUE(Shown("House/CarInside/收集室外壳/收集室外壳"));
 }
@@ -157,8 +150,9 @@ TEST_F(HousePlaneTest, TappingADragonPlaysAHappyMoveAndItIdlesAfterwards) {
     OpenGarage();
     for (const char* d : {"House/TalkDragon/Dragon", "House/BlueDragon/Anim"}) {
         SCOPED_TRACE(d);
-        Armature* rig = Find(std::string(d) == "House/TalkDragon/Dragon" ? "House/TalkDragon/Dragon/wait/Armature"
-                                                                        : "House/BlueDragon/Anim/Wait")
+        Armature* rig = Find(std::string(d) == "House/TalkDragon/Dragon"
+                                 ? "House/TalkDragon/Dragon/wait/Armature"
+                                 : "House/BlueDragon/Anim/Wait")
                             .GetComponent<Armature>();
         EXPECT_EQ(rig->lastAnimationName(), "1_Standby");
         Click(d);

@@ -10,6 +10,8 @@ import json
 import os
 import sys
 
+from vehicle_hooks import HOOKS
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENE = os.path.join(ROOT, "assets", "scenes", "House.json")
 ROAD = os.path.join(ROOT, "assets", "art", "map", "road_%d.svg")
@@ -204,7 +206,7 @@ def car_inside():
                 note="the vehicle's devices; ShowCarInsidePlane hides those not unlocked yet")
 
 
-def palette_item(k, sprite, size, color=None, count=False, ads=None, tag=None):
+def palette_item(k, sprite, size, color=None, count=False, ads=None, tag=None, show=None):
     own = image(sprite, (color or [1, 1, 1, 1])[:3] + [0])
     comps = [rect((0, 0), size), own, {"type": "CanvasButton"}]
     tools = {"type": "SelectTools"}
@@ -215,7 +217,7 @@ def palette_item(k, sprite, size, color=None, count=False, ads=None, tag=None):
         comps.append({"type": "GetTag", "mainTags": [{"key": "Color", "value": tag}]})
     children = [
         pic("select", "garage/item_select", (0, 0), (size[0] + 30, size[1] + 30), active=False),
-        pic("show", sprite, (0, 0), size, color=color),
+        show or pic("show", sprite, (0, 0), size, color=color),
         pic("needAds", "garage/lock_badge", (size[0] / 2 - 20, size[1] / 2 - 20), (64, 64), active=False),
         node("lock", [rect((0, 0), size)], [node("lockText", [rect((0, 0), size), {"type": "Text", "text": "", "raycastTarget": False}])],
              active=False),
@@ -256,7 +258,8 @@ def tool_group(name, items, cols, cell, rows):
 def select_plane():
     colours = [palette_item(k, "garage/swatch", (130, 130), color=hex_color(c), ads=AD_COLOURS.get(k), tag=c)
                for k, c in enumerate(COLOURS)]
-    matters = [palette_item(k, "items/collectible_%d" % k, (140, 140), count=True) for k in range(COLLECTIBLES)]
+    matters = [palette_item(k, "items/collectible_%d" % k, (140, 140), count=True,
+                            show=key_picture("show", (140, 140)) if k == 0 else None) for k in range(COLLECTIBLES)]
     cars = [palette_item(k, "vehicle/shell_%s" % v, (400, 173)) for k, v in enumerate(VARIANTS)]
     tabs = []
     for k, (icon, cn, en) in enumerate([("garage/tab_paint", "涂色", "Paint"), ("garage/tab_items", "收藏", "Treasures"),
@@ -281,6 +284,29 @@ def select_plane():
             tool_group("2", cars, 1, (0, 210), 3),
         ]),
     ] + paint_buttons, note="the palette at the right edge: three tabs and their groups")
+
+
+def key_picture(name, size, active=None):
+    """The key item's picture with a small tag of the next new level's end-station machine."""
+    tag = (size[0] * 0.3, -size[1] * 0.28)
+    return node(name, [rect((0, 0), size), image("items/collectible_0", raycast=False), {"type": "DragKey"}],
+                [pic(str(m), "station/machine_fixed_%d" % m, tag, (size[0] * 0.5, size[1] * 0.5), active=False)
+                 for m in range(4)], active=active)
+
+
+def collectible_pictures(size):
+    """One picture per collectible number, all hidden: a hook's or the dragged picture's content."""
+    return [key_picture("0", size, active=False)] + [
+        pic(str(k), "items/collectible_%d" % k, (0, 0), size, active=False) for k in range(1, COLLECTIBLES)]
+
+
+def drag_matter():
+    hooks = [node(str(k), [rect(pos, (110, 110)), image("garage/hook_spot"), {"type": "CanvasButton"}],
+                  collectible_pictures((100, 100))) for k, pos in enumerate(HOOKS)]
+    dragged = node("TakeMatter", [rect((0, 0), (130, 130)), {"type": "DragMatter"}], collectible_pictures((130, 130)))
+    return node("DragMatter", [rect(CAR_POS, CAR_SIZE), {"type": "DragMatterPlane"}], hooks + [dragged], active=False,
+                note="the hanging plane over the vehicle: its hooks (a tap takes an item off) and, last, the picture "
+                     "dragged from the palette; drawn over the palette so the picture is seen as it leaves it")
 
 
 def hex_color(h):
@@ -369,11 +395,10 @@ def house():
         wheels("CarWheelShowFront", 1, 0),
         node("DrawCar", [rect(CAR_POS, CAR_SIZE)],
              note="the painting layers' place: the car painting fills it"),
-        node("DragMatter", [rect(CAR_POS, CAR_SIZE)],
-             note="the hanging plane's place: collectible hanging fills it"),
         talking_dragon(),
         blue_dragon(),
         select_plane(),
+        drag_matter(),
         button("BackMap", "garage/btn_map", (-760, -250), (250, 250), [
             words("Label", (0, -150), (300, 60), "去地图", "Map", 46, BROWN),
         ], active=False, anchor=((1, 1), (1, 1)), note="to the map, once the key item hangs on the vehicle"),

@@ -10,6 +10,7 @@ import os
 import sys
 
 from scene_json import obj, spr, write_or_check
+from vehicle_hooks import HOOKS, world
 L_LIFT, L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = "BridgeLift", "CarBody", "CarInside", "CarButton", "Bumper", "CarZone"  # config/physics_layers.json
 
 def box(size, offset=None, trigger=False, **kw):
@@ -227,6 +228,9 @@ interior = obj("汽车内部", [0, 0], [
     obj("风向标", [-1.5, ROOF], [two_state("展开", "收起")], children=[
         obj("收起", [0, 0], [spr("vehicle/wind_vane", 152)]),
         obj("展开", [0, 0], [spr("vehicle/wind_vane", 152)], active=False, rot=-15)]),
+    obj("挂钩", [0, 0], note="the hooks, where the garage's hanging plane shows them; hook k is child k",
+        children=[obj(str(k), world(h), [box([1.0, 1.2], trigger=True), {"type": "MatterPos"}], layer=L_ZONE)
+                  for k, h in enumerate(HOOKS)]),
     obj("外壳", [0, 0], children=[
         obj("收集室外壳", [-4.5, 4.6], [spr("vehicle/collect_shell", 151, color=[1, 1, 1, 0])]),
         obj("汽车外壳", [0, 0], children=[

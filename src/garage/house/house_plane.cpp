@@ -12,6 +12,7 @@
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "shared/ui/canvas_button.h"
+#include "garage/matter/drag_matter_plane.h"
 #include "vehicle/parts/get_tag.h"
 
 namespace rumbler {
@@ -42,24 +43,26 @@ void HousePlane::Init(MenuController& owner) {
     carShell = Ref<GameObject>(self.Find("CarShow/Shell"));
     selectPlane = Ref<SelectPlane>(self.ComponentAt<SelectPlane>("SelectPlane"));
     drawCar = Ref<GameObject>(self.Find("DrawCar"));
-    dragMatter = Ref<GameObject>(self.Find("DragMatter"));
+    dragMatterPlane = Ref<DragMatterPlane>(self.ComponentAt<DragMatterPlane>("DragMatter"));
     showCarInsidePlane = Ref<ShowCarInsidePlane>(self.ComponentAt<ShowCarInsidePlane>("CarInside"));
     if (SelectPlane* palette = selectPlane.get()) palette->Init(*this);
+    if (DragMatterPlane* hanging = dragMatterPlane.get()) hanging->Init(*this);
     if (ShowCarInsidePlane* inside = showCarInsidePlane.get()) inside->Init(*this);
     gotoMap = Ref<CanvasButton>(self.ComponentAt<CanvasButton>("BackMap"));
     MenuController* menu = menuController;
     if (CanvasButton* b = gotoMap.get()) b->onClick = [menu] { menu->GoToMap(); };
     handAnim = Ref<GameObject>(self.Find("HandAnim"));
-    handTimer = UnitManager::Main().Wait(kHandHintSeconds, [hand = handAnim] { SetShown(hand, true); });
-    // The hanging plane is not built yet: the key item counts as hung from the start.
-    SetMapButton(true);
+    handTimer =
+        UnitManager::Main().Wait(kHandHintSeconds, [hand = handAnim] { SetShown(hand, true); });
 }
 
 void HousePlane::ChangeTips(int number) {
     if (number < kColours || number > kVariants) return;
     const bool painting = number != kCollectibles;
+    DragMatterPlane* hanging = dragMatterPlane.get();
+    if (hanging) hanging->CancelDrag();
     SetShown(drawCar, painting);
-    SetShown(dragMatter, !painting);
+    if (hanging) hanging->gameObject().SetActive(!painting);
     if (number == kCollectibles) ChangeMatterShow();
     SetShown(carWheelShowFront, painting);
     if (ShowCarInsidePlane* inside = showCarInsidePlane.get()) inside->ShowGather(painting);
@@ -84,8 +87,9 @@ void HousePlane::ChangeTools(int team, int number, SelectTools& tool) {
     brushColor = colour;
 }
 
-void HousePlane::HandDownTools(int team, int, SelectTools& tool) {
+void HousePlane::HandDownTools(int team, int number, SelectTools& tool) {
     if (team != kCollectibles) return;
+    if (DragMatterPlane* hanging = dragMatterPlane.get()) hanging->SelectMatter(number, tool);
     selectMatter = Ref<SelectTools>(&tool);
     tool.CloseSelect();
 }
@@ -118,7 +122,8 @@ bool HousePlane::ParseHtmlColor(const std::string& text, Color& out) {
     if (text.size() != 7 || text[0] != '#') return false;
     float channels[3];
     for (int i = 0; i < 3; ++i) {
-        int hi = HexDigit(text[static_cast<size_t>(1 + 2 * i)]), lo = HexDigit(text[static_cast<size_t>(2 + 2 * i)]);
+        int hi = HexDigit(text[static_cast<size_t>(1 + 2 * i)]),
+            lo = HexDigit(text[static_cast<size_t>(2 + 2 * i)]);
         if (hi < 0 || lo < 0) return false;
         channels[i] = static_cast<float>(hi * 16 + lo) / 255.f;
     }

@@ -7,21 +7,21 @@
 namespace rumbler {
 
 class CanvasButton;
+class DragMatterPlane;
 class MenuController;
 class SelectPlane;
 class SelectTools;
 class ShowCarInsidePlane;
 
-// The garage plane: the vehicle from the side, its cut-away, the tabbed palette and the way to
-// the map. The painting plane ("DrawCar") and the hanging plane ("DragMatter") are places in the
-// scene that their own components fill; until the hanging plane is there, the key item counts as
-// hung, so the map can always be reached.
+// The garage plane: the vehicle from the side, its cut-away, the tabbed palette, the painting
+// plane ("DrawCar"), the hanging plane ("DragMatter") and the way to the map, which opens once the
+// key item hangs on the vehicle.
 class HousePlane : public Component {
-public:
+  public:
     MenuController* menuController = nullptr;
     Ref<SelectPlane> selectPlane;
-    Ref<GameObject> drawCar;     // "DrawCar": the painting layers
-    Ref<GameObject> dragMatter;  // "DragMatter": the hanging plane
+    Ref<GameObject> drawCar;               // "DrawCar": the painting layers
+    Ref<DragMatterPlane> dragMatterPlane;  // "DragMatter": the hanging plane
     Ref<ShowCarInsidePlane> showCarInsidePlane;
     Ref<SelectTools> selectMatter;  // the collectible last pressed in the palette
     Ref<CanvasButton> gotoMap;      // "BackMap"
@@ -29,7 +29,7 @@ public:
     Ref<GameObject> carWheelShowBack;
     Ref<GameObject> carWheelShowFront;
     Ref<GameObject> handAnim;
-    RoutineHandle handTimer;  // the pending hint for the hand
+    RoutineHandle handTimer;            // the pending hint for the hand
     Color brushColor = Color::White();  // the colour last chosen for painting
     bool isInit = false;
 

@@ -10,6 +10,7 @@
 #include "garage/house/select_tools.h"
 #include "garage/map/level_btn.h"
 #include "garage/map/map_plane.h"
+#include "garage/matter/drag_matter_plane.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
@@ -20,8 +21,11 @@ namespace rumbler {
 
 namespace {
 constexpr int kTabs = 3;
+constexpr int kCollectibleTab = 1;
 
-bool Shown(const CanvasButton* button) { return button && button->gameObject().activeInHierarchy(); }
+bool Shown(const CanvasButton* button) {
+    return button && button->gameObject().activeInHierarchy();
+}
 
 void Click(CanvasButton* button) {
     if (button) button->onClick();
@@ -61,14 +65,27 @@ void MenuKeys::GarageKeys(MenuController& menu) {
         item_ = 0;
         palette->SelectTip(tab_);
     }
-    const int move = in.GetKeyDown(Key::Down) - in.GetKeyDown(Key::Up);
-    if (move == 0 || static_cast<size_t>(tab_) >= palette->selectTools.size()) return;
+    if (static_cast<size_t>(tab_) >= palette->selectTools.size()) return;
     std::vector<SelectTools*> shown;
     for (const Ref<SelectTools>& ref : palette->selectTools[static_cast<size_t>(tab_)])
-        if (SelectTools* t = ref.get(); t && t->gameObject().activeInHierarchy()) shown.push_back(t);
+        if (SelectTools* t = ref.get(); t && t->gameObject().activeInHierarchy())
+            shown.push_back(t);
     if (shown.empty()) return;
+    item_ = std::clamp(item_, 0, static_cast<int>(shown.size()) - 1);
+    if (tab_ == kCollectibleTab) HangingKeys(*house, *shown[static_cast<size_t>(item_)]);
+    const int move = in.GetKeyDown(Key::Down) - in.GetKeyDown(Key::Up);
+    if (move == 0) return;
     item_ = std::clamp(item_ + move, 0, static_cast<int>(shown.size()) - 1);
     Click(shown[static_cast<size_t>(item_)]->button.get());
+}
+
+// Space hangs the chosen collectible on the first empty hook; Backspace takes the last one off.
+void MenuKeys::HangingKeys(HousePlane& house, SelectTools& chosen) {
+    const Input& in = Engine::Current().input;
+    DragMatterPlane* hanging = house.dragMatterPlane.get();
+    if (!hanging) return;
+    if (in.GetKeyDown(Key::Space)) hanging->HangOnFreeHook(chosen.number, chosen);
+    if (in.GetKeyDown(Key::Backspace)) hanging->TakeOffLast();
 }
 
 void MenuKeys::MapKeys(MenuController& menu) {
@@ -88,10 +105,12 @@ void MenuKeys::MapKeys(MenuController& menu) {
     const int chosen = GameManager::Main().playerSetLevel();
     auto at = std::find_if(open.begin(), open.end(), [&](LevelBtn* b) { return b->id == chosen; });
     int index = at == open.end() ? (step > 0 ? 0 : static_cast<int>(open.size()) - 1)
-                                 : std::clamp(static_cast<int>(at - open.begin()) + step, 0, static_cast<int>(open.size()) - 1);
+                                 : std::clamp(static_cast<int>(at - open.begin()) + step, 0,
+                                              static_cast<int>(open.size()) - 1);
     LevelBtn* next = open[static_cast<size_t>(index)];
     Click(next->btn.get());
-    if (auto* rect = next->gameObject().GetComponent<RectTransform>()) map->SetMapPos(-rect->anchoredPosition);
+    if (auto* rect = next->gameObject().GetComponent<RectTransform>())
+        map->SetMapPos(-rect->anchoredPosition);
 }
 
 void RegisterMenuKeys() {

@@ -1,0 +1,21 @@
+"""The vehicle's hooks, where collectibles hang: one list for the garage's picture of the vehicle
+and for the Rumbler itself, so an item hung in the garage rides into the level on the same spot.
+
+Places are canvas units from the centre of the garage's shell picture (1000 x 433 for the
+12 x 5.2 world-unit shell); the Rumbler's hooks lie at the same place on its shell.
+"""
+
+SHELL_CANVAS = (1000, 433)
+SHELL_WORLD = (12.0, 5.2)
+SHELL_CENTRE_WORLD = (0.0, 3.5)  # the shell's centre on the Rumbler's interior
+
+# Two on the upper storey and two on the lower one, in the front half, clear of the devices of the
+# cut-away and at the driver's hand height on the Rumbler's floors; at least 110 units apart.
+HOOKS = [(-40, 60), (80, 60), (200, -70), (330, -70)]
+
+
+def world(hook):
+    """A hook's place on the Rumbler's interior, in world units."""
+    x, y = hook
+    per_unit = SHELL_CANVAS[0] / SHELL_WORLD[0]
+    return [round(SHELL_CENTRE_WORLD[0] + x / per_unit, 3), round(SHELL_CENTRE_WORLD[1] + y / per_unit, 3)]
