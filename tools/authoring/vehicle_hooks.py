@@ -9,9 +9,10 @@ SHELL_CANVAS = (1000, 433)
 SHELL_WORLD = (12.0, 5.2)
 SHELL_CENTRE_WORLD = (0.0, 3.5)  # the shell's centre on the Rumbler's interior
 
-# Two on the upper storey and two on the lower one, in the front half, clear of the devices of the
-# cut-away and at the driver's hand height on the Rumbler's floors; at least 110 units apart.
-HOOKS = [(-40, 60), (80, 60), (200, -70), (330, -70)]
+# Along the upper storey's front half, above the windows, out of the way of the devices, the
+# cut-away's pictures and the lower storey where most carrying happens; the driver on the upper
+# floor reaches them. 120 units apart.
+HOOKS = [(-60, 140), (60, 140), (180, 140), (300, 140)]
 
 
 def world(hook):

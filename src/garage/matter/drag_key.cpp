@@ -16,6 +16,8 @@ void DragKey::Start() {
     });
 }
 
-void RegisterDragKey() { RegisterComponent<DragKey>("DragKey"); }
+void RegisterDragKey() {
+    RegisterComponent<DragKey>("DragKey");
+}
 
 }  // namespace rumbler

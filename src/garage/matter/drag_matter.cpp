@@ -39,6 +39,8 @@ void DragMatter::EndDrag() {
     onDragEnd(*this, own ? own->anchoredPosition : pos);
 }
 
-void RegisterDragMatter() { RegisterComponent<DragMatter>("DragMatter"); }
+void RegisterDragMatter() {
+    RegisterComponent<DragMatter>("DragMatter");
+}
 
 }  // namespace rumbler

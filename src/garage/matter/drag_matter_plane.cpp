@@ -6,16 +6,15 @@
 #include "garage/house/house_plane.h"
 #include "garage/house/select_tools.h"
 #include "garage/matter/drag_matter.h"
-#include "shared/ui/canvas_button.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/rect_transform.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 
 namespace {
 constexpr int kKeyItem = 0;
-const ComponentRegistration<DragMatterPlane> kRegistration{"DragMatterPlane"};
 }  // namespace
 
 void DragMatterPlane::Init(HousePlane& owner) {
@@ -159,6 +158,8 @@ void DragMatterPlane::TakeOffLast() {
         }
 }
 
-void RegisterDragMatterPlane() { RegisterComponent<DragMatterPlane>("DragMatterPlane"); }
+void RegisterDragMatterPlane() {
+    RegisterComponent<DragMatterPlane>("DragMatterPlane");
+}
 
 }  // namespace rumbler
