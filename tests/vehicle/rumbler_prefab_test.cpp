@@ -10,7 +10,10 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_joint.h"
 #include "platform/scene/scene_files.h"
+#include "platform/scene/templates.h"
+#include "shared/items/take_matter.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/parts/device_btn.h"
 
 namespace rumbler {
 namespace {
@@ -26,7 +29,7 @@ struct PowerHold : Component {
 };
 
 class RumblerPrefab : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject* body = nullptr;
     GameObject* interior = nullptr;
@@ -52,7 +55,8 @@ protected:
         for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) {
             engine.RunFrame(kFrame);
             lowestBody = std::min(lowestBody, body->transform().position().y);
-            for (GameObject* w : wheels) lowestWheel = std::min(lowestWheel, w->transform().position().y);
+            for (GameObject* w : wheels)
+                lowestWheel = std::min(lowestWheel, w->transform().position().y);
         }
     }
     float x() const { return body->transform().position().x; }
@@ -66,7 +70,8 @@ TEST_F(RumblerPrefab, DrivesForwardOnItsWheelsAndBrakesToRest) {
     EXPECT_GT(x() - start, 6) << "driven 2.5 s at full power";
     // The wheels stay in their arches: each keeps its joint's place along the body.
     for (WheelJoint* joint : body->GetComponents<WheelJoint>()) {
-        const Vec2 wheel = body->transform().InverseTransformPoint(joint->connectedBody->transform().position().xy());
+        const Vec2 wheel = body->transform().InverseTransformPoint(
+            joint->connectedBody->transform().position().xy());
         EXPECT_NEAR(wheel.x, joint->anchor.x, 0.05f) << joint->connectedBody->gameObject().name;
     }
     EXPECT_NEAR(interior->transform().position().x, x(), 0.5f) << "the interior rides along";
@@ -79,6 +84,76 @@ TEST_F(RumblerPrefab, DrivesForwardOnItsWheelsAndBrakesToRest) {
     EXPECT_LT(std::abs(x() - braked), 0.1f) << "at rest 3 s after braking";
     EXPECT_GT(lowestWheel, 0.6f) << "wheels of radius 0.9 stay on the ground at y 0";
     EXPECT_GT(lowestBody, 1.0f) << "the body stays above its wheels";
+}
+
+// On the hill the vehicle pitches, and its push buttons pitch with it: a button left upright in
+// the world meets the tilted driver at an angle and lets him walk through it unpressed.
+TEST_F(RumblerPrefab, ItsButtonsPitchWithTheVehicleOnAHill) {
+    Run(1);
+    // Each button's turn within the vehicle, on the flat.
+    std::vector<std::pair<DeviceBtn*, float>> buttons;
+    for (DeviceBtn* button : interior->GetComponentsInChildren<DeviceBtn>())
+        buttons.emplace_back(button,
+                             button->transform().rotation() - interior->transform().rotation());
+    ASSERT_GE(buttons.size(), 3u);
+    engine.world.CreateObject("power hold").AddComponent<PowerHold>();
+    float steepest = 0;
+    for (int i = 0; i < 400 && x() < 40; ++i) {
+        Run(kFrame);
+        const float pitch = interior->transform().rotation();
+        if (std::abs(pitch) < std::abs(steepest)) continue;
+        steepest = pitch;
+        for (auto [button, within] : buttons) {
+            const float turned =
+                std::remainder(button->transform().rotation() - pitch - within, 360.f);
+            EXPECT_NEAR(turned, 0, 1.f) << button->gameObject().name << " at a pitch of " << pitch;
+        }
+    }
+    EXPECT_GT(std::abs(steepest), 8.f) << "the hill pitches the vehicle";
+}
+
+// A cube lying at the open back of the ground floor, pressed onto it as while the driver rides,
+// stays on board over the hill: the kerb there stops it, where it would slide out uphill.
+TEST_F(RumblerPrefab, ALooseItemAtTheOpenBackStaysOnBoardOverTheHill) {
+    Run(1);
+    GameObject* room = interior->Find("汽车停留室");
+    ASSERT_NE(room, nullptr);
+    GameObject* cube = Templates::Instantiate("Fuel/Small", room);
+    ASSERT_NE(cube, nullptr);
+    cube->transform().SetLocalPosition({-6.1f, 1.4f, 0});
+    Run(kFrame);
+    cube->GetComponent<Rigidbody>()->gravityScale = TakeMatter::kGravityInCar;
+    engine.world.CreateObject("power hold").AddComponent<PowerHold>();
+    float farthestBack = 0;
+    while (x() < 50 && engine.time.time < 30) {
+        Run(kFrame);
+        const Vec2 at =
+            interior->transform().InverseTransformPoint(cube->transform().position().xy());
+        farthestBack = std::min(farthestBack, at.x);
+    }
+    EXPECT_GT(x(), 45.f) << "over the hill";
+    const Vec2 at = interior->transform().InverseTransformPoint(cube->transform().position().xy());
+    EXPECT_GT(farthestBack, -6.6f) << "the floor ends at -6.6";
+    EXPECT_GT(at.y, 1.f) << "on the floor";
+}
+
+// Loose items lying on the road ahead are no obstacle that harms the vehicle: it bumps into them,
+// no device loses health or catches fire.
+TEST_F(RumblerPrefab, ItemsLyingOnTheRoadDoNotDamageTheVehicle) {
+    Run(1);
+    const char* items[] = {"Fuel/Large", "SpecialFuel/3", "Level/RepairPackage"};
+    float at = 8;
+    for (const char* item : items) {
+        GameObject* o = Templates::Instantiate(item);
+        ASSERT_NE(o, nullptr) << item;
+        o->transform().SetPosition({at, 0.4f, 0});
+        at += 3;
+    }
+    engine.world.CreateObject("power hold").AddComponent<PowerHold>();
+    Run(4);
+    EXPECT_GT(x(), at) << "drove up to the items";
+    float healthMax = 0;
+    EXPECT_EQ(CarController::Main->GetMinDisaster(healthMax), 1500.f);
 }
 
 }  // namespace

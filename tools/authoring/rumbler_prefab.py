@@ -37,7 +37,7 @@ def button(name, pos, path, push=(1, 0), rot=90):
     # of their direction, and these points run up the world for 90 and down for -90.
     face = [[-0.3, BTN_HALF_WIDTH], [0.3, BTN_HALF_WIDTH]]
     return obj(name, pos, [
-        {"type": "Rigidbody", "mass": 1, "gravityScale": 0, "freezeRotation": True, "linearDrag": 2},
+        {"type": "Rigidbody", "mass": 1, "gravityScale": 0, "linearDrag": 2},
         {"type": "EdgeCollider", "points": face}, spr("vehicle/button", 114), {"type": "DeviceBtn", "setDistance": 0.1, "letThrough": True}],
         layer=L_BTN, rot=rot)
 
@@ -105,6 +105,8 @@ colliders = obj("汽车内部碰撞器", [0, 0], layer=L_IN, children=[
     floor("二层地板", -5.9, 5.9, FLOOR2),
     obj("屋顶", [0, ROOF + 0.1], [box([12, 0.2])], layer=L_IN),
     obj("后墙", [-6.0, 4.3], [box([0.2, 3.4])], layer=L_IN),
+    obj("物品挡条", [-6.5, FLOOR1 + 0.2], [box([0.1, 0.4])], layer="ItemStop",
+        note="the ground floor's open back: loose items lying on the floor stop here on a hill, the driver walks over it"),
     obj("动力挡板", [4.58, FLOOR1 + 0.65], [box([0.26, 1.3])], layer=L_IN,
         note="stops the driver where the power lever is fully pushed, so he holds it there and never squeezes past it"),
     obj("前墙", [6.0, 3.5], [box([0.2, 5.0])], layer=L_IN),
