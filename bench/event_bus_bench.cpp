@@ -28,5 +28,22 @@ void BM_Send(benchmark::State& state) {
 }
 BENCHMARK(BM_Send)->Arg(0)->Arg(1);
 
+// A long level starting: every one of its N items registers under the same two names.
+void BM_RegisterManyUnderOneName(benchmark::State& state) {
+    Engine engine;
+    const int items = static_cast<int>(state.range(0));
+    std::vector<GameObject*> hosts;
+    for (int i = 0; i < items; ++i) hosts.push_back(&GameObject::Create("item"));
+    for (auto _ : state) {
+        EventSystemManager bus;
+        for (GameObject* host : hosts) {
+            bus.AddEvent(host, "PlayerInTheCar", [] {});
+            bus.AddEvent(host, "PlayerOutTheCar", [] {});
+        }
+        benchmark::DoNotOptimize(bus.ListenerCount("PlayerInTheCar"));
+    }
+}
+BENCHMARK(BM_RegisterManyUnderOneName)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace rumbler

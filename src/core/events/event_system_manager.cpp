@@ -25,6 +25,7 @@ void EventSystemManager::RemoveFrom(const std::string& name, Pred dead) {
         list.entries.erase(removed, list.entries.end());
         ++list.version;
     }
+    list.cleanedSize = list.entries.size();
     if (list.entries.empty()) events_.erase(it);
 }
 
@@ -42,6 +43,17 @@ void EventSystemManager::BeforeCall(const std::string& name) {
         return;
     }
     RemoveFrom(name, [](const MainEvent& e) { return !e.HostExists(); });
+}
+
+void EventSystemManager::BeforeAdd(const std::string& name) {
+    if (fullCleanup_ || ++callsSinceSweep_ >= kSweepInterval) {
+        ClearNull();
+        return;
+    }
+    constexpr size_t kSmallList = 8;
+    auto it = events_.find(name);
+    if (it != events_.end() && it->second->entries.size() >= 2 * std::max(it->second->cleanedSize, kSmallList))
+        RemoveFrom(name, [](const MainEvent& e) { return !e.HostExists(); });
 }
 
 bool EventSystemManager::Send(const std::string& message) {
@@ -67,7 +79,7 @@ bool EventSystemManager::Send(const std::string& message) {
 
 void EventSystemManager::AddEvent(GameObject* target, const std::string& eventName,
                                   std::function<void()> action) {
-    BeforeCall(eventName);
+    BeforeAdd(eventName);
     if (!action) action = [] {};
     if (auto owed = waitSend_.find(eventName); owed != waitSend_.end()) {
         int count = owed->second;

@@ -13,10 +13,10 @@ namespace rumbler {
 // The process-wide event bus: actions registered under an event name run, in registration
 // order, inside the call that sends the name.
 //
-// Registrations whose host has gone are never run and are dropped lazily: a send or a
-// registration cleans the lists it touches, and a full sweep runs every so often, instead of
-// walking every registration of every name on each call. The results are the same as a full
-// walk each time: a dead registration is invisible to every operation.
+// Registrations whose host has gone are never run and are dropped lazily: a send cleans the list
+// it touches, a registration the list it grows once that has doubled, and a full sweep runs every
+// so often, instead of walking every registration of every name on each call. The results are
+// the same as a full walk each time: a dead registration is invisible to every operation.
 class EventSystemManager {
 public:
     // The bus of the running game, created on first use and never destroyed.
@@ -51,6 +51,7 @@ private:
     struct List {
         std::vector<MainEvent> entries;
         unsigned long long version = 0;  // changes with every add or removal
+        size_t cleanedSize = 0;          // entries left by the last clean-up of this list
     };
     std::map<std::string, std::shared_ptr<List>, std::less<>> events_;
     std::map<std::string, int, std::less<>> waitSend_;
@@ -59,6 +60,10 @@ private:
 
     void ClearNull();
     void BeforeCall(const std::string& name);
+    // A registration cleans its name's list only once the list has doubled since its last
+    // clean-up, so thousands of listeners under one name (a long level's items) register in
+    // linear time.
+    void BeforeAdd(const std::string& name);
     // Removes entries matching `dead`; drops the name when its list is left empty.
     template <class Pred>
     void RemoveFrom(const std::string& name, Pred dead);

@@ -13,10 +13,7 @@ struct MainEvent {
     std::function<void()> action;
 
     // A host that was destroyed, or never set, no longer exists.
-    bool HostExists() const {
-        auto h = host.lock();
-        return h != nullptr;
-    }
+    bool HostExists() const { return !host.expired(); }
     bool HostIs(const GameObject* target) const {
         auto h = host.lock();
         return h && h.get() == target;
