@@ -1,6 +1,7 @@
 // Level files: a 15-minute level (3,000 placed objects, 500 hill points) parsed, expanded and
 // built at once; the same level loaded in the background as the driving scene loads it, with its
-// longest frame; and the asset check over 45 such levels.
+// longest frame; the level's first second once the game switches it on; and the asset check over
+// 45 such levels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,10 +106,10 @@ void BM_BackgroundLoadOfALevelLongestFrame(benchmark::State& state) {
         while (engine.world.activeSceneName() != "Drive") {
             auto t0 = Clock::now();
             loader.BeginFrame();
+            if (loader.isDone()) engine.world.ApplyPendingScene();  // the switch, at the end of that frame
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             longest = std::max(longest, ms);
             total += ms;
-            if (loader.isDone()) engine.world.ApplyPendingScene();
         }
         state.PauseTiming();
         engine.world.Clear();
@@ -119,6 +120,46 @@ void BM_BackgroundLoadOfALevelLongestFrame(benchmark::State& state) {
     state.counters["loader_ms_per_load"] = total / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BackgroundLoadOfALevelLongestFrame)->Unit(benchmark::kMillisecond);
+
+// The level coming to life as the game starts it: its layout switched on (every object awakes and
+// starts, its bodies join the physics world), then its first second of frames, the longest
+// reported. The level's 2,000 props are fuel cubes that fall onto the road and come to rest.
+void BM_StartOfAFifteenMinuteLevel(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); };
+    double longest = 0, switchOn = 0, settled = 0;
+    LevelSlots::SetChooser([] { return std::optional<PlayedLevel>({"forest/1", "content level 1"}); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine engine;
+        ContentLibrary library(OneLevel());
+        BuildSceneFromFile(engine.world, "Drive", library);
+        GameObject* layout = engine.world.Find("关卡/森林/1");
+        if (!layout) {
+            state.SkipWithError("the level's layout was not built");
+            break;
+        }
+        state.ResumeTiming();
+        auto frameStart = Clock::now();
+        layout->SetActive(true);
+        switchOn = std::max(switchOn, ms(frameStart));
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame > 0) frameStart = Clock::now();
+            engine.RunFrame(1.0 / 60);
+            const double took = ms(frameStart);  // the first frame includes the switch-on
+            longest = std::max(longest, took);
+            if (frame == 59) settled = std::max(settled, took);
+        }
+        state.PauseTiming();
+        engine.world.Clear();
+        state.ResumeTiming();
+    }
+    LevelSlots::SetChooser({});
+    state.counters["switch_on_ms"] = switchOn;
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["frame_60_ms"] = settled;
+}
+BENCHMARK(BM_StartOfAFifteenMinuteLevel)->Unit(benchmark::kMillisecond);
 
 // --check-assets over 45 fifteen-minute levels (and the scenes and templates of the folder).
 void BM_CheckFortyFiveLevels(benchmark::State& state) {

@@ -27,6 +27,7 @@ public:
     void Step();
     void RunAll();
     bool built() const { return built_; }
+    std::vector<std::shared_ptr<const LoadedLevel>> TakeBuiltLevels() { return builder_.TakeBuiltLevels(); }
     float progress() const;  // 0..1 of the objects built
     // Applies the settings, then moves the objects into the active scene; they awake now, and a
     // top-level object's Awake can already find every other one.

@@ -14,7 +14,8 @@ SceneLoader::SceneLoader() {
 }
 
 SceneLoader::~SceneLoader() {
-    if (parse_.valid()) parse_.wait();
+    Cancel();
+    if (release_.valid()) release_.wait();
 }
 
 void SceneLoader::LoadSceneAsync(const std::string& name, ContentLibrary& library) {
@@ -26,13 +27,21 @@ void SceneLoader::LoadSceneAsync(const std::string& name, ContentLibrary& librar
     }
     name_ = name;
     library_ = &library;
-    parse_ = std::async(std::launch::async, [&library, name, playing = LevelSlots::Playing()] {
-        return PrepareScene(library, name, playing);
+    // A thread of its own rather than std::async: taking the result must not wait for the thread
+    // to end, which on a busy machine can take longer than a frame. It is joined at the next load.
+    std::promise<PreparedScene> result;
+    parse_ = result.get_future();
+    parser_ = std::thread([&library, name, playing = LevelSlots::Playing(), result = std::move(result)]() mutable {
+        try {
+            result.set_value(PrepareScene(library, name, playing));
+        } catch (...) {
+            result.set_exception(std::current_exception());
+        }
     });
 }
 
 void SceneLoader::Cancel() {
-    if (parse_.valid()) parse_.wait();
+    if (parser_.joinable()) parser_.join();
     parse_ = {};
     build_.reset();
     name_.clear();
@@ -86,6 +95,13 @@ bool SceneLoader::ActivateFinished(World& /*world*/, const std::string& name) {
     name_.clear();
     switchRequested_ = false;
     build->Activate();
+    // The level trees are freed on a worker: a long level's takes longer than a frame may.
+    std::vector<std::shared_ptr<const LoadedLevel>> levels = build->TakeBuiltLevels();
+    build.reset();
+    if (!levels.empty()) {
+        if (release_.valid()) release_.wait();
+        release_ = std::async(std::launch::async, [levels = std::move(levels)]() mutable { levels.clear(); });
+    }
     return true;
 }
 

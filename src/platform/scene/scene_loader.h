@@ -2,6 +2,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/app/engine_system.h"
 #include "platform/scene/content_library.h"
@@ -50,8 +51,10 @@ private:
     std::string name_;
     ContentLibrary* library_ = nullptr;
     std::future<PreparedScene> parse_;
+    std::thread parser_;
     ErrorSink errors_;
     std::unique_ptr<SceneBuild> build_;
+    std::future<void> release_;  // frees the last load's level trees
     bool switchRequested_ = false;
 
     bool ReceiveParsedFile(World& world);

@@ -196,8 +196,10 @@ GameObject* TreeBuilder::BuildLevelSlot(const nlohmann::json& node, GameObject& 
             return nullptr;
         }
     }
-    auto inner = std::make_shared<Scope>(Scope{loaded.tree, nullptr, false, scope->prefabChain});
-    GameObject* root = BuildNode(loaded.tree->json, parent, inner, parentPath, later);
+    auto kept = std::make_shared<const LoadedLevel>(std::move(loaded));
+    builtLevels_.push_back(kept);
+    auto inner = std::make_shared<Scope>(Scope{kept->tree, nullptr, false, scope->prefabChain});
+    GameObject* root = BuildNode(kept->tree->json, parent, inner, parentPath, later);
     if (root) root->name = name;
     return root;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,10 @@ public:
 
     // A level already read and expanded (on a loading thread), used when its slot is built.
     void ProvideLevel(const std::string& path, LoadedLevel level) { prepared_[path] = std::move(level); }
+    // The levels built so far, handed over: a long level's expanded tree is thousands of
+    // allocations, which the caller may free away from the frame (the builder keeps them until now,
+    // so its last step does not free them).
+    std::vector<std::shared_ptr<const LoadedLevel>> TakeBuiltLevels() { return std::exchange(builtLevels_, {}); }
     // Whether a scene's objects hold a slot for the level file `path`.
     static bool HasLevelSlot(const nlohmann::json& nodes, const std::string& path, int depth = 0);
 
@@ -76,6 +81,7 @@ private:
     FieldContext context_;
     size_t objectsBuilt_ = 0;
     std::map<std::string, LoadedLevel> prepared_;
+    std::vector<std::shared_ptr<const LoadedLevel>> builtLevels_;
     // What the field being set belongs to, for reference paths it reads.
     std::shared_ptr<Scope> fieldScope_;
     GameObject* fieldObject_ = nullptr;
