@@ -8,6 +8,7 @@ void RegisterGarageLayer() {
     RUMBLER_REGISTER(RegisterDragKey);
     RUMBLER_REGISTER(RegisterDragMatter);
     RUMBLER_REGISTER(RegisterDragMatterPlane);
+    RUMBLER_REGISTER(RegisterDrawCarPlane);
     RUMBLER_REGISTER(RegisterHouseBlueDragonAnim);
     RUMBLER_REGISTER(RegisterHouseDragonAnim);
     RUMBLER_REGISTER(RegisterHousePlane);
@@ -15,6 +16,8 @@ void RegisterGarageLayer() {
     RUMBLER_REGISTER(RegisterMapPlane);
     RUMBLER_REGISTER(RegisterMenuController);
     RUMBLER_REGISTER(RegisterMenuKeys);
+    RUMBLER_REGISTER(RegisterPaintingGraffiti);
+    RUMBLER_REGISTER(RegisterSaveGraffiti);
     RUMBLER_REGISTER(RegisterSelectPlane);
     RUMBLER_REGISTER(RegisterSelectTips);
     RUMBLER_REGISTER(RegisterSelectTools);

@@ -14,6 +14,7 @@ void RegisterVehicleLayer() {
     RUMBLER_REGISTER(RegisterDriveController);
     RUMBLER_REGISTER(RegisterFuelDevice);
     RUMBLER_REGISTER(RegisterGatherDevice);
+    RUMBLER_REGISTER(RegisterGetCarPaint);
     RUMBLER_REGISTER(RegisterGetCarSpeed);
     RUMBLER_REGISTER(RegisterGetCollision);
     RUMBLER_REGISTER(RegisterGetDeviceTools);

@@ -10,7 +10,7 @@ import json
 import os
 import sys
 
-from vehicle_hooks import HOOKS
+from vehicle_hooks import HOOKS, PAINT_NAMES, PAINT_SIZE
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENE = os.path.join(ROOT, "assets", "scenes", "House.json")
@@ -181,6 +181,23 @@ def wheels(name, shade, lift):
                           for i, x in enumerate(WHEEL_XS)],
                          active=k == 0))
     return node(name, [rect(CAR_POS, CAR_SIZE)], sets)
+
+
+BRUSH_RADIUS = 12  # painting pixels: a child's fingertip on a phone
+
+
+def draw_car():
+    """The painting plane: per variant its shell (drawn by CarShow; here only its outline for the cut
+    at saving) and the painting layer at the shell picture's own pixel size, scaled onto it."""
+    scale = round(CAR_SIZE[0] / PAINT_SIZE[0], 5)
+    shells = [node(str(k), [stretch(), image("vehicle/shell_%s" % v, [1, 1, 1, 0], raycast=False),
+                            {"type": "SaveGraffiti", "saveName": PAINT_NAMES[k]}], [
+        node("drow", [rect((0, 0), PAINT_SIZE), {"type": "RawImage", "color": [1, 1, 1, 1]},
+                      {"type": "PaintingGraffiti", "color": hex_color(COLOURS[0]), "radius": BRUSH_RADIUS}],
+             scale=[scale, scale, 1], active=False),
+    ], active=k == 0) for k, v in enumerate(VARIANTS)]
+    return node("DrawCar", [rect(CAR_POS, CAR_SIZE), {"type": "DrawCarPlane"}], shells,
+                note="the painting plane: a painting layer over each variant's shell, shown on the paint tab")
 
 
 def car_inside():
@@ -391,10 +408,9 @@ def house():
             node("Shell", [stretch()], [pic(str(k), "vehicle/shell_%s" % v, (0, 0), CAR_SIZE, active=k == 0)
                                         for k, v in enumerate(VARIANTS)]),
         ]),
+        draw_car(),
         car_inside(),
         wheels("CarWheelShowFront", 1, 0),
-        node("DrawCar", [rect(CAR_POS, CAR_SIZE)],
-             note="the painting layers' place: the car painting fills it"),
         talking_dragon(),
         blue_dragon(),
         select_plane(),

@@ -10,7 +10,7 @@ import os
 import sys
 
 from scene_json import obj, spr, write_or_check
-from vehicle_hooks import HOOKS, world
+from vehicle_hooks import HOOKS, PAINT_NAMES, PAINT_SIZE, SHELL_WORLD, world
 L_LIFT, L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = "BridgeLift", "CarBody", "CarInside", "CarButton", "Bumper", "CarZone"  # config/physics_layers.json
 
 def box(size, offset=None, trigger=False, **kw):
@@ -236,9 +236,13 @@ interior = obj("汽车内部", [0, 0], [
     obj("外壳", [0, 0], children=[
         obj("收集室外壳", [-4.5, 4.6], [spr("vehicle/collect_shell", 151, color=[1, 1, 1, 0])]),
         obj("汽车外壳", [0, 0], children=[
-            obj("森林", [0, 3.5], [spr("vehicle/shell_forest", 150, color=[1, 1, 1, 0])], active=False),
-            obj("沙漠", [0, 3.5], [spr("vehicle/shell_desert", 150, color=[1, 1, 1, 0])], active=False),
-            obj("雪山", [0, 3.5], [spr("vehicle/shell_snow", 150, color=[1, 1, 1, 0])], active=False)])]),
+            obj(name, [0, 3.5], [spr("vehicle/shell_%s" % art, 150, color=[1, 1, 1, 0])], active=False, children=[
+                # the garage's painting, its bottom-left corner on the shell's, a little nearer than the shell
+                obj("涂鸦", [-SHELL_WORLD[0] / 2, -SHELL_WORLD[1] / 2, -1],
+                    [{"type": "SpriteRenderer", "sprite": "", "sortingOrder": 150, "color": [1, 1, 1, 0]},
+                     {"type": "GetCarPaint", "getName": paint, "width": PAINT_SIZE[0], "height": PAINT_SIZE[1]}],
+                    scale=round(SHELL_WORLD[0] * 100 / PAINT_SIZE[0], 4))])
+            for name, art, paint in zip(["森林", "沙漠", "雪山"], ["forest", "desert", "snow"], PAINT_NAMES)])]),
     obj("惩罚", [0, ROOF + 3.0], [spr("vehicle/punish", 160)], active=False)])
 
 # Slider anchors: the button's rest point in the interior's frame.

@@ -20,3 +20,8 @@ def world(hook):
     x, y = hook
     per_unit = SHELL_CANVAS[0] / SHELL_WORLD[0]
     return [round(SHELL_CENTRE_WORLD[0] + x / per_unit, 3), round(SHELL_CENTRE_WORLD[1] + y / per_unit, 3)]
+
+# The painted shells: the garage paints a layer of the shell's own pixel size (1200 x 520) and saves
+# it under these names, one per vehicle variant in variant order; the Rumbler shows each on its shell.
+PAINT_SIZE = (1200, 520)
+PAINT_NAMES = ["涂鸦_森林", "涂鸦_沙漠", "涂鸦_雪山"]

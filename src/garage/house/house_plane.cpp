@@ -8,11 +8,12 @@
 #include "garage/house/select_plane.h"
 #include "garage/house/select_tools.h"
 #include "garage/house/show_car_inside_plane.h"
+#include "garage/matter/drag_matter_plane.h"
+#include "garage/paint/draw_car_plane.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "shared/ui/canvas_button.h"
-#include "garage/matter/drag_matter_plane.h"
 #include "vehicle/parts/get_tag.h"
 
 namespace rumbler {
@@ -42,10 +43,11 @@ void HousePlane::Init(MenuController& owner) {
     carWheelShowFront = Ref<GameObject>(self.Find("CarWheelShowFront"));
     carShell = Ref<GameObject>(self.Find("CarShow/Shell"));
     selectPlane = Ref<SelectPlane>(self.ComponentAt<SelectPlane>("SelectPlane"));
-    drawCar = Ref<GameObject>(self.Find("DrawCar"));
+    drawCarPlane = Ref<DrawCarPlane>(self.ComponentAt<DrawCarPlane>("DrawCar"));
     dragMatterPlane = Ref<DragMatterPlane>(self.ComponentAt<DragMatterPlane>("DragMatter"));
     showCarInsidePlane = Ref<ShowCarInsidePlane>(self.ComponentAt<ShowCarInsidePlane>("CarInside"));
     if (SelectPlane* palette = selectPlane.get()) palette->Init(*this);
+    if (DrawCarPlane* painting = drawCarPlane.get()) painting->Init(*this);
     if (DragMatterPlane* hanging = dragMatterPlane.get()) hanging->Init(*this);
     if (ShowCarInsidePlane* inside = showCarInsidePlane.get()) inside->Init(*this);
     gotoMap = Ref<CanvasButton>(self.ComponentAt<CanvasButton>("BackMap"));
@@ -61,7 +63,10 @@ void HousePlane::ChangeTips(int number) {
     const bool painting = number != kCollectibles;
     DragMatterPlane* hanging = dragMatterPlane.get();
     if (hanging) hanging->CancelDrag();
-    SetShown(drawCar, painting);
+    if (DrawCarPlane* shells = drawCarPlane.get()) {
+        shells->gameObject().SetActive(painting);
+        number == kColours ? shells->OpenDraw() : shells->CloseDraw();
+    }
     if (hanging) hanging->gameObject().SetActive(!painting);
     if (number == kCollectibles) ChangeMatterShow();
     SetShown(carWheelShowFront, painting);
@@ -71,6 +76,7 @@ void HousePlane::ChangeTips(int number) {
 void HousePlane::ChangeTools(int team, int number, SelectTools& tool) {
     if (team == kVariants) {
         if (SelectPlane* palette = selectPlane.get()) palette->openCar = number;
+        if (DrawCarPlane* shells = drawCarPlane.get()) shells->ChangeShowCar(number);
         for (const Ref<GameObject>& set : {carShell, carWheelShowBack, carWheelShowFront})
             if (GameObject* o = set.get()) OpenChild(*o, number);
         GameManager& game = GameManager::Main();
@@ -85,6 +91,19 @@ void HousePlane::ChangeTools(int team, int number, SelectTools& tool) {
     Color colour;
     if (!ParseHtmlColor("#" + value, colour)) Log::Error("颜色解析失败,解析失败的颜色为" + value);
     brushColor = colour;
+    if (DrawCarPlane* shells = drawCarPlane.get()) shells->ChangeColor(colour);
+}
+
+void HousePlane::Revocation() {
+    if (DrawCarPlane* shells = drawCarPlane.get()) shells->Revocation();
+}
+
+void HousePlane::ClearAll() {
+    if (DrawCarPlane* shells = drawCarPlane.get()) shells->ClearAll();
+}
+
+void HousePlane::SaveGraffiti() {
+    if (DrawCarPlane* shells = drawCarPlane.get()) shells->SaveGraffiti();
 }
 
 void HousePlane::HandDownTools(int team, int number, SelectTools& tool) {

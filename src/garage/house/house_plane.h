@@ -8,6 +8,7 @@ namespace rumbler {
 
 class CanvasButton;
 class DragMatterPlane;
+class DrawCarPlane;
 class MenuController;
 class SelectPlane;
 class SelectTools;
@@ -20,7 +21,7 @@ class HousePlane : public Component {
   public:
     MenuController* menuController = nullptr;
     Ref<SelectPlane> selectPlane;
-    Ref<GameObject> drawCar;               // "DrawCar": the painting layers
+    Ref<DrawCarPlane> drawCarPlane;        // "DrawCar": the painting layers
     Ref<DragMatterPlane> dragMatterPlane;  // "DragMatter": the hanging plane
     Ref<ShowCarInsidePlane> showCarInsidePlane;
     Ref<SelectTools> selectMatter;  // the collectible last pressed in the palette
@@ -38,9 +39,9 @@ class HousePlane : public Component {
     void ChangeTools(int team, int number, SelectTools& tool);
     void HandDownTools(int team, int number, SelectTools& tool);
     void MatterBack();
-    void Revocation() {}
-    void ClearAll() {}
-    void SaveGraffiti() {}
+    void Revocation();
+    void ClearAll();
+    void SaveGraffiti();
     void ChangeMatterShow();
     void SetMapButton(bool active);
     static void OpenChild(GameObject& t, int child);

@@ -21,7 +21,7 @@ namespace rumbler {
 
 namespace {
 constexpr int kTabs = 3;
-constexpr int kCollectibleTab = 1;
+constexpr int kPaintTab = 0, kCollectibleTab = 1;
 
 bool Shown(const CanvasButton* button) {
     return button && button->gameObject().activeInHierarchy();
@@ -59,6 +59,8 @@ void MenuKeys::GarageKeys(MenuController& menu) {
         Click(house->gotoMap.get());
         return;
     }
+    // On the paint tab the arrows move the keyboard brush while Space holds it down.
+    if (tab_ == kPaintTab && in.GetKey(Key::Space)) return;
     const int step = in.GetKeyDown(Key::Right) - in.GetKeyDown(Key::Left);
     if (step != 0) {
         tab_ = std::clamp(tab_ + step, 0, kTabs - 1);

@@ -6,9 +6,9 @@
 namespace rumbler {
 
 namespace {
-constexpr const char* kKeyNames[] = {"w",         "a",   "s",     "d",    "space", "e",
-                                     "escape",    "enter", "backspace", "f11", "left", "right",
-                                     "up",        "down"};
+constexpr const char* kKeyNames[] = {"w",      "a",     "s",         "d",   "space", "e",
+                                     "escape", "enter", "backspace", "f11", "left",  "right",
+                                     "up",     "down",  "z",         "c"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 }  // namespace
 

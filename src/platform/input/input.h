@@ -9,7 +9,25 @@
 namespace rumbler {
 
 // The keys the game reads on a desktop. A game controller maps onto the same keys.
-enum class Key { W, A, S, D, Space, E, Escape, Enter, Backspace, F11, Left, Right, Up, Down, Count };
+enum class Key {
+    W,
+    A,
+    S,
+    D,
+    Space,
+    E,
+    Escape,
+    Enter,
+    Backspace,
+    F11,
+    Left,
+    Right,
+    Up,
+    Down,
+    Z,
+    C,
+    Count
+};
 
 // "w", "space", "escape", … (case-insensitive); Key::Count when unknown.
 Key KeyFromName(std::string_view name);
@@ -27,7 +45,7 @@ enum class DeviceKind { Desktop, Touch };
 
 // Sees every change fed into Input, in the order it is fed (the input recorder).
 class InputObserver {
-public:
+  public:
     virtual ~InputObserver() = default;
     virtual void OnKey(Key key, bool down) = 0;
     virtual void OnMouseMove(Vec2 position) = 0;
@@ -39,7 +57,7 @@ public:
 // Input state of the current frame, fed by window events or by an input script.
 // Screen positions are pixels with the origin at the bottom-left corner.
 class Input {
-public:
+  public:
     // --- queries ---
     Vec2 mousePosition() const { return mouse_; }
     // A mouse has moved or clicked at least once: before that its position means nothing.
@@ -81,7 +99,7 @@ public:
     // Releases every key, button and touch (window focus lost).
     void ReleaseAll();
 
-private:
+  private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::array<bool, kKeys> held_{}, down_{}, up_{};

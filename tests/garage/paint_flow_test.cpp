@@ -1,0 +1,44 @@
+// The committed garage play with the mouse: paint, undo, paint two strokes, save, leave the paint
+// tab and come back, hang the key and drive node 1. The painting in the data folder is what was
+// painted, cut to the shell; the level starts with it on the vehicle.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/run_binary.h"
+#include "platform/render/image_codec.h"
+
+namespace rumbler::testing {
+namespace {
+
+TEST(PaintFlow, APaintingSavedInTheGarageRidesIntoTheLevel) {
+    const auto dir = FreshDir("paint-flow");
+    const std::string script = std::string(RUMBLER_TEST_DATA) + "/scripts/paint_and_drive.txt";
+    RunResult r = RunGame(
+        "--headless --seed 7 --scene House --seconds 7.5 --window 1920x1080 --input " + script +
+        " --state " + (dir / "state.json").string() + " --data-dir " + (dir / "data").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto state = nlohmann::json::parse(ReadText(dir / "state.json"));
+    EXPECT_EQ(state["scene"], "DriveCar");
+    EXPECT_EQ(state["game"]["setMatter"]["0"], 0) << "the key rides on the first hook";
+    auto painting = LoadImageFile(dir / "data" / "涂鸦_森林.png");
+    ASSERT_TRUE(painting);
+    EXPECT_EQ(painting->width(), 1200);
+    EXPECT_EQ(painting->height(), 520);
+    int red = 0, yellow = 0, blue = 0;
+    for (const Pixel32& p : painting->rows()) {
+        if (p.a != 255) continue;
+        red += p.r == 0xff && p.g == 0x5b;
+        yellow += p.r == 0xff && p.g == 0xd9;
+        blue += p.b == 0xff && p.r == 0x3a;
+    }
+    EXPECT_GT(red, 5000) << "the wave";
+    EXPECT_GT(yellow, 2000) << "the zigzag";
+    EXPECT_EQ(blue, 0) << "the undone stroke";
+    for (auto [x, y] : {std::pair{0, 0}, {1199, 519}, {2, 260}})
+        EXPECT_EQ(ToPixel(painting->GetPixel(x, y)).a, 0) << x << "," << y;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rumbler::testing
