@@ -13,6 +13,7 @@
 #include "platform/scene/templates.h"
 #include "shared/items/take_matter.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/hazard/disaster_device.h"
 #include "vehicle/parts/device_btn.h"
 
 namespace rumbler {
@@ -154,6 +155,24 @@ TEST_F(RumblerPrefab, ItemsLyingOnTheRoadDoNotDamageTheVehicle) {
     EXPECT_GT(x(), at) << "drove up to the items";
     float healthMax = 0;
     EXPECT_EQ(CarController::Main->GetMinDisaster(healthMax), 1500.f);
+}
+
+// The repair tool held against a damaged device mends it, and the extinguisher's head reaches the
+// same zones: each tool's head meets the devices' damage zones.
+TEST_F(RumblerPrefab, TheRepairToolHeldAtTheEngineMendsIt) {
+    Run(1);
+    GameObject* device = interior->Find("动力装置");
+    GameObject* head = interior->Find("维修装置/修理工具/工具头");
+    ASSERT_NE(device, nullptr);
+    ASSERT_NE(head, nullptr);
+    DisasterDevice* health = device->GetComponent<DisasterDevice>();
+    health->SetHealthAdd(-300);
+    const float damaged = health->health;
+    GameObject* tool = head->parent();
+    tool->transform().SetParent(&device->transform());
+    tool->transform().SetLocalPosition({0.4f, 0, 0});
+    Run(1);
+    EXPECT_GT(health->health, damaged + 200) << "mended by the tool held at it";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ import sys
 from scene_json import obj, spr, write_or_check
 from vehicle_hooks import HOOKS, PAINT_NAMES, PAINT_SIZE, SHELL_WORLD, world
 L_LIFT, L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = "BridgeLift", "CarBody", "CarInside", "CarButton", "Bumper", "CarZone"  # config/physics_layers.json
+L_TOOL = "CarTool"  # a tool's working head: it meets the devices' damage zones, which are CarZone
 
 def box(size, offset=None, trigger=False, **kw):
     c = {"type": "BoxCollider", "size": size}
@@ -169,7 +170,7 @@ repair = obj("维修装置", [-2.6, FLOOR1 + 0.65], [spr("vehicle/repair", 110)]
     obj("修理工具", [0.2, 0.75], [
         {"type": "Rigidbody", "bodyType": 1}, box([1.0, 0.4], trigger=True), spr("vehicle/repair_tool", 132),
         {"type": "GetDeviceTools", "audioName": "修理"}], layer=L_ZONE, children=[
-        obj("工具头", [-0.4, 0], [box([0.3, 0.4], trigger=True), {"type": "DeviceTools", "setHealth": True}], layer=L_ZONE)])])
+        obj("工具头", [-0.4, 0], [box([0.3, 0.4], trigger=True), {"type": "DeviceTools", "setHealth": True}], layer=L_TOOL)])])
 
 extinguish = obj("灭火装置", [-1.7, FLOOR2 + 0.85], [spr("vehicle/extinguisher", 110)], children=[
     obj("连接线", [0.3, -0.2], [{"type": "LineRenderer", "sortingOrder": 113, "width": 0.06, "color": [0.3, 0.3, 0.35, 1],
@@ -177,7 +178,7 @@ extinguish = obj("灭火装置", [-1.7, FLOOR2 + 0.85], [spr("vehicle/extinguish
     obj("灭火工具", [0.5, -0.5], [
         {"type": "Rigidbody", "bodyType": 1}, box([0.8, 0.4], trigger=True), spr("vehicle/extinguisher_tool", 132),
         {"type": "GetDeviceTools", "audioName": "灭火"}], layer=L_ZONE, children=[
-        obj("工具头", [0.35, 0], [box([0.3, 0.4], trigger=True), {"type": "DeviceTools", "setFire": True}], layer=L_ZONE),
+        obj("工具头", [0.35, 0], [box([0.3, 0.4], trigger=True), {"type": "DeviceTools", "setFire": True}], layer=L_TOOL),
         obj("粒子", [0.45, 0], [{"type": "ParticleSystem", "sortingOrder": 133, "shape": 0, "direction": 0,
             "spread": 15, "startSpeed": [2.5, 3.5], "startSize": [0.2, 0.3], "endSizeFactor": 3, "startLifetime": [0.4, 0.6],
             "startColor": [1, 1, 1, 0.9], "endColor": [0.8, 0.9, 1, 0], "emissionRate": 40, "maxParticles": 40,
