@@ -29,6 +29,7 @@ struct ForestRun {
 const ForestRun kRuns[] = {
     {1, 1, "level1_win.txt", 7, 42, {}},
     {2, 2, "forest_2_win.txt", 9, 84, {{1, 1}}},
+    {3, 3, "forest_3_win.txt", 1, 78.5, {}},
 };
 
 struct Played {
