@@ -5,6 +5,7 @@
 #include "core/state/game_manager.h"
 #include "level/flow/game_controller.h"
 #include "platform/app/app_hooks.h"
+#include "platform/app/engine.h"
 #include "platform/scene/level_slots.h"
 
 namespace rumbler {
@@ -30,6 +31,12 @@ void RegisterLevelFiles() {
             if (!path) return std::nullopt;
             return PlayedLevel{*path, "content level " + std::to_string(level)};
         });
+    });
+    AppHooks::Get().validateRun.push_back([](Engine& engine) -> std::string {
+        const std::optional<int> level = engine.options.level;
+        if (!level || LevelFileOf(*level)) return "";
+        return "--level " + std::to_string(*level) + ": there is no content level " + std::to_string(*level) +
+               " (content levels are 1 to " + std::to_string(kMaps * GameController::kLevelsPerMap) + ")";
     });
 }
 

@@ -32,6 +32,10 @@ struct AppHooks {
     std::vector<std::function<void(Engine&)>> onRenderDevice;
     // Creates the game's process-wide services once the engine is up (event bus, game state…).
     std::vector<std::function<void(Engine&)>> installServices;
+    // Check the request against the game's state once the services are up (--node names an open
+    // map node); each answers an error text, or "" when the run may go on. An error ends the run
+    // with the bad-input exit status before the first scene is built.
+    std::vector<std::function<std::string(Engine&)>> validateRun;
     // Turn one request into the options that serve it (--level-map sets the picture's size and
     // scene); each answers an error text, or "" when the options are fine.
     std::vector<std::function<std::string(Options&)>> adjustOptions;

@@ -193,6 +193,13 @@ int RunApplication(const std::vector<std::string>& args) {
         hooks.makeDisplay ? hooks.makeDisplay(engine, options) : MakeBlankDisplay(options);
     engine.input.SetScreenSize(display->size());
     for (auto& install : hooks.installServices) install(engine);
+    for (auto& validate : hooks.validateRun)
+        if (std::string error = validate(engine); !error.empty()) {
+            engine.world.Clear();
+            display.reset();
+            Log::CloseFile();
+            return BadInput(error);
+        }
     engine.world.SetSceneBuilder([&hooks](World& world, const std::string& name) {
         if (auto it = hooks.codeScenes.find(name); it != hooks.codeScenes.end())
             it->second(world, name);

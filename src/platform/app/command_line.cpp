@@ -143,7 +143,7 @@ std::string UsageText() {
   --headless            no window, no audio device; frames advance by exactly 1/60 s
   --scene NAME          start in scene NAME (title, House, StartTeachHouse, DriveCar,
                         TeachDriveCar, ShowDeviceAnim)
-  --node N              act as if map node N was chosen
+  --node N              act as if map node N was chosen (an open node, unless --dev)
   --level N             override the content level to play
   --level-map N         draw the whole layout of content level N as one wide picture into
                         --screenshot FILE, and stop
