@@ -72,9 +72,20 @@ void SceneChangeManager::StartBackgroundLoad(const std::string& sceneName) {
 void SceneChangeManager::WatchLoad() {
     Engine::Current().routines.EndOfFrame([this] {
         SceneLoader& loader = Engine::Current().System<SceneLoader>();
+        if (!loader.failedScene().empty()) {
+            LoadFailed();
+            return;
+        }
         ShowProgress(loader.progress());
         if (loader.loading() && !loader.isDone()) WatchLoad();
     }, &gameObject());
+}
+
+void SceneChangeManager::LoadFailed() {
+    if (stopSelectAll) stopSelectAll->SetActive(false);
+    isloading = false;
+    LoadAction = [] {};
+    FadeOut();
 }
 
 void SceneChangeManager::LoadSceneNum(const std::string& sceneName) {

@@ -41,6 +41,8 @@ private:
     void FadeIn(std::string sceneName);
     void FadeOut();
     void WatchLoad();
+    // The scene could not be loaded: the loading screen fades out over the scene that stays.
+    void LoadFailed();
     void OnSceneLoaded();
     void StartBackgroundLoad(const std::string& sceneName);
 };

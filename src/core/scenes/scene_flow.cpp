@@ -6,6 +6,7 @@
 #include "core/scenes/scene_change_manager.h"
 #include "core/state/game_manager.h"
 #include "platform/app/app_hooks.h"
+#include "platform/app/engine.h"
 #include "platform/log/log.h"
 #include "platform/scene/content_library.h"
 
@@ -30,7 +31,12 @@ bool SceneAvailable(const std::string& scene) {
 }
 
 void RegisterSceneFlow() {
-    AppHooks::Get().installServices.push_back([](Engine&) {
+    AppHooks::Get().scenesLoadedByCode.insert(
+        {{"House", false}, {"DriveCar", false}, {"ShowDeviceAnim", true}, {"TeachDriveCar", true}});
+    AppHooks::Get().installServices.push_back([](Engine& engine) {
+        engine.world.AddSceneLoadedListener([](const std::string& scene) {
+            if (scene == "ShowDeviceAnim") GameManager::Main().ShowcaseEntered();
+        });
         GameManager& game = GameManager::Main();
         game.loadScene = LoadGameScene;
         game.showInterstitial = InterstitialThen;

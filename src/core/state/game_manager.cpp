@@ -154,13 +154,12 @@ void GameManager::GameEnd() {
 }
 
 void GameManager::GameEndLoadScene() {
-    // Without a showcase scene the flag stays unwritten, so the showcase still plays once it exists.
+    // Without a showcase scene the flag stays unwritten, so the showcase still plays once it exists;
+    // with one, ShowcaseEntered writes it.
     if (auto it = showDeviceAnims.find(selectLevel); it != showDeviceAnims.end() && hasScene("ShowDeviceAnim")) {
-        std::string key = TextName(it->second) + "安装动画播放完毕";
-        if (prefs().GetInt(key) == 0) {
-            prefs().SetInt(key, 1);
-            prefs().Flush();
+        if (prefs().GetInt(TextName(it->second) + "安装动画播放完毕") == 0) {
             showDeviceAnim = it->second;
+            showcaseDue_ = it->second;
             if (loadScene) loadScene("ShowDeviceAnim");
             return;
         }
@@ -172,6 +171,13 @@ void GameManager::GameEndLoadScene() {
         showInterstitial(toGarage);
     else
         toGarage();
+}
+
+void GameManager::ShowcaseEntered() {
+    if (!showcaseDue_) return;
+    prefs().SetInt(TextName(*showcaseDue_) + "安装动画播放完毕", 1);
+    prefs().Flush();
+    showcaseDue_.reset();
 }
 
 bool GameManager::AllCompleted(int firstNode, int lastNode) {

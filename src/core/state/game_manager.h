@@ -63,6 +63,9 @@ public:
     void GameEnd();
     // Leaves the driving level after a win: the device showcase once, otherwise the garage.
     void GameEndLoadScene();
+    // The showcase scene was entered: only now is it marked as played, so a showcase whose
+    // scene failed to load or was never reached still plays next time.
+    void ShowcaseEntered();
     // Opens the first node of the next map once every node of a map is completed.
     void OpenNextMap();
 
@@ -95,6 +98,7 @@ public:
     std::function<bool(const std::string& scene)> hasScene = [](const std::string&) { return true; };
 
 private:
+    std::optional<ShowDeviceAnimEnum> showcaseDue_;  // asked for by GameEndLoadScene, not yet entered
     std::optional<Levels> levels_;
     std::optional<GetMatters> getMatters_;
     std::optional<bool> chinese_;

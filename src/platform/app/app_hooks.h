@@ -39,6 +39,9 @@ struct AppHooks {
     // Turn one request into the options that serve it (--level-map sets the picture's size and
     // scene); each answers an error text, or "" when the options are fine.
     std::vector<std::function<std::string(Options&)>> adjustOptions;
+    // Scenes the game's code loads by name: true where the game asks first and skips a scene that
+    // is not there yet, false where it needs it. --check-assets reports a needed one that is missing.
+    std::map<std::string, bool> scenesLoadedByCode;
     // The scene a run starts in when --scene is not given.
     std::string firstScene = "title";
 };

@@ -141,8 +141,8 @@ std::string UsageText() {
     return R"(usage: rumbler [options]
 
   --headless            no window, no audio device; frames advance by exactly 1/60 s
-  --scene NAME          start in scene NAME (title, House, StartTeachHouse, DriveCar,
-                        TeachDriveCar, ShowDeviceAnim)
+  --scene NAME          start in scene NAME (House the garage, DriveCar a driving level;
+                        the sandboxes under engine/ are in the README)
   --node N              act as if map node N was chosen (an open node, unless --dev)
   --level N             override the content level to play
   --level-map N         draw the whole layout of content level N as one wide picture into

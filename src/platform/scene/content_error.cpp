@@ -8,17 +8,18 @@ void ErrorSink::Report(std::string message) {
 }
 
 namespace {
-std::function<void(const ContentError&)>& Handler() {
-    static std::function<void(const ContentError&)> handler;
+using Handler_ = std::function<void(const ContentError&, ContentErrorSite)>;
+Handler_& Handler() {
+    static Handler_ handler;
     return handler;
 }
 }  // namespace
 
-void SetContentErrorHandler(std::function<void(const ContentError&)> handler) { Handler() = std::move(handler); }
+void SetContentErrorHandler(Handler_ handler) { Handler() = std::move(handler); }
 
-void HandleContentError(const ContentError& error) {
+void HandleContentError(const ContentError& error, ContentErrorSite site) {
     if (!Handler()) throw error;
-    Handler()(error);
+    Handler()(error, site);
 }
 
 }  // namespace rumbler

@@ -27,10 +27,14 @@ private:
     std::vector<std::string> errors_;
 };
 
-// What happens to a content error met while the game runs (a scene that fails to load in the
-// background, a template instantiated by game code). The application installs a handler; the
-// default throws the ContentError, which is what tests expect.
-void SetContentErrorHandler(std::function<void(const ContentError&)> handler);
-void HandleContentError(const ContentError& error);
+// Where a content error was met: building the scene being entered (nothing of it can be shown),
+// or beside a scene that runs on intact (a scene loading in the background, a template
+// instantiated by game code), over which the message can be shown.
+enum class ContentErrorSite { EnteringScene, RunningScene };
+
+// What happens to a content error met while the game runs. The application installs a handler;
+// the default throws the ContentError, which is what tests expect.
+void SetContentErrorHandler(std::function<void(const ContentError&, ContentErrorSite)> handler);
+void HandleContentError(const ContentError& error, ContentErrorSite site = ContentErrorSite::EnteringScene);
 
 }  // namespace rumbler

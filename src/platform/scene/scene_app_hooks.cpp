@@ -1,8 +1,12 @@
 // Plugs scene files into the application: the scene builder, --check-assets, and what a content
-// error does in a run (headless: the message on stderr and exit status 2; in a window: a scene
-// that shows the message, or the same exit when no text component exists).
+// error does in a run (headless: the message on stderr and exit status 2; in a window: the message
+// over the scene that runs on, or a scene that shows it when the scene being entered is broken,
+// or the same exit when no text component exists).
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
@@ -11,6 +15,7 @@
 #include "platform/objects/component_registry.h"
 #include "platform/scene/asset_check.h"
 #include "platform/scene/content_error.h"
+#include "platform/scene/content_error_note.h"
 #include "platform/scene/scene_files.h"
 
 namespace rumbler {
@@ -19,6 +24,8 @@ namespace {
 
 constexpr int kBadContent = 2;
 const char* const kErrorScene = "(content error)";
+const char* const kErrorNote = "(content error note)";
+constexpr double kErrorNoteSeconds = 12;  // seconds of frame time the note over a running scene stays
 
 std::string& ErrorText() {
     static std::string text;
@@ -50,20 +57,74 @@ bool BuildErrorScene(World& world) {
     return AddRegistered(panel, "Text", {{"text", ErrorText()}, {"fontSize", 32}, {"color", "#ffffff"}});
 }
 
+void RemoveAfterFrameTime(GameObject& object, double until) {
+    Engine::Current().routines.EndOfFrame([&object, until] {
+        if (Engine::Current().time.unscaledTime >= until)
+            object.world().Destroy(object);
+        else
+            RemoveAfterFrameTime(object, until);
+    }, &object);
+}
+
+}  // namespace
+
+bool ShowContentErrorNote(World& world, const std::string& message) {
+    if (!ComponentRegistry::Find("Canvas") || !ComponentRegistry::Find("Text") || !ComponentRegistry::Find("Image"))
+        return false;
+    if (GameObject* old = world.Find(kErrorNote)) world.Destroy(*old);
+    GameObject& canvas = world.CreateObject(kErrorNote);
+    AddRegistered(canvas, "Canvas", {{"sortingOrder", 30000}});
+    GameObject& back = world.CreateObject("背景", &canvas);
+    AddRegistered(back, "RectTransform", {{"anchorMin", {0.12, 0.74}}, {"anchorMax", {0.88, 0.98}}, {"sizeDelta", {0, 0}}});
+    AddRegistered(back, "Image", {{"color", "#202020d8"}, {"raycastTarget", false}});
+    GameObject& text = world.CreateObject("Text", &back);
+    AddRegistered(text, "RectTransform", {{"anchorMin", {0.03, 0.06}}, {"anchorMax", {0.97, 0.94}}, {"sizeDelta", {0, 0}}});
+    AddRegistered(text, "Text", {{"text", message}, {"fontSize", 28}, {"color", "#ffffff"}, {"raycastTarget", false}});
+    if (Engine::HasCurrent()) RemoveAfterFrameTime(canvas, Engine::Current().time.unscaledTime + kErrorNoteSeconds);
+    return true;
+}
+
+namespace {
+
 void QuitWithContentError() {
     if (Engine::HasCurrent()) Engine::Current().RequestQuit(kBadContent);
 }
 
-void ReportContentErrorInRun(const ContentError& error) {
+void ReportContentErrorInRun(const ContentError& error, ContentErrorSite site) {
     std::fprintf(stderr, "rumbler: %s\n", error.what());
+    Log::Error(error.what());
     if (!Engine::HasCurrent()) return;
     Engine& engine = Engine::Current();
-    if (engine.options.headless || ErrorText() == error.what()) {
+    if (engine.options.headless) {
+        QuitWithContentError();
+        return;
+    }
+    // The scene that runs on stays playable, with the message over it for a while.
+    if (site == ContentErrorSite::RunningScene && ShowContentErrorNote(engine.world, error.what())) return;
+    if (ErrorText() == error.what()) {
         QuitWithContentError();
         return;
     }
     ErrorText() = error.what();
     engine.world.RequestScene(kErrorScene);
+}
+
+// Every scene the code loads by name, and the first scene, is a code scene or a scene file.
+int CheckScenesLoadedByCode(const std::filesystem::path& assetsDir, std::ostream& out, std::ostream& err) {
+    const AppHooks& hooks = AppHooks::Get();
+    std::map<std::string, bool> names = hooks.scenesLoadedByCode;
+    names.try_emplace(hooks.firstScene, false);
+    int missing = 0;
+    for (const auto& [name, optional] : names) {
+        if (hooks.codeScenes.contains(name) || std::filesystem::exists(assetsDir / "scenes" / (name + ".json"))) continue;
+        if (optional) {
+            out << "scene \"" << name << "\" is not there yet: the game skips it\n";
+        } else {
+            err << "the game loads scene \"" << name << "\", but assets/scenes/" << name << ".json is missing\n";
+            ++missing;
+        }
+    }
+    return missing == 0 ? 0 : 1;
 }
 
 void BuildSceneInRun(World& world, const std::string& name) {
@@ -83,7 +144,10 @@ void BuildSceneInRun(World& world, const std::string& name) {
 void RegisterSceneAppHooks() {
     AppHooks& hooks = AppHooks::Get();
     hooks.sceneBuilder = BuildSceneInRun;
-    hooks.checkAssets = [](const Options&) { return RunAssetCheck(SourceAssetsDir(), std::cout, std::cerr); };
+    hooks.checkAssets = [](const Options&) {
+        const int files = RunAssetCheck(SourceAssetsDir(), std::cout, std::cerr);
+        return std::max(files, CheckScenesLoadedByCode(SourceAssetsDir(), std::cout, std::cerr));
+    };
     hooks.validateScene = [](const std::string& name) {
         std::vector<std::string> errors = CheckSceneFile(SourceAssetsDir(), name, false);
         return errors.empty() ? std::string() : errors.front();

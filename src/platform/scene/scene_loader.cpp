@@ -20,6 +20,7 @@ SceneLoader::~SceneLoader() {
 
 void SceneLoader::LoadSceneAsync(const std::string& name, ContentLibrary& library) {
     Cancel();
+    failed_.clear();
     World& world = Engine::Current().world;
     if (AppHooks::Get().codeScenes.contains(name)) {
         world.RequestScene(name);
@@ -56,8 +57,10 @@ float SceneLoader::progress() const {
 bool SceneLoader::isDone() const { return build_ && build_->built(); }
 
 void SceneLoader::Fail(const ContentError& error) {
+    const std::string failed = name_;
     Cancel();
-    HandleContentError(error);
+    failed_ = failed;
+    HandleContentError(error, ContentErrorSite::RunningScene);
 }
 
 bool SceneLoader::ReceiveParsedFile(World& world) {

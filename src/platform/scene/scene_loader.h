@@ -33,11 +33,13 @@ public:
     ~SceneLoader() override;
 
     // Starts loading `name` (a code scene switches at the end of the frame without loading);
-    // replaces a load in flight. Errors go to HandleContentError.
+    // replaces a load in flight. Errors go to HandleContentError; the current scene stays and
+    // failedScene() names the scene that could not be loaded until the next load starts.
     void LoadSceneAsync(const std::string& name, ContentLibrary& library = ContentLibrary::Shared());
     void Cancel();
     bool loading() const { return !name_.empty(); }
     const std::string& loadingScene() const { return name_; }
+    const std::string& failedScene() const { return failed_; }
     float progress() const;  // 0 while parsing, then the share of objects built; 1 when ready
     bool isDone() const;     // built and waiting for (or past) activation
 
@@ -49,6 +51,7 @@ public:
 
 private:
     std::string name_;
+    std::string failed_;
     ContentLibrary* library_ = nullptr;
     std::future<PreparedScene> parse_;
     std::thread parser_;

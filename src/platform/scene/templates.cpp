@@ -33,7 +33,7 @@ GameObject* Templates::Instantiate(std::string_view resourcePath, GameObject* pa
         auto found = Load(resourcePath);
         return found ? &found->Instantiate(parent) : nullptr;
     } catch (const ContentError& e) {
-        HandleContentError(e);
+        HandleContentError(e, ContentErrorSite::RunningScene);
         return nullptr;
     }
 }

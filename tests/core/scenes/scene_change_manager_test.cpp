@@ -4,6 +4,8 @@
 #include "core/scenes/scene_change_manager.h"
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
+#include "platform/scene/content_error.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/canvas_group.h"
 
@@ -55,6 +57,31 @@ TEST_F(SceneChange, ASecondRequestDuringAChangeIsDroppedAfterResumingTheGame) {
     EXPECT_FALSE(manager->stopSelectAll->activeSelf());
     EXPECT_LE(manager->canvasGroup->alpha, 0);
     EXPECT_NE(engine.world.Find("ScmA-root"), nullptr);
+}
+
+// A scene that is not there: the error is reported as met beside a running scene, the loading
+// screen fades out again and the scene that was there stays, its input unblocked.
+TEST_F(SceneChange, ASceneThatCannotBeLoadedLeavesTheCurrentSceneRunning) {
+    engine.world.RequestScene("ScmA");
+    engine.world.ApplyPendingScene();
+    std::vector<std::pair<std::string, ContentErrorSite>> errors;
+    SetContentErrorHandler([&](const ContentError& e, ContentErrorSite site) { errors.emplace_back(e.what(), site); });
+    engine.System<SceneLoader>().budget.stepsPerFrame = 400;  // waits for the parse, as headless runs do
+    bool acted = false;
+    manager->LoadScene("NoSuchScene", [&] { acted = true; });
+    Frames(120);
+    SetContentErrorHandler(nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].first.find("no scene named \"NoSuchScene\""), std::string::npos) << errors[0].first;
+    EXPECT_EQ(errors[0].second, ContentErrorSite::RunningScene);
+    EXPECT_FALSE(manager->isloading);
+    EXPECT_FALSE(manager->stopSelectAll->activeSelf());
+    EXPECT_LE(manager->canvasGroup->alpha, 0);
+    EXPECT_FALSE(acted) << "what was to follow the change does not run";
+    EXPECT_NE(engine.world.Find("ScmA-root"), nullptr);
+    manager->LoadScene("ScmB");
+    Frames(120);
+    EXPECT_NE(engine.world.Find("ScmB-root"), nullptr) << "and the next change works";
 }
 
 TEST_F(SceneChange, TheLoadingScreenFadesInOverTwentyFiveStepsEvenWhenPaused) {

@@ -94,11 +94,15 @@ TEST_F(GameState, TheShowcasePlaysOnceThenTheGarageFollowsAnAd) {
     game.selectLevel = 1;
     game.GameEndLoadScene();
     EXPECT_EQ(game.showDeviceAnim, ShowDeviceAnimEnum::Pressure);
-    EXPECT_EQ(prefs().GetInt("压力装置安装动画播放完毕"), 1);
+    EXPECT_EQ(prefs().GetInt("压力装置安装动画播放完毕"), 0) << "asked for, not yet entered";
+    game.GameEndLoadScene();  // the load failed and the button is pressed again: it asks again
+    game.ShowcaseEntered();
+    EXPECT_EQ(prefs().GetInt("压力装置安装动画播放完毕"), 1) << "played once it was entered";
+    game.ShowcaseEntered();
     game.GameEndLoadScene();
     game.selectLevel = 4;  // no device
     game.GameEndLoadScene();
-    EXPECT_EQ(scenes, (std::vector<std::string>{"ShowDeviceAnim", "House", "House"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"ShowDeviceAnim", "ShowDeviceAnim", "House", "House"}));
     EXPECT_EQ(ads, 2);
 }
 

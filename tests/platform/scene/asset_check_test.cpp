@@ -30,13 +30,12 @@ TEST(CheckAssets, ReportsEveryErrorOfEveryFileAndPassesAGoodFolder) {
     EXPECT_EQ(std::count(broken.errors.begin(), broken.errors.end(), broken.errors.front()), 1) << "each error once";
 }
 
-// A copy of the engine's own scene files and of every template they may use, checked by the game
-// binary through RUMBLER_ASSETS.
+// A copy of the whole assets folder, checked by the game binary through RUMBLER_ASSETS.
 class CheckAssetsCommand : public ::testing::Test {
 protected:
     std::filesystem::path assets = rumbler::testing::FreshDir("check-assets") / "assets";
     void SetUp() override {
-        for (const char* folder : {"scenes/engine", "prefabs", "config"}) {
+        for (const char* folder : {"art", "audio", "config", "levels", "prefabs", "scenes", "tutorial"}) {
             std::filesystem::create_directories(assets / folder);
             std::filesystem::copy(std::filesystem::path(RUMBLER_SOURCE_ASSETS) / folder, assets / folder,
                                   std::filesystem::copy_options::recursive);
@@ -61,6 +60,12 @@ TEST_F(CheckAssetsCommand, PassesOnAGoodFolderAndFailsWithEveryMessageOnABrokenC
     EXPECT_NE(bad.output.find("assets/scenes/Broken.json: x: unknown component \"Nope\""), std::string::npos) << bad.output;
     EXPECT_NE(bad.output.find("assets/prefabs/Bad.json: b: \"layer\" expects"), std::string::npos) << bad.output;
     EXPECT_NE(bad.output.find(": 2 errors"), std::string::npos) << bad.output;
+
+    std::filesystem::remove(assets / "scenes/House.json");
+    auto missing = rumbler::testing::RunGame("--check-assets");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.output.find("the game loads scene \"House\", but assets/scenes/House.json is missing"),
+              std::string::npos) << missing.output;
 }
 
 TEST_F(CheckAssetsCommand, AHeadlessRunOfABrokenSceneExitsTwoWithTheMessage) {
