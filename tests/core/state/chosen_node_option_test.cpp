@@ -19,7 +19,7 @@ TEST(ChosenNode, ANodeThatIsNotThereOrNotOpenIsRefusedOutsideDev) {
           Case{"--level 99", 2,
                "--level 99: there is no content level 99 (content levels are 1 to 45)"},
           Case{"--level 99 --dev", 2, "there is no content level 99"},
-          Case{"--level 2", 2, "content level 2: level \"forest/2\" has no level file"}}) {
+          Case{"--level 44", 2, "content level 44: level \"snow/14\" has no level file"}}) {
         const auto dir = FreshDir("chosen-node");
         RunResult r = RunGame(std::string("--headless --scene DriveCar --seconds 0.2 --seed 1 ") +
                               c.args + " --data-dir " + (dir / "data").string());
