@@ -40,5 +40,24 @@ TEST(PaintFlow, APaintingSavedInTheGarageRidesIntoTheLevel) {
     std::filesystem::remove_all(dir);
 }
 
+// The same with the keyboard alone, in Chinese.
+TEST(PaintFlow, TheKeyboardAlonePaintsSavesHangsTheKeyAndDrives) {
+    const auto dir = FreshDir("paint-keys");
+    const std::string script = std::string(RUMBLER_TEST_DATA) + "/scripts/paint_and_drive_keys.txt";
+    RunResult r = RunGame(
+        "--headless --seed 7 --lang zh --scene House --seconds 6 --window 1920x1080 --input " +
+        script + " --state " + (dir / "state.json").string() + " --data-dir " +
+        (dir / "data").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto state = nlohmann::json::parse(ReadText(dir / "state.json"));
+    EXPECT_EQ(state["scene"], "DriveCar");
+    auto painting = LoadImageFile(dir / "data" / "涂鸦_森林.png");
+    ASSERT_TRUE(painting);
+    int orange = 0;
+    for (const Pixel32& p : painting->rows()) orange += p.a == 255 && p.r == 0xff && p.g == 0x9f;
+    EXPECT_GT(orange, 3000);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace rumbler::testing
