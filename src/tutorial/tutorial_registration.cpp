@@ -2,10 +2,15 @@
 
 namespace rumbler {
 
-// Dialogue, help and the tutorial drive.
+// Dialogue, help, the opening and the tutorial drive.
 void RegisterTutorialLayer() {
     // Component types, by name: their order does not matter.
     RUMBLER_REGISTER(RegisterHelpPlane);
+    RUMBLER_REGISTER(RegisterStartGame);
+    RUMBLER_REGISTER(RegisterStartStory);
+    RUMBLER_REGISTER(RegisterStartTeachHandAnim);
+    RUMBLER_REGISTER(RegisterStartTeachHouse);
+    RUMBLER_REGISTER(RegisterStartTeachPlane);
     RUMBLER_REGISTER(RegisterTalkTextAnim);
     RUMBLER_REGISTER(RegisterTalkTip);
 

@@ -1,15 +1,19 @@
-// Adds the dialogue bubble and the help overlay to the --state dump when the scene has them.
+// Adds the dialogue bubble, the help overlay and the first-visit guide to the --state dump when the
+// scene has them.
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/text.h"
 #include "tutorial/dialogue/talk_tip.h"
+#include "tutorial/guide/start_teach_house.h"
 #include "tutorial/help/help_plane.h"
 
 namespace rumbler {
 namespace {
 
-bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+bool Shown(const Ref<GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
 
 nlohmann::ordered_json DumpBubble(const TalkTip& tip) {
     nlohmann::ordered_json j;
@@ -38,8 +42,13 @@ void RegisterTutorialStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([&engine](nlohmann::ordered_json& state) {
             nlohmann::ordered_json tutorial;
-            if (auto* tip = engine.world.FindComponent<TalkTip>(true)) tutorial["bubble"] = DumpBubble(*tip);
-            if (auto* help = engine.world.FindComponent<HelpPlane>(true)) tutorial["help"] = DumpHelp(*help);
+            if (auto* tip = engine.world.FindComponent<TalkTip>(true))
+                tutorial["bubble"] = DumpBubble(*tip);
+            if (auto* help = engine.world.FindComponent<HelpPlane>(true))
+                tutorial["help"] = DumpHelp(*help);
+            if (auto* guide = engine.world.FindComponent<StartTeachHouse>(true))
+                tutorial["guide"] = {{"bubble", guide->openNumber},
+                                     {"waitingForHanging", guide->waitingForHanging()}};
             if (!tutorial.empty()) state["tutorial"] = tutorial;
         });
     });

@@ -16,7 +16,7 @@ RunResult RunCheck(const std::string& script) {
 }
 
 TEST(AuthoringScripts, RegeneratingLeavesTheCommittedFilesUnchanged) {
-    for (const char* script : {"rumbler_prefab.py", "help_plane_prefab.py", "house_scene.py"}) {
+    for (const char* script : {"rumbler_prefab.py", "help_plane_prefab.py", "house_scene.py", "title_scene.py"}) {
         RunResult r = RunCheck(script);
         EXPECT_EQ(r.status, 0) << script << ": " << r.output;
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/House.json, the garage and its map, and assets/art/map/road_<k>.svg, the
+"""Writes assets/scenes/House.json, the garage and its map, StartTeachHouse.json, the same garage
+under the guide of the first visit (start_teach_guide.py), and assets/art/map/road_<k>.svg, the
 road that joins the map's 45 nodes along the progression graph, one picture per map region (a
 picture no wider than the screen is drawn from a cached copy while the map scrolls).
 
@@ -14,6 +15,7 @@ from vehicle_hooks import HOOKS, PAINT_NAMES, PAINT_SIZE
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SCENE = os.path.join(ROOT, "assets", "scenes", "House.json")
+TEACH_SCENE = os.path.join(ROOT, "assets", "scenes", "StartTeachHouse.json")
 ROAD = os.path.join(ROOT, "assets", "art", "map", "road_%d.svg")
 
 REGION_W = 1840            # canvas units per map region
@@ -492,8 +494,14 @@ def scene_text():
             json.dumps(scene(), ensure_ascii=False, indent=1) + "\n")
 
 
+def teach_scene_text():
+    from start_teach_guide import teach_scene
+    return ("// The first garage visit; written by tools/authoring/house_scene.py.\n" +
+            json.dumps(teach_scene(scene()), ensure_ascii=False, indent=1) + "\n")
+
+
 def main():
-    outputs = {SCENE: scene_text()}
+    outputs = {SCENE: scene_text(), TEACH_SCENE: teach_scene_text()}
     for k in range(len(REGIONS)):
         outputs[ROAD % k] = road_svg(k)
     if "--check" in sys.argv:

@@ -17,9 +17,8 @@ void ChooseNode(GameManager& game, int node) {
     game.playerInTheCar = false;
 }
 
-// The game opens on the garage while the title scene is not there yet. A driving level started
-// straight from the command line by a player who never chose a node plays the map's first one.
-constexpr const char* kFirstScene = "House";
+// A driving level started straight from the command line by a player who never chose a node
+// plays the map's first one.
 constexpr const char* kDrivingScene = "DriveCar";
 constexpr int kFirstNode = 1;
 
@@ -39,7 +38,6 @@ std::string NodeError(const Options& options) {
 }  // namespace
 
 void RegisterChosenNodeOption() {
-    AppHooks::Get().firstScene = kFirstScene;
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         const Options& options = engine.options;
         const bool driving = options.scene.value_or(AppHooks::Get().firstScene) == kDrivingScene;

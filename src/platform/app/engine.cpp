@@ -31,7 +31,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::RequestQuit(int code) {
     quitRequested_ = true;
@@ -97,6 +99,7 @@ void Engine::RunFrame(double unscaledDt) {
 nlohmann::ordered_json Engine::StateDump() const {
     nlohmann::ordered_json state;
     state["scene"] = world.activeSceneName();
+    state["scenesEntered"] = world.scenesEntered();
     state["frames"] = time.frameCount;
     state["time"] = time.time;
     state["unscaledTime"] = time.unscaledTime;

@@ -14,7 +14,9 @@ World* g_currentWorld = nullptr;
 
 World::World() = default;
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
@@ -40,7 +42,8 @@ GameObject* World::Find(std::string_view path) const {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (auto* root : Roots())
         if (root->name == rootName && !root->destroyPending_)
             if (GameObject* found = root->Find(rest)) return found;
@@ -74,7 +77,8 @@ std::vector<std::shared_ptr<GameObject>>* World::SiblingListOf(GameObject& objec
 void World::DetachRoot(GameObject& root) {
     if (root.parent()) return;
     for (auto* list : {&sceneRoots_, &persistentRoots_})
-        std::erase_if(*list, [&](const std::shared_ptr<GameObject>& r) { return r.get() == &root; });
+        std::erase_if(*list,
+                      [&](const std::shared_ptr<GameObject>& r) { return r.get() == &root; });
 }
 
 // --- lifecycle ---
@@ -234,7 +238,9 @@ void World::MarkPersistent(GameObject& object) {
 
 // --- scenes ---
 
-void World::RequestScene(std::string name) { pendingScene_ = std::move(name); }
+void World::RequestScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 void World::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
     sceneLoadedListeners_.push_back(std::move(listener));
@@ -256,6 +262,7 @@ void World::ApplyPendingScene() {
     pendingScene_.clear();
     UnloadScene();
     sceneName_ = name;
+    scenesEntered_.push_back(name);
     if (sceneBuilder_) sceneBuilder_(*this, name);
     NotifySceneLoaded();
 }

@@ -15,7 +15,7 @@ using SceneBuilder = std::function<void(World&, const std::string& sceneName)>;
 // All objects of the running game: the roots of the active scene and the persistent roots,
 // and the lifecycle dispatch over their components.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -45,6 +45,8 @@ public:
 
     // --- scenes ---
     const std::string& activeSceneName() const { return sceneName_; }
+    // Every scene this run has entered, the first scene first.
+    const std::vector<std::string>& scenesEntered() const { return scenesEntered_; }
     void SetActiveSceneName(std::string name) { sceneName_ = std::move(name); }
     // Replaces the scene at the end of the current frame: every non-persistent object is
     // destroyed, then the builder makes the new one and the scene-loaded callbacks run.
@@ -73,7 +75,7 @@ public:
     // The list that holds `object` among its siblings (a parent's children or a root list).
     std::vector<std::shared_ptr<GameObject>>* SiblingListOf(GameObject& object);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     std::vector<std::shared_ptr<GameObject>> sceneRoots_;
@@ -88,6 +90,7 @@ private:
     std::vector<std::function<void(const std::string&)>> sceneLoadedListeners_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::vector<std::string> scenesEntered_;
     SceneBuilder sceneBuilder_;
     size_t objectCount_ = 0;
     bool liveDirty_ = false;

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/objects/component.h"
+#include "platform/objects/ref.h"
+
+namespace rumbler {
+
+class CanvasButton;
+class GameObject;
+class MenuKeys;
+
+// The guided first garage visit, an overlay over the garage whose children are the speech
+// bubbles in order. Each bubble types itself in; a tap (or Enter or Space) once it is typed shows
+// the next. After the last one the overlay lets taps through to the garage, shows the hand's drag
+// gesture and waits until a collectible hangs on the vehicle; then Pim is cheered on and the
+// overlay goes. While the bubbles show, the garage's keys rest so Enter cannot open the map.
+class StartTeachHouse : public Component {
+  public:
+    static constexpr const char* kChangeNextTalk = "StartTeachChangeNextTalk";
+    static constexpr const char* kHungCollectible = "挂上了收集品";
+    static constexpr const char* kCheerDialogue = "展示对话_加油皮姆";
+
+    Ref<GameObject> anim;  // scene field: the hand animation shown after the last bubble
+    int openNumber = 0;    // the next bubble to show
+    Ref<CanvasButton> canvasButton;
+    bool stopClick = false;  // a bubble is typing
+
+    void Start() override;
+    void Update() override;
+
+    void SetNextTalk(int number);
+    // Whether the bubbles are done and the guide waits for the collectible.
+    bool waitingForHanging() const { return waiting_; }
+
+  private:
+    bool waiting_ = false;
+    Ref<MenuKeys> menuKeys_;
+
+    void ShowGesture();
+    void Finish();
+};
+
+}  // namespace rumbler
