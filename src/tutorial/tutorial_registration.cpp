@@ -13,6 +13,8 @@ void RegisterTutorialLayer() {
     RUMBLER_REGISTER(RegisterStartTeachPlane);
     RUMBLER_REGISTER(RegisterTalkTextAnim);
     RUMBLER_REGISTER(RegisterTalkTip);
+    RUMBLER_REGISTER(RegisterTeachGameCanvasController);
+    RUMBLER_REGISTER(RegisterTeachGameController);
 
     // Services and hooks, in the order they install.
     RUMBLER_REGISTER(RegisterTutorialStateDump);

@@ -2,7 +2,8 @@
 the drag of the key item onto the vehicle. house_scene.py writes assets/scenes/StartTeachHouse.json
 from the garage and these objects, so the two scenes never drift apart.
 """
-from house_scene import BROWN, image, node, pic, rect, stretch
+from house_scene import BROWN, CAR_POS, image, node, pic, rect, stretch
+from vehicle_hooks import HOOKS
 
 # (speaker, Chinese line, English line), in the order the bubbles are shown.
 LINES = [
@@ -16,9 +17,9 @@ SPEAKERS = {
     "蓝龙说话": {"dragon": "garage/dragon_blue", "at": (660, -270), "bubble": (-40, -120)},
 }
 # Where the hand starts (the key item in the palette, measured from the canvas's left edge) and
-# where it ends (the vehicle's side).
+# where it ends (the vehicle's first hook).
 KEY_ITEM_FROM_LEFT = (1460, 185)
-HOOK = (-260, 40)
+HOOK = (CAR_POS[0] + HOOKS[0][0], CAR_POS[1] + HOOKS[0][1])
 
 
 def typed_line(name, text, size):

@@ -16,6 +16,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "shared/ui/canvas_button.h"
+#include "tutorial/guide/start_teach_house.h"
 
 namespace rumbler {
 
@@ -41,6 +42,7 @@ std::vector<LevelBtn*> OpenNodes(const MapPlane& map) {
 }  // namespace
 
 void MenuKeys::Update() {
+    if (StartTeachHouse::HoldsKeys()) return;  // Enter and Space go to the guide's bubbles
     MenuController* menu = gameObject().GetComponent<MenuController>();
     if (!menu) return;
     MapPlane* map = menu->mapPlane.get();

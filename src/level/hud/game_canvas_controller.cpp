@@ -23,7 +23,9 @@ constexpr const char* kGrab = "抓";
 constexpr const char* kHelpHome = "开启帮助首页";
 }  // namespace
 
-void GameCanvasController::Awake() { Main = this; }
+void GameCanvasController::Awake() {
+    Main = this;
+}
 
 void GameCanvasController::OnDestroy() {
     if (Main == this) Main = nullptr;
@@ -31,6 +33,7 @@ void GameCanvasController::OnDestroy() {
     if (auto* input = Engine::Current().FindSystem<TouchDriverInput>()) {
         input->up = input->down = input->left = input->right = false;
         input->source = nullptr;
+        input->allows = nullptr;
     }
 }
 

@@ -8,7 +8,7 @@ namespace rumbler {
 namespace {
 constexpr const char* kKeyNames[] = {"w",      "a",     "s",         "d",   "space", "e",
                                      "escape", "enter", "backspace", "f11", "left",  "right",
-                                     "up",     "down",  "z",         "c"};
+                                     "up",     "down",  "z",         "c",     "p"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 }  // namespace
 

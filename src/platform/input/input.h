@@ -26,6 +26,7 @@ enum class Key {
     Down,
     Z,
     C,
+    P,
     Count
 };
 

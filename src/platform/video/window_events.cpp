@@ -37,6 +37,8 @@ Key KeyFromScancode(SDL_Scancode code) {
             return Key::Z;
         case SDL_SCANCODE_C:
             return Key::C;
+        case SDL_SCANCODE_P:
+            return Key::P;
         default:
             return Key::Count;
     }

@@ -1,32 +1,29 @@
 #include "tutorial/guide/start_teach_house.h"
 
 #include "core/events/event_system_manager.h"
-#include "garage/house/menu_keys.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/image.h"
+#include "shared/ui/canvas_button.h"
 #include "tutorial/tutorial_events.h"
 
 namespace rumbler {
 
-namespace {
+bool StartTeachHouse::HoldsKeys() { return main_ && !main_->waiting_; }
 
-void RestKeys(const Ref<MenuKeys>& keys, bool rest) {
-    if (MenuKeys* k = keys.get()) k->SetEnabled(!rest);
+void StartTeachHouse::Awake() { main_ = this; }
+
+void StartTeachHouse::OnDestroy() {
+    if (main_ == this) main_ = nullptr;
 }
-}  // namespace
 
 void StartTeachHouse::Start() {
     GameObject& self = gameObject();
     canvasButton = Ref<CanvasButton>(self.GetComponent<CanvasButton>());
     if (CanvasButton* button = canvasButton.get())
         button->onClick = [this] { SetNextTalk(openNumber); };
-    for (Transform* t = transform().parent(); t && !menuKeys_; t = t->parent())
-        menuKeys_ = Ref<MenuKeys>(t->gameObject().GetComponent<MenuKeys>());
-    RestKeys(menuKeys_, true);
     if (GameObject* hand = anim.get()) hand->SetActive(false);
     SetNextTalk(openNumber);
     EventSystemManager::Main().AddEvent(&self, tutorial_events::kTeachTalkEnd,
@@ -58,7 +55,6 @@ void StartTeachHouse::ShowGesture() {
     waiting_ = true;
     if (GameObject* hand = anim.get()) hand->SetActive(true);
     if (Image* catcher = gameObject().GetComponent<Image>()) catcher->raycastTarget = false;
-    RestKeys(menuKeys_, false);
     EventSystemManager::Main().AddEvent(&gameObject(), kHungCollectible, [this] { Finish(); });
 }
 

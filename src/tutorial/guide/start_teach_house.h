@@ -6,13 +6,12 @@ namespace rumbler {
 
 class CanvasButton;
 class GameObject;
-class MenuKeys;
 
 // The guided first garage visit, an overlay over the garage whose children are the speech
 // bubbles in order. Each bubble types itself in; a tap (or Enter or Space) once it is typed shows
 // the next. After the last one the overlay lets taps through to the garage, shows the hand's drag
 // gesture and waits until a collectible hangs on the vehicle; then Pim is cheered on and the
-// overlay goes. While the bubbles show, the garage's keys rest so Enter cannot open the map.
+// overlay goes.
 class StartTeachHouse : public Component {
   public:
     static constexpr const char* kChangeNextTalk = "StartTeachChangeNextTalk";
@@ -24,16 +23,21 @@ class StartTeachHouse : public Component {
     Ref<CanvasButton> canvasButton;
     bool stopClick = false;  // a bubble is typing
 
+    // Whether a guide's bubbles hold the screen: the garage's own keys rest meanwhile.
+    static bool HoldsKeys();
+
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void SetNextTalk(int number);
     // Whether the bubbles are done and the guide waits for the collectible.
     bool waitingForHanging() const { return waiting_; }
 
   private:
+    static inline StartTeachHouse* main_ = nullptr;
     bool waiting_ = false;
-    Ref<MenuKeys> menuKeys_;
 
     void ShowGesture();
     void Finish();

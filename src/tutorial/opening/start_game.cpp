@@ -3,7 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/scenes/scene_flow.h"
 #include "core/state/game_manager.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
 #include "platform/objects/component_registry.h"
@@ -11,6 +10,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/transform_tweens.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 

@@ -13,12 +13,15 @@ enum class DriverKey { W, A, S, D, Space, E };
 // the "跳" and "抓" buttons raise jump and grab for the frame they are pressed in. One per engine:
 // Engine::Current().System<TouchDriverInput>().
 class TouchDriverInput : public EngineSystem {
-public:
+  public:
     bool up = false, down = false, left = false, right = false;  // held
     bool jump = false, grab = false;                             // this frame only
     // The HUD of the running scene refreshes the fields through this before each read, so the
     // driver sees this frame's presses whichever of the two updates first.
     std::function<void(TouchDriverInput&)> source;
+    // A HUD that restricts the controls (the tutorial drive) says here which keys count at all;
+    // it holds the keyboard and the game controller to the same rules as its own buttons.
+    std::function<bool(DriverKey)> allows;
 
     // The one-frame presses end with the frame.
     void EndFrame() override { jump = grab = false; }

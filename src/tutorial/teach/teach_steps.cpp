@@ -1,0 +1,41 @@
+#include "tutorial/teach/teach_steps.h"
+
+namespace rumbler {
+
+namespace {
+using T = ShowTeachTexture;
+using M = MoveMode;
+using A = TeachStepAction;
+constexpr int kNone = TeachStep::kNoMarker;
+constexpr int kKeep = TeachStep::kKeepMarker;
+constexpr bool L = true;   // locked
+constexpr bool F = false;  // free
+}  // namespace
+
+const std::vector<TeachStep>& TeachSteps() {
+    // In words: move to a mark, climb, move to a second mark, jump until fuel has been added, move
+    // on, climb down off the ladder, move to the lever, let the fuel run out, leave the vehicle,
+    // pick something up, feed it (the fuel help opens), push the lever, let the fuel run out again,
+    // then carry the package from outside the vehicle to the last mark and put it down.
+    static const std::vector<TeachStep> steps = {
+        {0, T::Move, M::LeftRight, L, L, A::None, 0, ""},
+        {kNone, T::ClimbLadder, M::UpDown, L, L, A::None, 1, ""},
+        {1, T::Move, M::LeftRight, L, L, A::None, 2, ""},
+        {kNone, T::Jump, M::None, F, L, A::None, -1, "添加燃料"},
+        {2, T::Move, M::LeftRight, F, L, A::None, 3, ""},
+        {kNone, T::ClimbLadder, M::UpDown, L, L, A::None, -1, "PlayerDownOutTheLadder"},
+        {3, T::Push, M::LeftRight, L, L, A::None, 4, ""},
+        {kNone, T::Off, M::LeftRight, L, L, A::None, -1, "燃料耗尽"},
+        {4, T::ClimbLadder, M::Any, F, F, A::None, -1, "PlayerOutTheCar"},
+        {kKeep, T::PickUp, M::LeftRight, F, F, A::None, -1, "玩家拿起物品"},
+        {5, T::Jump, M::Any, F, F, A::OpenFuelHelp, -1, "添加燃料"},
+        {kKeep, T::Push, M::Any, F, F, A::None, -1, "动力装置启动"},
+        {kNone, T::Off, M::LeftRight, L, L, A::None, -1, "燃料耗尽"},
+        {6, T::Move, M::LeftRight, L, L, A::PackageInHand, 5, ""},
+        {kNone, T::PickUp, M::None, L, F, A::None, -1, "玩家丢弃物品"},
+        {kKeep, T::Off, M::Any, F, F, A::None, -1, nullptr},
+    };
+    return steps;
+}
+
+}  // namespace rumbler
