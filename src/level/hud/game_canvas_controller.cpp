@@ -5,6 +5,7 @@
 #include "level/camera/camera_controller.h"
 #include "level/hud/condition_gauge.h"
 #include "level/hud/hud_lookup.h"
+#include "level/hud/panel_keys.h"
 #include "level/hud/touch_tablet.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
@@ -52,6 +53,7 @@ void GameCanvasController::Start() {
 
 void GameCanvasController::Update() {
     UpdateGauge();
+    HandlePanelKeys(*this);
     FeedDriver();
     MainUpdate();
 }
