@@ -1,10 +1,12 @@
 #include "core/state/game_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
 #include "core/events/event_system_manager.h"
+#include "core/state/progress_repair.h"
 #include "platform/app/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/files.h"
@@ -64,34 +66,56 @@ Prefs& GameManager::prefs() const {
     return *engine.prefs;
 }
 
-// A stored record that cannot be read is kept in a file beside the store and replaced by a
-// fresh one, so a damaged value never stops the game from starting.
-template <class T>
-T GameManager::LoadRecord(const char* key, T fresh) {
+namespace {
+
+// Keeps a stored value that is about to be replaced in a file beside the store, and says so.
+void KeepAside(const std::string& key, const std::string& text, const std::string& problem,
+               const std::string& outcome) {
+    std::string keep = key + ".damaged-" + TimeStamp() + ".json";
+    Engine& engine = Engine::Current();
+    bool kept = engine.files && engine.files->Write(keep, text);
+    Log::Error("stored \"" + key + "\" cannot be read as it is (" + problem + "); " +
+               (kept ? "kept it as " + keep : std::string("could not keep a copy")) + " and " + outcome);
+}
+
+}  // namespace
+
+// A stored record that cannot be read as it is (not JSON, the wrong shape, or not text at all) is
+// kept in a file beside the store and replaced by its repair, so a damaged value never stops the
+// game and never loses what could be kept.
+template <class T, class Check>
+T GameManager::LoadRecord(const char* key, T fresh, Check check) {
+    if (!prefs().HasKey(key)) {
+        prefs().SetString(key, WriteRecord(fresh));
+        return fresh;
+    }
+    if (!prefs().HasString(key)) {
+        KeepAside(key, prefs().Dump()[key].dump(), "it is stored as a number", "started a fresh record");
+        prefs().SetString(key, WriteRecord(fresh));
+        return fresh;
+    }
     std::string text = prefs().GetString(key);
     if (text.empty()) {
         prefs().SetString(key, WriteRecord(fresh));
         return fresh;
     }
-    std::string error;
-    if (auto record = ReadRecord<T>(text, &error)) return *record;
-    std::string keep = std::string(key) + ".damaged-" + TimeStamp() + ".json";
-    Engine& engine = Engine::Current();
-    bool kept = engine.files && engine.files->Write(keep, text);
-    Log::Error(std::string("stored \"") + key + "\" cannot be read (" + error + "); " +
-               (kept ? "kept it as " + keep : std::string("could not keep a copy")) +
-               " and started a fresh record");
-    prefs().SetString(key, WriteRecord(fresh));
-    return fresh;
+    CheckedRecord<T> checked = check(text);
+    if (checked.repaired) {
+        KeepAside(key, text, checked.problem, "rebuilt the record from what could be kept");
+        prefs().SetString(key, WriteRecord(checked.record));
+    }
+    return checked.record;
 }
 
 Levels& GameManager::levels() {
-    if (!levels_) levels_ = LoadRecord("Levels", Levels(kMapNodeCount));
+    if (!levels_)
+        levels_ = LoadRecord("Levels", Levels(kMapNodeCount),
+                             [this](std::string_view text) { return CheckLevels(text, openLevelList); });
     return *levels_;
 }
 
 GetMatters& GameManager::getMatters() {
-    if (!getMatters_) getMatters_ = LoadRecord("GetMatter", GetMatters{});
+    if (!getMatters_) getMatters_ = LoadRecord("GetMatter", GetMatters{}, CheckMatters);
     return *getMatters_;
 }
 
@@ -99,10 +123,18 @@ int GameManager::playerSetLevel() const { return prefs().GetInt("PlayerSetLevel"
 void GameManager::SetPlayerSetLevel(int node) { prefs().SetInt("PlayerSetLevel", node); }
 
 int GameManager::nextSetLevel() {
-    int v = prefs().GetInt("NextSetLevel");
-    if (v != 0) return v;
-    prefs().SetInt("NextSetLevel", 1);
-    return 1;
+    const int v = prefs().GetInt("NextSetLevel");
+    if (v >= 1 && v <= kMapNodeCount + 1) return v;
+    int next = 1;
+    if (v != 0) {
+        // Outside 1..46 is damage (and would overflow when counted on): the next content level
+        // follows the highest one the map has assigned.
+        for (const LevelProperty& node : levels().levels) next = std::max(next, node.setLevel + 1);
+        Log::Error("stored \"NextSetLevel\" " + std::to_string(v) + " is not a content level; using " +
+                   std::to_string(next));
+    }
+    prefs().SetInt("NextSetLevel", next);
+    return next;
 }
 void GameManager::SetNextSetLevel(int level) { prefs().SetInt("NextSetLevel", level); }
 
@@ -138,6 +170,7 @@ void GameManager::GameEnd() {
                    " is not a map node (1 to 45); the map progress is left unchanged");
     } else {
         LevelProperty* property = levels().Find(node);
+        if (property == nullptr) property = &levels().levels.emplace_back(LevelProperty{node, 0, -1, true, false});
         if (property->setLevel == 0) {
             property->setLevel = nextSetLevel();
             SetNextSetLevel(property->setLevel + 1);

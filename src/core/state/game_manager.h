@@ -104,8 +104,8 @@ private:
     std::optional<bool> chinese_;
 
     Prefs& prefs() const;
-    template <class T>
-    T LoadRecord(const char* key, T fresh);
+    template <class T, class Check>
+    T LoadRecord(const char* key, T fresh, Check check);
     bool AllCompleted(int firstNode, int lastNode);
     int NextMapToOpen();
     void OpenNextMapWithoutFlush();

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -35,8 +35,32 @@ int BadInput(const std::string& message) {
 
 // Checks that an output file can be created before anything else happens.
 bool CanWrite(const std::string& path) {
-    std::ofstream probe(path, std::ios::app);
-    return static_cast<bool>(probe);
+    std::FILE* probe = OpenOutputFile(path, true);
+    if (probe == nullptr) return false;
+    std::fclose(probe);
+    return true;
+}
+
+// SIGTERM and SIGINT end a run as closing the window does: the loop stops at the end of the
+// frame, then the state is written and the store flushed. SDL's own handlers are not used, so
+// headless runs and windows behave the same.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) { stopSignal = signal; }
+
+void InstallStopSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    // A stop sent while the caller kept them blocked is taken now, at a point the run can end.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
 std::string ValidateOutputs(const Options& o) {
@@ -50,9 +74,8 @@ std::string ValidateOutputs(const Options& o) {
 }
 
 bool WriteState(const Engine& engine, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << engine.StateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    return static_cast<bool>(out);
+    return WriteOutputFile(path,
+                           engine.StateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 struct FrameLimits {
@@ -121,7 +144,7 @@ int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>
     FrameLimits limits{engine.options.frames, engine.options.seconds};
     FrameClock clock(display.headless(), recorder != nullptr);
     auto shots = engine.options.screenshots;
-    while (!engine.quitRequested() && !limits.Reached(engine.time)) {
+    while (!engine.quitRequested() && !limits.Reached(engine.time) && stopSignal == 0) {
         double dt = clock.Next(engine.time.targetFrameRate);
         engine.input.BeginFrame();
         if (recorder) recorder->BeginFrame(engine.time.unscaledTime + dt);
@@ -186,6 +209,7 @@ int RunApplication(const std::vector<std::string>& args) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
+    InstallStopSignals();
     Engine engine(options);
     OpenStorage(engine);
     if (options.eventsFile) engine.eventLog.Open(*options.eventsFile);
@@ -217,8 +241,11 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     int status = RunFrames(engine, *display, script, recorder ? &*recorder : nullptr);
     engine.input.SetObserver(nullptr);
+    if (stopSignal != 0) Log::Info("stopped by signal " + std::to_string(int(stopSignal)));
     if (options.stateFile && !WriteState(engine, *options.stateFile))
         engine.ReportFailure("cannot write " + *options.stateFile);
+    if (options.eventsFile && !engine.eventLog.Close())
+        engine.ReportFailure("cannot write " + *options.eventsFile);
     status = std::max(status, engine.exitCode());
     if (engine.prefs && !engine.prefs->Flush()) status = std::max(status, kGameFailure);
     engine.world.Clear();

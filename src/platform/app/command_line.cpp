@@ -1,6 +1,9 @@
 #include "platform/app/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 #include <functional>
 #include <map>
 
@@ -8,10 +11,18 @@ namespace rumbler {
 
 namespace {
 
+// A run, a screenshot time or a frame count past a day of play is a mistake, not a request.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr long long kMaxFrames = 24LL * 60 * 60 * 240;
+
+// Whole text as a number; floating-point values must be finite (from_chars takes "nan", "inf").
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) return false;
+    }
     return ec == std::errc() && ptr == end;
 }
 
@@ -30,14 +41,20 @@ struct Parser {
         return true;
     }
     template <class T>
-    bool Number(const std::string& flag, T& out, T min) {
+    bool Number(const std::string& flag, T& out, T min, T max = std::numeric_limits<T>::max()) {
         std::string v;
         if (!Value(flag, v)) return false;
-        if (!ParseNumber(v, out) || out < min) {
+        if (!ParseNumber(v, out) || out < min || out > max) {
             error = flag + ": \"" + v + "\" is not a valid number";
+            if (max != std::numeric_limits<T>::max()) error += " (at most " + FormatNumber(max) + ")";
             return false;
         }
         return true;
+    }
+    template <class T>
+    static std::string FormatNumber(T value) {
+        if constexpr (std::is_floating_point_v<T>) return std::to_string(static_cast<long long>(value));
+        else return std::to_string(value);
     }
     bool WindowSize(const std::string& flag) {
         std::string v;
@@ -45,8 +62,10 @@ struct Parser {
         size_t x = v.find('x');
         int w = 0, h = 0;
         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-            !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
-            error = flag + ": \"" + v + "\" is not a size like 1280x720";
+            !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > kMaxWindowWidth ||
+            h > kMaxWindowHeight) {
+            error = flag + ": \"" + v + "\" is not a size like 1280x720 (64x64 to " +
+                    std::to_string(kMaxWindowWidth) + "x" + std::to_string(kMaxWindowHeight) + ")";
             return false;
         }
         options.windowWidth = w;
@@ -67,6 +86,10 @@ struct Parser {
             options.screenshots.push_back(r);
             return true;
         }
+        if (r.time > kMaxSeconds) {
+            error = flag + ": \"" + v + "\" is not TIME:FILE (for example 0.5:shot.png; TIME 0 to 86400)";
+            return false;
+        }
         r.file = v.substr(colon + 1);
         options.screenshots.push_back(r);
         return true;
@@ -78,9 +101,10 @@ struct Parser {
         return true;
     }
     template <class T>
-    bool OptionalNumber(const std::string& flag, std::optional<T>& out, T min) {
+    bool OptionalNumber(const std::string& flag, std::optional<T>& out, T min,
+                        T max = std::numeric_limits<T>::max()) {
         T v{};
-        if (!Number(flag, v, min)) return false;
+        if (!Number(flag, v, min, max)) return false;
         out = v;
         return true;
     }
@@ -98,14 +122,20 @@ struct Parser {
             {"--node", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.node, 1); }},
             {"--level", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.level, 1); }},
             {"--level-map", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.levelMap, 1); }},
-            {"--frames", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.frames, 0LL); }},
-            {"--seconds", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.seconds, 0.0); }},
+            {"--frames", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.frames, 0LL, kMaxFrames); }},
+            {"--seconds", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.seconds, 0.0, kMaxSeconds); }},
             {"--input", [](Parser& p, auto& f) { return p.Optional(f, p.options.inputFile); }},
             {"--record", [](Parser& p, auto& f) { return p.Optional(f, p.options.recordFile); }},
             {"--events", [](Parser& p, auto& f) { return p.Optional(f, p.options.eventsFile); }},
             {"--state", [](Parser& p, auto& f) { return p.Optional(f, p.options.stateFile); }},
             {"--screenshot", [](Parser& p, auto& f) { return p.Screenshot(f); }},
-            {"--data-dir", [](Parser& p, auto& f) { return p.Optional(f, p.options.dataDir); }},
+            {"--data-dir",
+             [](Parser& p, auto& f) {
+                 if (!p.Optional(f, p.options.dataDir)) return false;
+                 if (!p.options.dataDir->empty()) return true;
+                 p.error = f + ": the folder name is empty";
+                 return false;
+             }},
             {"--seed", [](Parser& p, auto& f) { return p.OptionalNumber(f, p.options.seed, 0ULL); }},
             {"--window", [](Parser& p, auto& f) { return p.WindowSize(f); }},
             {"--lang",
@@ -133,7 +163,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!p.One()) return {p.options, p.error};
     for (const auto& shot : p.options.screenshots)
         if (shot.time < 0 && !p.options.levelMap)
-            return {p.options, "--screenshot: \"" + shot.file + "\" is not TIME:FILE (for example 0.5:shot.png)"};
+            return {p.options, "--screenshot: \"" + shot.file + "\" is not TIME:FILE (for example 0.5:shot.png; TIME 0 to 86400)"};
     return {p.options, {}};
 }
 
@@ -147,19 +177,21 @@ std::string UsageText() {
   --level N             override the content level to play
   --level-map N         draw the whole layout of content level N as one wide picture into
                         --screenshot FILE, and stop
-  --frames N            stop after N frames
-  --seconds S           stop after S seconds of frame time
+  --frames N            stop after N frames (at most 20736000)
+  --seconds S           stop after S seconds of frame time (at most 86400)
   --input FILE          scripted input, one timed action a line
   --record FILE         write every input as a script line keyed to the physics step; frames
                         advance by exactly 1/60 s (paced in a window), so the file replays
                         headless with --input step for step
   --events FILE         every event-bus send as a JSON line
   --state FILE          at exit: scene, game state, preferences and vehicle figures as JSON
-  --screenshot T:FILE   save the rendered frame at frame time T as PNG (repeatable)
+  --screenshot T:FILE   save the rendered frame at frame time T as PNG (repeatable); the
+                        picture has the window's size
   --data-dir DIR        where progress, painted shells and the log are kept
   --lang zh|en          language (default: the system's)
   --seed N              seed of the random source (default: the clock)
-  --window WxH          window size (default 1280x720; headless 1920x1080)
+  --window WxH          window size (default 1280x720; headless 1920x1080), from 64x64 up
+                        to 7680x4320, the largest displays made
   --fullscreen          start in full screen (F11 toggles)
   --dev                 development aids visible
   --check-assets        load every scene and prefab, report every error

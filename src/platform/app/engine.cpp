@@ -1,6 +1,9 @@
 #include "platform/app/engine.h"
 
 #include <cassert>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "platform/log/log.h"
 #include "platform/storage/files.h"
@@ -96,6 +99,18 @@ void Engine::RunFrame(double unscaledDt) {
     }
 }
 
+namespace {
+
+// The process's peak resident memory in KiB (VmHWM), or 0 where the system does not say.
+long long PeakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6);
+    return 0;
+}
+
+}  // namespace
+
 nlohmann::ordered_json Engine::StateDump() const {
     nlohmann::ordered_json state;
     state["scene"] = world.activeSceneName();
@@ -105,6 +120,7 @@ nlohmann::ordered_json Engine::StateDump() const {
     state["unscaledTime"] = time.unscaledTime;
     state["fixedSteps"] = time.fixedStepCount;
     state["seed"] = random.seed();
+    state["peakMemoryKb"] = PeakMemoryKb();
     for (auto& writer : stateWriters) writer(state);
     state["prefs"] = prefs ? prefs->Dump() : nlohmann::ordered_json::object();
     return state;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/files.h"
 #include "platform/time/time.h"
 
 namespace rumbler {
@@ -22,7 +23,8 @@ EventLog::~EventLog() {
 
 bool EventLog::Open(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = OpenOutputFile(path, false);
+    failed_ = file_ == nullptr;
     return file_ != nullptr;
 }
 
@@ -73,16 +75,18 @@ void EventLog::Write(const std::string& event, const Run& run) {
         line["lastT"] = Rounded(run.lastT);
     }
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), file_);
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
 }
 
-void EventLog::Close() {
+bool EventLog::Close() {
     if (file_) {
         WriteEnded(0, true);
-        std::fclose(file_);
+        if (std::fflush(file_) != 0) failed_ = true;
+        if (std::fclose(file_) != 0) failed_ = true;
     }
     file_ = nullptr;
     runs_.clear();
+    return !failed_;
 }
 
 }  // namespace rumbler

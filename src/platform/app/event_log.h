@@ -25,8 +25,10 @@ class EventLog {
     bool Open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
     void Record(const Time& time, std::string_view event, int listeners);
-    // Writes the runs still open and closes the file.
-    void Close();
+    // Writes the runs still open and closes the file; false when any line could not be written
+    // (a full disk, /dev/full).
+    bool Close();
+    bool failed() const { return failed_; }
 
   private:
     struct Run {
@@ -40,6 +42,7 @@ class EventLog {
     std::FILE* file_ = nullptr;
     std::unordered_map<std::string, Run> runs_;  // runs not yet written, by event name
     long long sends_ = 0;
+    bool failed_ = false;
 
     // Writes (in the order they began) the runs that ended before `now`, or all of them.
     void WriteEnded(double now, bool all);

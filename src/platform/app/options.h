@@ -5,6 +5,10 @@
 
 namespace rumbler {
 
+// The largest window (and so screenshot) a run may ask for: an 8K display.
+constexpr int kMaxWindowWidth = 7680;
+constexpr int kMaxWindowHeight = 4320;
+
 struct ScreenshotRequest {
     double time = 0;  // seconds of frame time; below 0 when no time was given (--level-map)
     std::string file;

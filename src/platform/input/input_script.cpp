@@ -1,27 +1,36 @@
 #include "platform/input/input_script.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 
 #include "platform/input/input.h"
+#include "platform/storage/files.h"
 
 namespace rumbler {
 
 namespace {
 
+// Times and hold lengths beyond a day of play, and positions beyond this many pixels from the
+// screen, are mistakes rather than input.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr double kMaxPixels = 1e5;
+
+// A finite number (from_chars alone takes "nan" and "inf").
 bool Number(const std::string& s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
+bool Seconds(const std::string& s, double& out) { return Number(s, out) && out >= 0 && out <= kMaxSeconds; }
 bool Number(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A screen coordinate.
 bool Number(const std::string& s, float& out) {
     double d = 0;
-    if (!Number(s, d)) return false;
+    if (!Number(s, d) || std::fabs(d) > kMaxPixels) return false;
     out = static_cast<float>(d);
     return true;
 }
@@ -58,7 +67,7 @@ bool Phase(const std::string& w, ScriptAction::Phase& out, bool allowMove) {
 std::string ParseLine(const std::string& line, ScriptAction& a) {
     auto w = Words(line);
     if (w.size() < 2) return "expected \"TIME ACTION ...\"";
-    if (!Number(w[0], a.time) || a.time < 0) return "\"" + w[0] + "\" is not a time in seconds";
+    if (!Seconds(w[0], a.time)) return "\"" + w[0] + "\" is not a time in seconds (0 to 86400)";
     const std::string& verb = w[1];
     using K = ScriptAction::Kind;
     if (verb == "key") {
@@ -72,13 +81,13 @@ std::string ParseLine(const std::string& line, ScriptAction& a) {
     } else if (verb == "mouse") {
         a.kind = K::Mouse;
         if (w.size() != 5 || !Number(w[2], a.position.x) || !Number(w[3], a.position.y))
-            return "expected \"TIME mouse X Y move|down|up\"";
+            return "expected \"TIME mouse X Y move|down|up\" (X and Y pixels within 100000)";
         if (!Phase(w[4], a.phase, true)) return "expected move, down or up, got \"" + w[4] + "\"";
     } else if (verb == "touch") {
         a.kind = K::Touch;
         if (w.size() != 6 || !Number(w[2], a.id) || !Number(w[3], a.position.x) ||
             !Number(w[4], a.position.y))
-            return "expected \"TIME touch ID X Y down|move|up\"";
+            return "expected \"TIME touch ID X Y down|move|up\" (X and Y pixels within 100000)";
         if (!Phase(w[5], a.phase, true)) return "expected down, move or up, got \"" + w[5] + "\"";
     } else if (verb == "tap") {
         a.kind = K::Tap;
@@ -86,8 +95,8 @@ std::string ParseLine(const std::string& line, ScriptAction& a) {
         if (a.name.empty()) return "expected \"TIME tap PATH\"";
     } else if (verb == "hold") {
         a.kind = K::Hold;
-        if (w.size() < 4 || !Number(w.back(), a.seconds) || a.seconds < 0)
-            return "expected \"TIME hold PATH SECONDS\"";
+        if (w.size() < 4 || !Seconds(w.back(), a.seconds))
+            return "expected \"TIME hold PATH SECONDS\" (SECONDS 0 to 86400)";
         std::string rest = Rest(line, 2);
         a.name = rest.substr(0, rest.find_last_of(" \t"));
         size_t end = a.name.find_last_not_of(" \t");
@@ -128,14 +137,12 @@ ScriptParseResult ParseInputScript(const std::string& text, const std::string& f
 }
 
 std::optional<ScriptParseResult> LoadInputScript(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot read the input script";
+    FileRead file = ReadRegularFile(path);
+    if (!file.bytes) {
+        error = path + ": cannot read the input script (" + file.problem + ")";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    ScriptParseResult r = ParseInputScript(text.str(), path);
+    ScriptParseResult r = ParseInputScript(*file.bytes, path);
     if (!r.error.empty()) {
         error = r.error;
         return std::nullopt;

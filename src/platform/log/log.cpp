@@ -1,5 +1,9 @@
 #include "platform/log/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -53,6 +57,22 @@ std::string FormatLine(LogLevel level, std::string_view line) {
     text += line;
     text += '\n';
     return text;
+}
+
+// The file for appending, or nullptr when it is not a regular file: a FIFO or a device there must
+// neither block the start nor take the log.
+std::FILE* OpenRegularForAppend(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(fd, "a");
+    if (stream == nullptr) ::close(fd);
+    return stream;
 }
 
 void CloseFileLocked(LogState& state) {
@@ -139,10 +159,10 @@ bool OpenFile(const std::filesystem::path& file) {
         older += ".1";
         fs::rename(file, older, error);
     }
-    state.file = std::fopen(file.c_str(), "ae");
+    state.file = OpenRegularForAppend(file);
     if (state.file != nullptr) return true;
     lock.unlock();
-    Write(LogLevel::Error, "cannot open the log file " + file.string());
+    Write(LogLevel::Error, "cannot open the log file " + file.string() + " (it must be a regular file)");
     return false;
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/assets/asset_paths.h"
 #include "platform/log/log.h"
+#include "platform/render/image_budget.h"
 #include "platform/render/image_codec.h"
 #include "platform/render/parallel_rows.h"
 #include "platform/storage/data_folder.h"
@@ -20,27 +20,24 @@ constexpr float kPixelsPerUnit = 100;
 constexpr float kStep = 1.41421356f;  // raster sizes grow by √2
 constexpr Color kMagenta{1, 0, 1, 1};
 
-// The size an SVG declares (width/height, else its viewBox), so choosing a raster size needs
-// no rasterisation. {0, 0} when it declares none.
-Vec2 DeclaredSvgSize(const std::filesystem::path& file) {
+// The size an SVG declares, read from the head of the file, so choosing a raster size needs no
+// rasterisation; "" when it declares one within the image budget, otherwise why not.
+std::string SvgSizeProblem(const std::filesystem::path& file, Vec2& size) {
     std::ifstream in(file, std::ios::binary);
     std::string head(4096, '\0');
     in.read(head.data(), std::streamsize(head.size()));
     head.resize(size_t(in.gcount()));
-    std::smatch tag;
-    if (!std::regex_search(head, tag, std::regex("<svg[^>]*>"))) return {};
-    std::string svg = tag.str();
-    std::smatch w, h, box;
-    static const std::regex kWidth("\\swidth=\"([0-9.]+)(px)?\""), kHeight("\\sheight=\"([0-9.]+)(px)?\""),
-        kBox("viewBox=\"\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-    if (std::regex_search(svg, w, kWidth) && std::regex_search(svg, h, kHeight))
-        return {std::stof(w[1]), std::stof(h[1])};
-    if (std::regex_search(svg, box, kBox)) return {std::stof(box[1]), std::stof(box[2])};
+    const std::optional<SvgSize> declared = DeclaredSvgSize(head);
+    if (!declared) return "it declares no usable size";
+    const ImageSize whole = WholePixels(*declared);
+    if (std::string problem = ImageSizeProblem(whole.width, whole.height); !problem.empty()) return problem;
+    size = {float(declared->width), float(declared->height)};
     return {};
 }
 
 // The √2 step at or above `scale`, as a power of √2.
 float RasterScale(float scale) {
+    if (!(scale > 1e-3f)) scale = 1e-3f;  // also NaN
     float k = std::ceil(std::log(std::max(scale, 1e-3f)) / std::log(kStep) - 1e-3f);
     return std::pow(kStep, k);
 }
@@ -99,11 +96,11 @@ ArtLibrary::Art& ArtLibrary::Find(std::string_view name) {
     Art art = Resolve(std::string(name));
     if (art.kind == Kind::Svg) {
         art.content = RasterCache::ContentKey(art.file);
-        art.authoredSize = DeclaredSvgSize(art.file);
-        if (art.authoredSize.x <= 0 || art.authoredSize.y <= 0) {
-            if (auto own = Raster(art, 0, 0)) art.authoredSize = {float(own->width()), float(own->height())};
+        std::string problem = SvgSizeProblem(art.file, art.authoredSize);
+        if (!problem.empty()) {
+            Log::WarningOnce("art:" + art.file.string(), "art cannot be used: " + art.file.string() + ": " + problem);
+            art.kind = Kind::Missing;
         }
-        if (art.authoredSize.x <= 0 || art.authoredSize.y <= 0) art.kind = Kind::Missing;
     } else if (art.kind == Kind::Bitmap) {
         if (auto own = Raster(art, 0, 0)) art.authoredSize = {float(own->width()), float(own->height())};
         else art.kind = Kind::Missing;
@@ -122,10 +119,15 @@ std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int heig
             return kept;
         }
     }
-    std::shared_ptr<Texture> texture = svg ? LoadSvgFile(art.file, width, height) : LoadImageFile(art.file);
+    std::string problem;
+    std::shared_ptr<Texture> texture =
+        svg ? LoadSvgFile(art.file, width, height, &problem) : LoadImageFile(art.file, &problem);
     // The SVG parser skips what it cannot read, so broken files come out blank rather than failing.
-    if (texture && svg && std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; }))
+    if (texture && svg && std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; })) {
+        problem = "it draws nothing";
         texture = nullptr;
+    }
+    if (!texture) Log::WarningOnce("art:" + art.file.string(), "art cannot be used: " + art.file.string() + ": " + problem);
     if (texture && svg && width > 0) disk_.Write(art.content, width, height, *texture);
     return texture;
 }
@@ -204,6 +206,24 @@ Sprite ArtLibrary::Load(std::string_view name, float pixelScale) {
     Sprite s = Sprite::FromTexture(texture, kPixelsPerUnit * float(texture->width()) / art.authoredSize.x);
     s.art = std::string(name);
     return s;
+}
+
+std::string ArtLibrary::CheckPicture(const std::filesystem::path& file) {
+    std::string problem;
+    std::shared_ptr<Texture> texture;
+    if (file.extension() == ".svg") {
+        Vec2 size;
+        problem = SvgSizeProblem(file, size);
+        if (!problem.empty()) return problem;
+        const float scale = std::min(1.f, kMaxRasterSide / std::max(size.x, size.y));
+        texture = LoadSvgFile(file, std::max(1, int(std::ceil(size.x * scale - 1e-3f))),
+                              std::max(1, int(std::ceil(size.y * scale - 1e-3f))), &problem);
+        if (texture && std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; }))
+            return "it draws nothing";
+    } else {
+        texture = LoadImageFile(file, &problem);
+    }
+    return texture ? std::string() : problem;
 }
 
 Sprite ArtLibrary::Sharpen(const Sprite& sprite, Vec2 screenPixels) {

@@ -40,6 +40,10 @@ public:
     // size); sprites not made from SVG art come back unchanged.
     Sprite Sharpen(const Sprite& sprite, Vec2 screenPixels);
 
+    // Decodes (or rasterises at its authored size) one picture file as Load would; "" when it
+    // can be shown, otherwise why it cannot.
+    static std::string CheckPicture(const std::filesystem::path& file);
+
     int rasterisations() const { return rasterisations_; }
     int cacheHits() const { return cacheHits_; }
     // Rasters read back from the disk cache instead of being rasterised.

@@ -4,8 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "platform/log/log.h"
+#include "platform/render/image_budget.h"
+#include "platform/storage/files.h"
 
 namespace rumbler {
 
@@ -57,41 +61,83 @@ std::vector<uint8_t> EncodePng(const Texture& texture) {
     return out;
 }
 
-std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes) {
+std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes, std::string* problem) {
     EnsureImageLibrary();
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::optional<ImageSize> size = ProbeImageSize(view);
+    std::string why = !size ? "not a PNG or JPEG picture" : ImageSizeProblem(size->width, size->height);
+    std::shared_ptr<Texture> texture;
+    if (why.empty() && bytes.size() <= size_t(std::numeric_limits<int>::max())) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        texture = FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+        if (!texture) why = std::string("cannot be decoded: ") + SDL_GetError();
+    }
+    if (!texture && problem) *problem = why;
+    return texture;
 }
 
-bool DecodeImage(const std::vector<uint8_t>& bytes, Texture& texture) {
-    auto decoded = DecodeImage(bytes);
+bool DecodeImage(const std::vector<uint8_t>& bytes, Texture& texture, std::string* problem) {
+    auto decoded = DecodeImage(bytes, problem);
     if (!decoded) return false;
     texture.Reset(decoded->width(), decoded->height(), decoded->rows());
     return true;
 }
 
 bool SavePng(const Texture& texture, const std::filesystem::path& file) {
-    EnsureImageLibrary();
-    SDL_Surface* surface = ToSurface(texture);
-    bool ok = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) Log::Warning("cannot save " + file.string() + ": " + SDL_GetError());
-    SDL_FreeSurface(surface);
+    // Encoded in memory and written with every byte checked: SDL's file writes do not report a
+    // full disk.
+    const std::vector<uint8_t> png = EncodePng(texture);
+    bool ok = !png.empty() &&
+              WriteOutputFile(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    if (!ok) Log::Warning("cannot save " + file.string());
     return ok;
 }
 
-std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file) {
-    EnsureImageLibrary();
-    return FromSurface(IMG_Load(file.string().c_str()));
+namespace {
+
+std::optional<std::string> ReadPicture(const std::filesystem::path& file, std::string* problem) {
+    FileRead read = ReadRegularFile(file);
+    if (!read.bytes && problem) *problem = read.problem;
+    return std::move(read.bytes);
 }
 
-std::shared_ptr<Texture> LoadSvgFile(const std::filesystem::path& file, int width, int height) {
+}  // namespace
+
+std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file, std::string* problem) {
+    const std::optional<std::string> bytes = ReadPicture(file, problem);
+    if (!bytes) return nullptr;
+    return DecodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()), problem);
+}
+
+std::shared_ptr<Texture> LoadSvgFile(const std::filesystem::path& file, int width, int height,
+                                     std::string* problem) {
+    const std::optional<std::string> text = ReadPicture(file, problem);
+    if (!text) return nullptr;
+    return RasteriseSvg(*text, width, height, problem);
+}
+
+std::shared_ptr<Texture> RasteriseSvg(std::string_view text, int width, int height, std::string* problem) {
     EnsureImageLibrary();
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return FromSurface(surface);
+    auto fail = [problem](std::string why) -> std::shared_ptr<Texture> {
+        if (problem) *problem = std::move(why);
+        return nullptr;
+    };
+    if (width == 0 && height == 0) {
+        const std::optional<SvgSize> declared = DeclaredSvgSize(text);
+        if (!declared) return fail("it declares no usable size");
+        const ImageSize whole = WholePixels(*declared);
+        if (std::string why = ImageSizeProblem(whole.width, whole.height); !why.empty()) return fail(why);
+        width = int(whole.width);
+        height = int(whole.height);
+    }
+    if (std::string why = ImageSizeProblem(width, height); !why.empty()) return fail(why);
+    if (text.size() > size_t(std::numeric_limits<int>::max())) return fail("the file is too large");
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    auto texture = FromSurface(surface);
+    if (!texture) return fail(std::string("cannot be rasterised: ") + SDL_GetError());
+    return texture;
 }
 
 }  // namespace rumbler

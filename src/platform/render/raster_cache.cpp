@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/render/image_budget.h"
 
 namespace rumbler {
 
@@ -26,7 +27,6 @@ struct Header {
     uint64_t checksum = 0;  // of the pixel bytes
 };
 static_assert(sizeof(Header) == 32);
-constexpr uint32_t kMaxSide = 16384;  // pixels: a larger header is damage, not art
 
 // FNV-1a over bytes: the content key of small source files.
 uint64_t HashBytes(const char* data, size_t size) {
@@ -77,8 +77,7 @@ std::shared_ptr<Texture> RasterCache::Read(uint64_t content, int width, int heig
     Header header;
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
     // The stored size is the rasteriser's answer, which may differ a little from the one asked.
-    if (header.magic != kMagic || header.content != content || header.width == 0 || header.height == 0 ||
-        header.width > kMaxSide || header.height > kMaxSide)
+    if (header.magic != kMagic || header.content != content || !FitsImageBudget(header.width, header.height))
         return nullptr;
     std::vector<Pixel32> pixels(size_t(header.width) * size_t(header.height));
     const auto bytes = std::streamsize(pixels.size() * sizeof(Pixel32));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/render/image_budget.h"
 #include "platform/render/resample.h"
 #include "platform/render/span_image.h"
 #include "platform/render/texture.h"
@@ -48,9 +49,9 @@ size_t RenderDevice::copyBudget() const {
     return std::max<size_t>(size_t(16) << 20, size_t(frame.x * frame.y) * 4 * kBudgetFrames);
 }
 
-int RenderDevice::maxExactPixels() const {
+std::int64_t RenderDevice::maxExactPixels() const {
     const Vec2 frame = frameSize();
-    return std::max(1 << 21, int(frame.x * frame.y * 1.5f));
+    return std::min(kMaxImagePixels, std::max<std::int64_t>(1 << 21, std::int64_t(double(frame.x) * frame.y * 1.5)));
 }
 
 void RenderDevice::UseTarget(SDL_Texture* target) {
@@ -172,7 +173,7 @@ void RenderDevice::FlushDirect() {
 
 bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint) {
     const int width = dst.w, height = dst.h;
-    if (!software_ || width <= 0 || height <= 0 || width * height > maxExactPixels()) return false;
+    if (!software_ || width <= 0 || height <= 0 || std::int64_t(width) * height > maxExactPixels()) return false;
     const bool opaque = texture.opaque();
     const bool unchanged = s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() &&
                            s.w == width && s.h == height && !flipX && !flipY && tint == kNoTint;
@@ -200,7 +201,8 @@ bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool fl
 
 bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int height, float degrees, Vec2 centre,
                               uint32_t tint) {
-    if (!software_ || width <= 0 || height <= 0 || width * height > maxExactPixels() / 2 || texture.isRenderTarget())
+    if (!software_ || width <= 0 || height <= 0 || std::int64_t(width) * height > maxExactPixels() / 2 ||
+        texture.isRenderTarget())
         return false;
     const int turn = int(std::lround(std::remainder(degrees, 360.f) / kTurnStep));
     CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn};

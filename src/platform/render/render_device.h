@@ -83,7 +83,7 @@ public:
     static constexpr int kBudgetFrames = 8;
     size_t copyBytes() const { return copyBytes_; }
     // The largest copy kept: a full-screen picture with some margin, and at least 2 megapixels.
-    int maxExactPixels() const;
+    std::int64_t maxExactPixels() const;
 
 private:
     // A resampled copy, as a texture for the renderer or as runs drawn straight into the frame

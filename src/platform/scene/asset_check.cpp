@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/app/engine.h"
+#include "platform/render/art_library.h"
 #include "platform/scene/level_expand.h"
 #include "platform/scene/scene_build.h"
 #include "platform/scene/tree_builder.h"
@@ -56,6 +57,20 @@ void CheckLevel(Engine& engine, ContentLibrary& library, const std::string& path
     });
 }
 
+// Every picture under the art folder, in path order.
+std::vector<std::filesystem::path> PictureFiles(const std::filesystem::path& artDir) {
+    std::vector<std::filesystem::path> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(artDir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string ext = it->path().extension().string();
+        if (it->is_regular_file(ec) && (ext == ".svg" || ext == ".png" || ext == ".jpg" || ext == ".jpeg"))
+            out.push_back(it->path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 void AddUnique(std::vector<std::string>& into, const std::vector<std::string>& from) {
     for (const auto& e : from)
         if (std::find(into.begin(), into.end(), e) == into.end()) into.push_back(e);
@@ -82,6 +97,12 @@ AssetCheckReport CheckAssetFolder(const std::filesystem::path& assetsDir) {
     }
     // A broken template is reported by every file that uses it; once is enough.
     AddUnique(report.errors, errors.errors());
+    for (const auto& file : PictureFiles(assetsDir / "art")) {
+        if (std::string problem = ArtLibrary::CheckPicture(file); !problem.empty())
+            report.errors.push_back(assetsDir.filename().string() + "/" +
+                                    std::filesystem::relative(file, assetsDir).generic_string() + ": " + problem);
+        ++report.pictures;
+    }
     return report;
 }
 
@@ -103,7 +124,7 @@ int RunAssetCheck(const std::filesystem::path& assetsDir, std::ostream& out, std
     AssetCheckReport report = CheckAssetFolder(assetsDir);
     for (const auto& e : report.errors) err << e << "\n";
     out << "checked " << report.levels << (report.levels == 1 ? " level, " : " levels, ") << report.scenes
-        << " scenes and " << report.prefabs << " prefabs: ";
+        << " scenes, " << report.prefabs << " prefabs and " << report.pictures << " pictures: ";
     if (report.errors.empty()) out << "no errors\n";
     else out << report.errors.size() << (report.errors.size() == 1 ? " error\n" : " errors\n");
     return report.errors.empty() ? 0 : 1;

@@ -6,10 +6,11 @@
 
 namespace rumbler {
 
-// Every error of every scene, template and level file in `assetsDir`, each once, in file order.
-// Builds the trees without running them (nothing awakes).
+// Every error of every scene, template and level file in `assetsDir`, each once, in file order,
+// then of every picture in its art folder (each decoded or rasterised). Builds the trees without
+// running them (nothing awakes).
 struct AssetCheckReport {
-    size_t scenes = 0, prefabs = 0, levels = 0;
+    size_t scenes = 0, prefabs = 0, levels = 0, pictures = 0;
     std::vector<std::string> errors;
 };
 AssetCheckReport CheckAssetFolder(const std::filesystem::path& assetsDir);

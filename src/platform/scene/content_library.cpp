@@ -6,6 +6,7 @@
 
 #include "platform/assets/asset_paths.h"
 #include "platform/scene/content_error.h"
+#include "platform/storage/json_nesting.h"
 
 namespace rumbler {
 
@@ -53,6 +54,12 @@ std::vector<std::string> JsonFilesUnder(const std::filesystem::path& folder) {
 }  // namespace
 
 nlohmann::json ParseContentText(const std::string& text, const std::string& displayName) {
+    if (auto deep = FindTooDeepNesting(text)) {
+        LineColumn at = LocateByte(text, *deep);
+        throw ContentError(displayName + ": line " + std::to_string(at.line) + ", column " +
+                           std::to_string(at.column) + ": nested deeper than " +
+                           std::to_string(kMaxJsonNesting) + " levels");
+    }
     try {
         return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& e) {

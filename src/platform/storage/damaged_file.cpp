@@ -1,6 +1,7 @@
 #include "platform/storage/damaged_file.h"
 
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -25,12 +26,12 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return result;
 }
 
-// The first "<file>.damaged-<time>[-n]" that neither it nor its side files already use.
-fs::path FreeDamagedName(const fs::path& file) {
-    const std::string base = ".damaged-" + TimeSuffix();
+// The first "<file>.<tag>-<time>[-n]<extension>" that neither it nor its side files already use.
+fs::path FreeName(const fs::path& file, const std::string& tag, const std::string& extension = "") {
+    const std::string base = "." + tag + "-" + TimeSuffix();
     for (int number = 1;; ++number) {
         const fs::path candidate =
-            WithSuffix(file, number == 1 ? base : base + "-" + std::to_string(number));
+            WithSuffix(file, (number == 1 ? base : base + "-" + std::to_string(number)) + extension);
         std::error_code error;
         bool taken = fs::exists(fs::symlink_status(candidate, error));
         for (const char* side : kSideFileSuffixes) {
@@ -43,7 +44,7 @@ fs::path FreeDamagedName(const fs::path& file) {
 }  // namespace
 
 std::optional<fs::path> MoveAsideDamaged(const fs::path& file) {
-    const fs::path aside = FreeDamagedName(file);
+    const fs::path aside = FreeName(file, "damaged");
     std::error_code error;
     fs::rename(file, aside, error);
     if (error) return std::nullopt;
@@ -56,6 +57,17 @@ std::optional<fs::path> MoveAsideDamaged(const fs::path& file) {
         }
     }
     return aside;
+}
+
+std::optional<fs::path> KeepCopyBeside(const fs::path& file, const std::string& tag, const std::string& text) {
+    const fs::path copy = FreeName(file, tag, ".json");
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (out) return copy;
+    std::error_code error;
+    fs::remove(copy, error);
+    return std::nullopt;
 }
 
 }  // namespace rumbler

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace rumbler {
 
@@ -11,5 +12,10 @@ namespace rumbler {
 // also keeps a stale log of the old file from being replayed into the fresh one. Returns the new
 // path of the main file, or nullopt when it could not be renamed.
 std::optional<std::filesystem::path> MoveAsideDamaged(const std::filesystem::path& file);
+
+// Writes `text` to a new file "<file>.<tag>-YYYYMMDD-HHMMSS.json" beside `file` (a free name, as
+// above), for a value the game cannot use but must not lose. Returns its path, or nullopt.
+std::optional<std::filesystem::path> KeepCopyBeside(const std::filesystem::path& file, const std::string& tag,
+                                                    const std::string& text);
 
 }  // namespace rumbler

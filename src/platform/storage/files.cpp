@@ -32,13 +32,18 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool ReadAll(int fd, std::string& out) {
+// False with errno set on a read error, or with EFBIG when the file grows past `maxBytes`.
+bool ReadAll(int fd, std::string& out, std::size_t maxBytes) {
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got == 0) return true;
         if (got < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        if (out.size() + static_cast<std::size_t>(got) > maxBytes) {
+            errno = EFBIG;
             return false;
         }
         out.append(buffer, static_cast<std::size_t>(got));
@@ -68,6 +73,61 @@ void SyncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+FileRead ReadRegularFile(const fs::path& file, std::size_t maxBytes) {
+    FileRead result;
+    // Non-blocking, so that opening a FIFO cannot wait for a writer; cleared before reading.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        result.missing = errno == ENOENT;
+        result.problem = ErrnoText();
+        return result;
+    }
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) != 0) {
+        result.problem = ErrnoText();
+    } else if (!S_ISREG(info.st_mode)) {
+        result.problem = S_ISDIR(info.st_mode) ? "it is a folder" : "not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result.problem = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+        if (ReadAll(fd, bytes, maxBytes)) result.bytes = std::move(bytes);
+        else result.problem = ErrnoText();
+    }
+    ::close(fd);
+    return result;
+}
+
+std::FILE* OpenOutputFile(const fs::path& file, bool append) {
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : 0);
+    const int fd = ::open(file.c_str(), flags, 0666);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return nullptr;
+    }
+    if (S_ISREG(info.st_mode) && !append && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(fd, append ? "a" : "w");
+    if (stream == nullptr) ::close(fd);
+    return stream;
+}
+
+bool WriteOutputFile(const fs::path& file, std::string_view bytes) {
+    std::FILE* out = OpenOutputFile(file, false);
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const bool flushed = std::fflush(out) == 0;
+    return std::fclose(out) == 0 && written && flushed;
+}
 
 Files::Files(fs::path root) : root_(std::move(root)) {}
 
@@ -103,29 +163,10 @@ bool Files::Exists(std::string_view name) const {
 std::optional<std::string> Files::Read(std::string_view name) const {
     const std::optional<fs::path> path = Resolve(name, "read");
     if (!path) return std::nullopt;
-    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            Log::Warning("files: cannot open " + path->string() + ": " + ErrnoText());
-        return std::nullopt;
-    }
-    struct stat info {};
-    std::string bytes;
-    std::string failure;
-    if (::fstat(fd, &info) != 0) {
-        failure = ErrnoText();
-    } else if (!S_ISREG(info.st_mode)) {
-        failure = "not a regular file";
-    } else {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-        if (!ReadAll(fd, bytes)) failure = ErrnoText();
-    }
-    ::close(fd);
-    if (!failure.empty()) {
-        Log::Warning("files: cannot read " + path->string() + ": " + failure);
-        return std::nullopt;
-    }
-    return bytes;
+    FileRead read = ReadRegularFile(*path);
+    if (!read.bytes && !read.missing)
+        Log::Warning("files: cannot read " + path->string() + ": " + read.problem);
+    return std::move(read.bytes);
 }
 
 bool Files::Write(std::string_view name, std::string_view bytes) {

@@ -1,11 +1,35 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace rumbler {
+
+// The most any whole-file read takes in: far above every file the game writes or ships.
+constexpr std::size_t kMaxReadBytes = 64u << 20;
+
+struct FileRead {
+    std::optional<std::string> bytes;  // the whole file, when it could be read
+    bool missing = false;              // there is no such file (not worth a warning)
+    std::string problem;               // why not, otherwise
+};
+
+// Reads a whole regular file of at most `maxBytes`. Anything else (a folder, a FIFO, a device
+// such as /dev/zero, a file that is too large) is refused without blocking or reading it.
+FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
+
+// Opens an output file the user named (a regular file, or a device such as /dev/null) for
+// writing, created when missing, emptied unless `append`. Never blocks: a FIFO without a reader
+// is refused. nullptr with errno set on failure.
+std::FILE* OpenOutputFile(const std::filesystem::path& file, bool append);
+
+// Writes `bytes` to such a file and closes it; false when any byte did not arrive (a full disk,
+// /dev/full).
+bool WriteOutputFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Whole-file operations inside one root folder. Names are relative paths under the root
 // ("prefs.sqlite3", "shells/car1.png"); a name that is empty, absolute, or has a ".." element is

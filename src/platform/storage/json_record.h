@@ -14,16 +14,23 @@
 // in standard containers. Reading takes each member that is present and sets a missing one to its
 // zero value: 0, false, "", an empty container, or for a nested record that record with every
 // member zero. The struct's own member defaults are deliberately not used for missing members.
-// A member of the wrong type throws JsonRecordError naming the member's path ("levels.isOpen").
+// A member of the wrong type throws JsonRecordError naming the member's path ("levels.isOpen"); so
+// does a number an integer member cannot hold exactly (1e30, 2.5).
 // Members the record does not declare are ignored when reading.
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/json_nesting.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace rumbler {
 
@@ -55,6 +62,41 @@ std::string ProblemText(const nlohmann::ordered_json::exception& error);
 
 void RequireObject(const nlohmann::ordered_json& json);
 
+// Whether a JSON number is a whole number that T holds exactly.
+template <class T>
+bool FitsInteger(const nlohmann::ordered_json& number) {
+    using Limits = std::numeric_limits<T>;
+    if (number.is_number_unsigned())
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    if (number.is_number_integer()) {
+        const std::int64_t v = number.get<std::int64_t>();
+        return v >= static_cast<std::int64_t>(Limits::min()) &&
+               (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(Limits::max()));
+    }
+    // Both bounds are powers of two (or 0), so exact in a double.
+    const double v = number.get<double>();
+    return std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(Limits::min()) &&
+           v < std::ldexp(1.0, Limits::digits);
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class U, class A>
+struct IsVector<std::vector<U, A>> : std::true_type {};
+
+// The first number in `json` that an integer of T (or inside a list of them) cannot hold.
+template <class T>
+const nlohmann::ordered_json* FirstUnfitInteger(const nlohmann::ordered_json& json) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        return json.is_number() && !FitsInteger<T>(json) ? &json : nullptr;
+    } else if constexpr (IsVector<T>::value) {
+        if (json.is_array())
+            for (const auto& element : json)
+                if (auto* bad = FirstUnfitInteger<typename T::value_type>(element)) return bad;
+    }
+    return nullptr;
+}
+
 template <class T>
 T ZeroValue() {
     T zero{};
@@ -73,6 +115,9 @@ void ReadMember(const nlohmann::ordered_json& json, const char* name, T& out) {
     if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         if (found->is_boolean()) throw JsonRecordError(name, "type must be number, but is boolean");
     }
+    // nlohmann converts 1e30 or 4294967296 into an int with a plain cast, which is undefined.
+    if (const nlohmann::ordered_json* bad = FirstUnfitInteger<T>(*found))
+        throw JsonRecordError(name, "number " + bad->dump() + " is not a whole number in range");
     try {
         found->get_to(out);
     } catch (const JsonRecordError& inner) {
@@ -106,10 +151,17 @@ std::string WriteRecord(const T& record) {
     return ToJson(record).dump();
 }
 
-// nullopt on text that is not JSON, not an object, or has a member of the wrong type; `error`
-// then says why.
+// nullopt on text that is not JSON, nests deeper than kMaxJsonNesting, is not an object, or has a
+// member of the wrong type (a whole-number member holding a fraction or a number it cannot hold
+// counts as one); `error` then says why.
 template <class T>
 std::optional<T> ReadRecord(std::string_view text, std::string* error = nullptr) {
+    if (auto deep = FindTooDeepNesting(text)) {
+        if (error != nullptr)
+            *error = "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels at byte " +
+                     std::to_string(*deep);
+        return std::nullopt;
+    }
     try {
         return FromJson<T>(nlohmann::ordered_json::parse(text));
     } catch (const JsonRecordError& failure) {

@@ -37,6 +37,18 @@ PrefsDatabase::Opened OpenRepairing(const fs::path& file) {
     return PrefsDatabase::Open(file);
 }
 
+// Rows of a kind this version cannot read are not loaded, so a fresh value may later replace
+// them: their text is kept in a file beside the store first.
+void KeepUnknownRows(const fs::path& file, const std::vector<PrefsDatabase::UnknownRow>& rows) {
+    if (rows.empty()) return;
+    nlohmann::ordered_json copy = nlohmann::ordered_json::object();
+    for (const auto& row : rows) copy[row.key] = {{"kind", row.kind}, {"value", row.value}};
+    const auto kept = KeepCopyBeside(file, "unknown", copy.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    for (const auto& row : rows)
+        Log::Error("prefs: key \"" + row.key + "\" has unknown kind " + std::to_string(row.kind) + "; " +
+                   (kept ? "kept it in " + kept->filename().string() : std::string("could not keep a copy")));
+}
+
 }  // namespace
 
 Prefs::Prefs(std::unique_ptr<PrefsDatabase> database, PrefMap values)
@@ -51,17 +63,21 @@ std::unique_ptr<Prefs> Prefs::Open(const fs::path& file) {
         std::error_code error;
         if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
         PrefsDatabase::Opened opened = OpenRepairing(file);
+        KeepUnknownRows(file, opened.unknown);
         if (opened.status == OpenStatus::Ok) {
             return std::unique_ptr<Prefs>(
                 new Prefs(std::move(opened.database), std::move(opened.values)));
         }
         Log::Error("prefs: cannot use the store " + file.string() + " (" + opened.problem +
-                   "); preferences are kept in memory for this run only");
+                   "); it is left as it is, preferences are kept in memory and saving is tried "
+                   "again at every save");
     } catch (const std::exception& failure) {
         Log::Error("prefs: cannot open the store " + file.string() + ": " + failure.what() +
-                   "; preferences are kept in memory for this run only");
+                   "; preferences are kept in memory and saving is tried again at every save");
     }
-    return InMemory();
+    std::unique_ptr<Prefs> prefs = InMemory();
+    prefs->retryFile_ = file;
+    return prefs;
 }
 
 std::unique_ptr<Prefs> Prefs::InMemory() {
@@ -108,6 +124,10 @@ bool Prefs::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
+bool Prefs::HasString(std::string_view key) const {
+    return Find<std::string>(key) != nullptr;
+}
+
 void Prefs::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found == values_.end()) return;
@@ -122,16 +142,49 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Flush() {
-    if (database_ != nullptr && (removeAll_ || !dirty_.empty())) {
+    if (database_ == nullptr && retryFile_) RetryStore();
+    if (database_ == nullptr) {
+        dirty_.clear();
+        removeAll_ = false;
+        if (!retryFile_ && !lostStore_) return true;
+        Log::Error("prefs: progress cannot be saved right now; it is kept in memory");
+        flushFailed_ = true;
+        return false;
+    }
+    if (removeAll_ || !dirty_.empty()) {
         std::string problem;
         if (!database_->Commit(removeAll_, dirty_, values_, problem)) {
             Log::Error("prefs: saving failed, will retry at the next flush: " + problem);
+            flushFailed_ = true;
             return false;
         }
     }
     dirty_.clear();
     removeAll_ = false;
+    flushFailed_ = false;
     return true;
+}
+
+bool Prefs::savingWorks() const {
+    return !flushFailed_ && (database_ != nullptr || (!retryFile_ && !lostStore_));
+}
+
+// A store that could not be used at the start is adopted once it opens, but only while it holds
+// nothing: a store with progress of its own is never overwritten by this run's memory.
+void Prefs::RetryStore() {
+    PrefsDatabase::Opened opened = OpenRepairing(*retryFile_);
+    if (opened.status != OpenStatus::Ok) return;
+    if (!opened.values.empty() || !opened.unknown.empty()) {
+        Log::Error("prefs: the store " + retryFile_->string() +
+                   " can be read again; it keeps its own progress, and this run's changes stay in memory");
+        retryFile_.reset();
+        lostStore_ = true;
+        return;
+    }
+    Log::Info("prefs: the store " + retryFile_->string() + " can be used again");
+    database_ = std::move(opened.database);
+    retryFile_.reset();
+    for (const auto& entry : values_) dirty_.insert(entry.first);
 }
 
 nlohmann::ordered_json Prefs::Dump() const {

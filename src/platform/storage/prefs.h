@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,10 +20,12 @@ class PrefsDatabase;
 // file holds exactly the state of some flush. Not thread-safe: use it from the game loop.
 class Prefs {
   public:
-    // Opens or creates the store file and its folder. A file that cannot be opened or read, or
-    // fails its integrity check, is moved aside as "<name>.damaged-YYYYMMDD-HHMMSS" and a fresh
-    // store is started; the log says so. When no file can be used at all, the store lives in
-    // memory for this run (logged). Never fails and never throws: the game always starts.
+    // Opens or creates the store file and its folder. A file SQLite finds corrupt (or not a
+    // database), or that fails its integrity check, is moved aside as
+    // "<name>.damaged-YYYYMMDD-HHMMSS" and a fresh store is started; the log says so. Any other
+    // failure (I/O, read-only, full disk, a lock) leaves the file where it is: the store lives in
+    // memory, every Flush tries the file again and fails while it cannot save (logged). Rows of
+    // an unknown kind are copied to "<name>.unknown-<time>.json". Never throws: the game starts.
     static std::unique_ptr<Prefs> Open(const std::filesystem::path& file);
     // A store that never touches disk; Flush succeeds and keeps nothing.
     static std::unique_ptr<Prefs> InMemory();
@@ -42,12 +45,16 @@ class Prefs {
     void SetFloat(std::string_view key, float value);
 
     bool HasKey(std::string_view key) const;
+    // Whether the key holds a string (rather than nothing, or a number).
+    bool HasString(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
     // False (logged) when the file could not be written; the changes stay pending for the next
     // flush and the file keeps its previous state.
     bool Flush();
+    // False while changes cannot reach the file: it could not be used, or the last flush failed.
+    bool savingWorks() const;
 
     // Every key with its value, in key order: {"key": 1, "other": "text", "volume": 0.5}.
     // Floats appear with their shortest decimal form (0.1f as 0.1).
@@ -59,6 +66,7 @@ class Prefs {
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, PrefValue value);
+    void RetryStore();
 
     std::unique_ptr<PrefsDatabase> database_;  // null for a store in memory
     PrefMap values_;
@@ -66,6 +74,11 @@ class Prefs {
     std::set<std::string, std::less<>> dirty_;
     // DeleteAll since the last flush: the flush empties the table before writing dirty_.
     bool removeAll_ = false;
+    // The file wanted but not usable yet; tried again at every Flush.
+    std::optional<std::filesystem::path> retryFile_;
+    // The file became readable again with progress of its own, so this run stays in memory.
+    bool lostStore_ = false;
+    bool flushFailed_ = false;
 };
 
 }  // namespace rumbler

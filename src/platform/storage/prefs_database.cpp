@@ -17,15 +17,16 @@ enum Kind : int { kKindInt = 0, kKindFloat = 1, kKindString = 2 };
 // Milliseconds to wait for another process holding the file's lock.
 constexpr int kBusyTimeoutMs = 2000;
 
+// Only SQLite's own verdict on the contents makes a store damaged. Every other failure (an I/O
+// error, a full disk, a lock, a read-only file or folder) says nothing about the file, which
+// must then be left where it is.
 PrefsDatabase::OpenStatus StatusFor(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-            return PrefsDatabase::OpenStatus::Unavailable;
-        default:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
             return PrefsDatabase::OpenStatus::Damaged;
+        default:
+            return PrefsDatabase::OpenStatus::Unavailable;
     }
 }
 
@@ -177,7 +178,7 @@ bool PrefsDatabase::LoadAll(Opened& result) {
                 values[std::move(key)] = ColumnText(raw, 2);
                 break;
             default:
-                Log::Warning("prefs: skipped key \"" + key + "\" of unknown kind");
+                result.unknown.push_back({std::move(key), sqlite3_column_int(raw, 1), ColumnText(raw, 2)});
                 break;
         }
         code = SQLITE_OK;

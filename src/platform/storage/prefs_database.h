@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/storage/pref_value.h"
 
@@ -20,11 +21,18 @@ class PrefsDatabase {
   public:
     enum class OpenStatus {
         Ok,
-        // The file exists but is not a readable, intact store; moving it aside is the remedy.
+        // SQLite says the file is corrupt or not a database; moving it aside is the remedy.
         Damaged,
-        // The file may be fine but cannot be used now (locked, out of memory or disk space, or
-        // it cannot be created); it must be left alone.
+        // The file may be fine but cannot be used now (an I/O error, locked, out of memory or
+        // disk space, read-only, or it cannot be created); it must be left alone.
         Unavailable,
+    };
+
+    // A row whose kind this version does not know: not loaded, but kept for a copy.
+    struct UnknownRow {
+        std::string key;
+        int kind = 0;
+        std::string value;  // the value as text
     };
 
     struct Opened {
@@ -32,6 +40,7 @@ class PrefsDatabase {
         OpenStatus status = OpenStatus::Unavailable;
         std::string problem;  // why, when not Ok
         PrefMap values;       // every stored key, when Ok
+        std::vector<UnknownRow> unknown;
     };
 
     // Opens or creates the file, checks its integrity and reads every key.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
@@ -170,6 +172,70 @@ TEST_F(GameState, AWinWithoutAMapNodeLeavesTheMapAloneAndLogs) {
     EXPECT_EQ(prefs().GetInt("NextSetLevel"), 0);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().second.find("not a map node"), std::string::npos);
+}
+
+// Files kept beside the store in `dir`, as their texts.
+std::vector<std::string> KeptCopies(const std::filesystem::path& dir) {
+    std::vector<std::string> texts;
+    std::error_code ec;
+    for (auto& f : std::filesystem::directory_iterator(dir, ec)) {
+        std::ifstream in(f.path());
+        texts.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    return texts;
+}
+
+TEST_F(GameState, AWinOnADamagedOrWrongTypedRecordIsKeptAndTheOriginalKeptAside) {
+    std::string without1 = FreshLevelsText();
+    without1.replace(without1.find("{\"id\":1,"), std::string("{\"id\":1,\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":false},").size(), "");
+    const auto dir = std::filesystem::temp_directory_path() / ("rumbler-gm-win-" + std::to_string(::getpid()));
+    const struct {
+        const char* name;
+        void (*store)(Prefs&, const std::string&);
+        std::string value;
+        std::string kept;
+    } cases[] = {
+        {"empty object", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, "{}", "{}"},
+        {"no nodes", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, "{\"levels\":[]}", "{\"levels\":[]}"},
+        {"44 nodes without node 1", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, without1, without1},
+        {"an integer", [](Prefs& p, const std::string&) { p.SetInt("Levels", 7); }, "", "7"},
+        {"a float", [](Prefs& p, const std::string&) { p.SetFloat("Levels", 0.5f); }, "", "0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        GameManager::ResetMainForTests();
+        engine.prefs = Prefs::InMemory();
+        engine.files = std::make_unique<Files>(dir);
+        c.store(prefs(), c.value);
+        Log::SetCapture(true);
+        GameManager& fresh = GameManager::Main();
+        fresh.SetPlayerSetLevel(1);
+        fresh.selectLevel = 1;
+        fresh.GameEnd();
+        Log::SetCapture(false);
+        EXPECT_EQ(fresh.levels().GetLevel(1).setLevel, 1);
+        EXPECT_TRUE(fresh.levels().GetLevel(8).isOpen);
+        EXPECT_NE(prefs().GetString("Levels").find("{\"id\":1,\"setLevel\":1"), std::string::npos);
+        EXPECT_EQ(KeptCopies(dir), std::vector<std::string>{c.kept});
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameState, ANextContentLevelOutOfRangeFollowsTheHighestAssignedOne) {
+    for (int stored : {2147483647, -5, 47}) {
+        SCOPED_TRACE(stored);
+        GameManager::ResetMainForTests();
+        engine.prefs = Prefs::InMemory();
+        GameManager& fresh = GameManager::Main();
+        fresh.levels().SetLevel(1, 1);
+        fresh.levels().SetLevel(8, 2);
+        prefs().SetInt("NextSetLevel", stored);
+        Log::SetCapture(true);
+        EXPECT_EQ(fresh.nextSetLevel(), 3);
+        Log::SetCapture(false);
+        EXPECT_EQ(prefs().GetInt("NextSetLevel"), 3);
+    }
 }
 
 }  // namespace

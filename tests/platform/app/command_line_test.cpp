@@ -40,7 +40,17 @@ TEST(CommandLine, BadArgumentsAreNamed) {
                           Case{{"--window", "big"}, "--window: \"big\" is not a size"},
                           Case{{"--lang", "fr"}, "--lang: \"fr\" is not zh or en"},
                           Case{{"--screenshot", "soon.png"}, "is not TIME:FILE"},
-                          Case{{"--node", "0"}, "--node"}}) {
+                          Case{{"--node", "0"}, "--node"},
+                          Case{{"--seconds", "nan"}, "--seconds: \"nan\" is not a valid number"},
+                          Case{{"--seconds", "-nan"}, "--seconds: \"-nan\" is not"},
+                          Case{{"--seconds", "inf"}, "--seconds: \"inf\" is not"},
+                          Case{{"--seconds", "1e39"}, "(at most 86400)"},
+                          Case{{"--frames", "99999999999"}, "(at most 20736000)"},
+                          Case{{"--screenshot", "nan:F.png"}, "is not TIME:FILE"},
+                          Case{{"--screenshot", "inf:F.png"}, "is not TIME:FILE"},
+                          Case{{"--window", "16384x16384"}, "(64x64 to 7680x4320)"},
+                          Case{{"--window", "7681x100"}, "is not a size"},
+                          Case{{"--data-dir", ""}, "--data-dir: the folder name is empty"}}) {
         auto r = ParseCommandLine(c.args);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
     }
@@ -71,7 +81,11 @@ TEST(HeadlessRunner, BadInputExitsTwoWithOneClearMessageAndLeavesTheDataFolderAl
          {Case{"--headless --nonsense", "unknown option \"--nonsense\""},
           Case{"--headless --input " + (dir / "missing.txt").string(), "missing.txt: cannot read"},
           Case{"--headless --input " + (dir / "script.txt").string(), "script.txt:2: expected"},
-          Case{"--headless --state " + (dir / "no/such/dir/s.json").string(), "cannot write"}}) {
+          Case{"--headless --state " + (dir / "no/such/dir/s.json").string(), "cannot write"},
+          Case{"--headless --input " + dir.string(), "cannot read the input script (it is a folder)"},
+          Case{"--headless --input /dev/zero", "/dev/zero: cannot read the input script (not a regular file)"},
+          Case{"--headless --seconds nan", "--seconds: \"nan\" is not a valid number"},
+          Case{"--headless --data-dir ''", "--data-dir: the folder name is empty"}}) {
         auto r = RunGame(c.args + data);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;

@@ -40,7 +40,16 @@ TEST(InputScript, MalformedLinesNameFileAndLine) {
                           Case{"1 jump\n", "s.txt:1: unknown action \"jump\""},
                           Case{"2 event a\n1 event b\n", "s.txt:2: time goes backwards"},
                           Case{"1 tap\n", "s.txt:1: expected \"TIME tap PATH\""},
-                          Case{"1 hold x\n", "s.txt:1: expected \"TIME hold PATH SECONDS\""}}) {
+                          Case{"1 hold x\n", "s.txt:1: expected \"TIME hold PATH SECONDS\""},
+                          Case{"nan key w down\n", "s.txt:1: \"nan\" is not a time"},
+                          Case{"1 event a\n-nan event b\n", "s.txt:2: \"-nan\" is not a time"},
+                          Case{"inf key w down\n", "s.txt:1: \"inf\" is not a time"},
+                          Case{"1e39 key w down\n", "s.txt:1: \"1e39\" is not a time"},
+                          Case{"1 hold winBtn nan\n", "s.txt:1: expected \"TIME hold PATH SECONDS\""},
+                          Case{"1 hold winBtn 1e9\n", "s.txt:1: expected \"TIME hold PATH SECONDS\""},
+                          Case{"1 mouse nan 3 down\n", "s.txt:1: expected \"TIME mouse X Y"},
+                          Case{"1 mouse 3 inf move\n", "s.txt:1: expected \"TIME mouse X Y"},
+                          Case{"1 touch 0 1e39 1 down\n", "s.txt:1: expected \"TIME touch ID X Y"}}) {
         auto r = ParseInputScript(c.text, "s.txt");
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave: " << r.error;
     }

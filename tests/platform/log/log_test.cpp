@@ -1,6 +1,7 @@
 #include "platform/log/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <regex>
@@ -82,6 +83,20 @@ TEST_F(LogTest, FileGetsTimeStampedLinesFromInfoUpAndRotatesWhenLarge) {
     EXPECT_EQ(appended.substr(0, written.size()), written);
     EXPECT_TRUE(appended.ends_with(" [error] third\n")) << appended;
     EXPECT_EQ(ReadWhole(folder.path() / "logs" / "rumbler.log.1"), oldLog);
+}
+
+TEST_F(LogTest, AFifoOrAFolderInPlaceOfTheFileIsRefusedWithoutBlocking) {
+    test_support::TempFolder folder;
+    const auto fifo = folder.path() / "rumbler.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(folder.path() / "dir.log");
+    for (const auto& file : {fifo, folder.path() / "dir.log"}) {
+        EXPECT_FALSE(Log::OpenFile(file)) << file;
+        Log::Error("still works");
+    }
+    auto lines = Log::TakeCapturedLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].second.find("cannot open the log file"), std::string::npos);
 }
 
 }  // namespace

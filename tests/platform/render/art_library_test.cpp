@@ -69,5 +69,52 @@ TEST(ArtLibrary, ForgetsRastersNothingHasHeldForAWhile) {
     EXPECT_EQ(art.rasterisations(), 3);  // the car again
 }
 
+// A PNG header (signature and IHDR) declaring a size, followed by nothing a decoder could use.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += char((v >> shift) & 0xff);
+    return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\0');
+}
+
+TEST(ArtLibrary, PicturesThatLieAboutTheirSizeArePlaceholdersWithOneLineEach) {
+    test_support::TempFolder folder;
+    const std::string drawn = "><rect width=\"10\" height=\"10\" fill=\"red\"/></svg>";
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {"dot.svg", "<svg width=\".\" height=\".\"" + drawn, "declares no usable size"},
+        {"digits.svg", "<svg width=\"" + std::string(45, '9') + "\" height=\"10\"" + drawn, "over the limit"},
+        {"huge.svg", "<svg width=\"100000\" height=\"100000\"" + drawn, "100000 x 100000 is over the limit"},
+        {"mm.svg", "<svg width=\"4000mm\" height=\"4000mm\"" + drawn, "15119 x 15119 is over the limit"},
+        {"inches.svg", "<svg width=\"300in\" height=\"300in\"" + drawn, "over the limit"},
+        {"nan.svg", "<svg width=\"nan\" height=\"inf\"" + drawn, "declares no usable size"},
+        {"huge.png", PngHeader(30000, 30000), "30000 x 30000 is over the limit"},
+        {"zero.png", PngHeader(0, 5), "is empty"},
+        {"text.png", "hello", "not a PNG or JPEG"},
+    };
+    for (const auto& c : cases) std::ofstream(folder.path() / c.file, std::ios::binary) << c.bytes;
+    ArtLibrary art(folder.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_NE(c.problem, nullptr);
+        Log::SetCapture(true);
+        for (int frame = 0; frame < 2; ++frame) {
+            Sprite s = art.Load(std::filesystem::path(c.file).stem().string() +
+                                std::filesystem::path(c.file).extension().string(), 1e6f);
+            ASSERT_TRUE(s.valid());
+            EXPECT_EQ(s.texture->GetPixel(0, 0), (Color{1, 0, 1, 1}));
+        }
+        auto lines = Log::TakeCapturedLines();
+        Log::SetCapture(false);
+        const std::string problem = ArtLibrary::CheckPicture(folder.path() / c.file);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].second.find(c.file), std::string::npos) << lines[0].second;
+    }
+}
+
 }  // namespace
 }  // namespace rumbler

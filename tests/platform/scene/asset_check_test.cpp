@@ -51,7 +51,7 @@ protected:
 TEST_F(CheckAssetsCommand, PassesOnAGoodFolderAndFailsWithEveryMessageOnABrokenCopy) {
     auto ok = rumbler::testing::RunGame("--check-assets");
     EXPECT_EQ(ok.status, 0) << ok.output;
-    EXPECT_NE(ok.output.find("prefabs: no errors"), std::string::npos) << ok.output;
+    EXPECT_NE(ok.output.find("pictures: no errors"), std::string::npos) << ok.output;
 
     std::ofstream(assets / "scenes/Broken.json") << "{ \"objects\": [ { \"name\": \"x\", \"components\": [ { \"type\": \"Nope\" } ] } ] }";
     std::ofstream(assets / "prefabs/Bad.json") << "{ \"name\": \"b\", \"layer\": \"top\" }";

@@ -116,6 +116,20 @@ TEST_F(SceneFiles, ObjectsAwakeOnceTheWholeSceneExistsAndStartBeforeTheirFirstUp
     EXPECT_EQ(std::count(log.begin(), log.end(), "Awake:燃料装置"), 0) << "inactive by override";
 }
 
+TEST(SceneNesting, BeyondTheLimitIsAContentErrorWithItsLine) {
+    const std::string deep = "{\n\"objects\": " + std::string(50000, '[') + std::string(50000, ']') + "}";
+    try {
+        ParseContentText(deep, "deep.json");
+        ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("deep.json: line 2, column 139: nested deeper than 128 levels"),
+                  std::string::npos)
+            << e.what();
+    }
+    // Brackets in strings and comments do not count.
+    EXPECT_NO_THROW(ParseContentText("// " + std::string(500, '[') + "\n{\"a\": \"" + std::string(500, '{') + "\"}", "ok.json"));
+}
+
 TEST_F(SceneFiles, LineCommentsAndNoteMembersAreIgnored) {
     nlohmann::json j = ParseContentText("// top\n{ \"a\": 1 /* inline */, \"note\": \"x\" }\n", "t.json");
     EXPECT_EQ(j["a"], 1);

@@ -1,7 +1,10 @@
 #include "platform/storage/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <set>
 
@@ -98,6 +101,37 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(files.Read("a.txt"), "old");
     }
     EXPECT_FALSE(Log::TakeCapturedLines().empty());
+}
+
+TEST(ReadRegularFile, SpecialFilesAreRefusedWithoutBlockingOrReadingThem) {
+    test_support::TempFolder folder;
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = folder.path() / "big";
+    std::ofstream(big) << std::string(2000, 'x');
+    const struct {
+        std::filesystem::path file;
+        const char* problem;
+    } cases[] = {
+        {fifo, "not a regular file"},        // opening it would wait for a writer
+        {"/dev/zero", "not a regular file"},  // reading it would never end
+        {folder.path(), "it is a folder"},
+        {big, "larger than 1000 bytes"},
+        {folder.path() / "missing", "No such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const FileRead read = ReadRegularFile(c.file, 1000);
+        EXPECT_FALSE(read.bytes);
+        EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+    }
+    EXPECT_TRUE(ReadRegularFile(folder.path() / "missing").missing);
+    EXPECT_EQ(ReadRegularFile(big, 2000).bytes, std::string(2000, 'x'));
+}
+
+TEST(WriteOutputFile, AFullDeviceIsAFailure) {
+    EXPECT_FALSE(WriteOutputFile("/dev/full", std::string(100000, 'x')));
+    EXPECT_TRUE(WriteOutputFile("/dev/null", "x"));
 }
 
 }  // namespace

@@ -81,9 +81,21 @@ TEST(JsonRecordTest, WrongTypesAndBadTextAreErrorsNamingTheMember) {
         {R"({"tuning":{"start":{"setLevel":[]}}})", "tuning.start.setLevel: type must be number"},
         {R"({"tuning":{"speed":"fast"}})", "tuning.speed: type must be number"},
         {R"([1,2])", "type must be object, but is array"},
+        {R"({"levels":[{"level":1e30}]})", "levels.level: number 1e+30 is not a whole number"},
+        {R"({"levels":[{"level":2147483648}]})", "levels.level: number 2147483648 is not"},
+        {R"({"levels":[{"level":-2147483649}]})", "levels.level: number -2147483649 is not"},
+        {R"({"levels":[{"level":18446744073709551615}]})", "levels.level: number 18446744073709551615"},
+        {R"({"levels":[{"level":2.5}]})", "levels.level: number 2.5 is not"},
+        {R"({"levels":[{"nextLevels":[1,1e39]}]})", "levels.nextLevels: number 1e+39 is not"},
         {R"({"owner":)", "parse error at line 1"},
         {"", "parse error at line 1"},
     };
+    const std::string deep = "{\"owner\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string deepError;
+    EXPECT_EQ(ReadRecord<Garage>(deep, &deepError), std::nullopt);
+    EXPECT_TRUE(deepError.starts_with("nested deeper than 128 levels")) << deepError;
+    EXPECT_EQ(ReadRecord<Garage>(R"({"levels":[{"level":-2147483648,"setLevel":3.0}]})")->levels[0].level, -2147483648)
+        << "whole numbers in range, also written as 3.0, are read";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string error;

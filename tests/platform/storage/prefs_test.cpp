@@ -1,6 +1,7 @@
 #include "platform/storage/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <regex>
@@ -211,17 +212,78 @@ TEST_F(PrefsTest, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
     }
 }
 
-TEST_F(PrefsTest, StoreThatCannotBeCreatedLivesInMemory) {
+TEST_F(PrefsTest, StoreThatCannotBeCreatedLivesInMemoryAndSaysSavingFails) {
     std::ofstream(folder.path() / "not a folder") << "x";
     const auto prefs = Prefs::Open(folder.path() / "not a folder" / "prefs.sqlite3");
     ASSERT_NE(prefs, nullptr);
     prefs->SetInt("coins", 3);
     EXPECT_EQ(prefs->GetInt("coins"), 3);
+    EXPECT_FALSE(prefs->Flush()) << "nothing reached the disk";
+    EXPECT_FALSE(prefs->savingWorks());
+    const auto lines = Log::TakeCapturedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].second.find("kept in memory"), std::string::npos) << lines[0].second;
+    EXPECT_NE(lines[1].second.find("progress cannot be saved right now"), std::string::npos) << lines[1].second;
+    EXPECT_EQ(ReadWhole(folder.path() / "not a folder"), "x");
+}
+
+// A full disk (or any write error) while a healthy store opens says nothing about the store: it
+// stays where it is with everything in it, and is never replaced by this run's memory.
+TEST_F(PrefsTest, AStoreThatCannotBeWrittenIsLeftAloneAndNeverClassedDamaged) {
+    {
+        auto prefs = Prefs::Open(file);
+        prefs->SetString("Levels", std::string(5000, 'L'));
+        prefs->SetInt("NextSetLevel", 9);
+    }
+    const std::string before = ReadWhole(file);
+    {
+        test_support::FileSizeLimit full;
+        auto prefs = Prefs::Open(file);
+        prefs->SetInt("NextSetLevel", 1);
+        EXPECT_FALSE(prefs->Flush());
+        EXPECT_FALSE(prefs->savingWorks());
+    }
+    EXPECT_TRUE(DamagedFiles().empty());
+    auto reopened = Prefs::Open(file);
+    EXPECT_EQ(reopened->GetInt("NextSetLevel"), 9);
+    EXPECT_EQ(reopened->GetString("Levels").size(), 5000u);
+    EXPECT_TRUE(reopened->savingWorks());
+}
+
+TEST_F(PrefsTest, AStoreThatCouldNotBeCreatedIsAdoptedOnceItCanBe) {
+    std::unique_ptr<Prefs> prefs;
+    {
+        test_support::FileSizeLimit full;
+        prefs = Prefs::Open(file);
+    }
+    prefs->SetInt("coins", 4);
     EXPECT_TRUE(prefs->Flush());
+    EXPECT_TRUE(prefs->savingWorks());
+    prefs.reset();
+    EXPECT_EQ(Prefs::Open(file)->GetInt("coins"), 4);
+}
+
+TEST_F(PrefsTest, RowsOfAnUnknownKindAreCopiedBesideTheStoreBeforeAnythingReplacesThem) {
+    Prefs::Open(file)->SetInt("kept", 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs(key, kind, value) VALUES('Levels', 7, 'odd value')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Log::TakeCapturedLines();
+    auto prefs = Prefs::Open(file);
+    EXPECT_FALSE(prefs->HasKey("Levels"));
+    EXPECT_EQ(prefs->GetInt("kept"), 1);
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("prefs.sqlite3.unknown-")) copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(ReadWhole(copies[0])),
+              nlohmann::json::parse(R"({"Levels":{"kind":7,"value":"odd value"}})"));
     const auto lines = Log::TakeCapturedLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].second.find("kept in memory"), std::string::npos) << lines[0].second;
-    EXPECT_EQ(ReadWhole(folder.path() / "not a folder"), "x");
+    EXPECT_NE(lines[0].second.find(copies[0].filename().string()), std::string::npos) << lines[0].second;
 }
 
 }  // namespace
