@@ -1,5 +1,8 @@
 #include "core/state/progress_records.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace rumbler {
 
 Levels::Levels(int count) {
@@ -46,7 +49,9 @@ bool Levels::SetLevelMachine(int id, int machine) {
 void GetMatters::PlayerGetMatter(int index, int number) {
     for (auto& m : getmatters)
         if (m.index == index) {
-            m.number += number;
+            // Saturates rather than overflowing on a stored count near the int limits.
+            m.number = int(std::clamp<long long>(static_cast<long long>(m.number) + number,
+                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             return;
         }
     getmatters.push_back({index, number});

@@ -99,6 +99,9 @@ TEST(ProgressRepair, CollectibleRecordsKeepEveryWellFormedEntry) {
     EXPECT_EQ(hostile.record.GetMatterNumber(0), 1);
     EXPECT_EQ(hostile.record.GetMatterNumber(4), 2);
     for (const char* text : {"{}", "[]", "null", "{\"getmatters\":{}}"}) EXPECT_TRUE(CheckMatters(text).repaired) << text;
+    GetMatters full = CheckMatters("{\"getmatters\":[{\"index\":1,\"number\":2147483647}]}").record;
+    full.PlayerGetMatter(1, 1);
+    EXPECT_EQ(full.GetMatterNumber(1), 2147483647) << "a count at the limit saturates";
 }
 
 }  // namespace
