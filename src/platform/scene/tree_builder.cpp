@@ -414,7 +414,8 @@ void TreeBuilder::ApplyOverride(GameObject& target, const nlohmann::json& entry,
             QueueChildren(value, target, scope, path, later);
         } else if (const ComponentType* type = ComponentRegistry::Find(key)) {
             auto& all = target.components();
-            auto it = std::find_if(all.begin(), all.end(), [&](auto& c) { return c->typeName() == key; });
+            const std::string& typeName = key;  // a lambda may not capture a structured binding in clang 14
+            auto it = std::find_if(all.begin(), all.end(), [&](auto& c) { return c->typeName() == typeName; });
             if (it == all.end()) Fail(*scope, path, "component " + key + ": the object has no such component");
             else SetFields(**it, target, *type, value, scope, path, false);
         } else {
