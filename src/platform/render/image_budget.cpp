@@ -17,7 +17,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
 std::optional<ImageSize> PngSize(std::string_view bytes) {
     constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
     if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
-    return ImageSize{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+    return ImageSize{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), "PNG"};
 }
 
 // Walks the JPEG markers to the first start-of-frame, which holds the size.
@@ -40,7 +40,7 @@ std::optional<ImageSize> JpegSize(std::string_view bytes) {
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (at + 9 > bytes.size()) return std::nullopt;
-            return ImageSize{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+            return ImageSize{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2), "JPG"};
         }
         if (length < 2) return std::nullopt;
         at += 2 + length;

@@ -20,6 +20,7 @@ inline bool FitsImageBudget(std::int64_t width, std::int64_t height) {
 
 struct ImageSize {
     std::int64_t width = 0, height = 0;
+    const char* type = "";  // "PNG" or "JPG" from ProbeImageSize, as SDL_image names them
 };
 
 // The size a PNG or JPEG file declares in its header, read without decoding; nullopt for bytes

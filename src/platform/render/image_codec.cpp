@@ -69,7 +69,9 @@ std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes, std::str
     std::shared_ptr<Texture> texture;
     if (why.empty() && bytes.size() <= size_t(std::numeric_limits<int>::max())) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        texture = FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+        // Decoded as the type the header names: bytes that also look like another format (an
+        // SVG after a broken JPEG header) must not reach that format's decoder unchecked.
+        texture = FromSurface(rw ? IMG_LoadTyped_RW(rw, 1, size->type) : nullptr);
         if (!texture) why = std::string("cannot be decoded: ") + SDL_GetError();
     }
     if (!texture && problem) *problem = why;

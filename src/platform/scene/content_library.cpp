@@ -67,6 +67,9 @@ nlohmann::json ParseContentText(const std::string& text, const std::string& disp
         LineColumn at = LocateByte(text, e.byte > 0 ? e.byte - 1 : 0);
         throw ContentError(displayName + ": line " + std::to_string(at.line) + ", column " +
                            std::to_string(at.column) + ": " + ParseReason(e.what()));
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double ("1e999") is refused without a position.
+        throw ContentError(displayName + ": " + ParseReason(e.what()));
     }
 }
 

@@ -94,6 +94,9 @@ TEST(ArtLibrary, PicturesThatLieAboutTheirSizeArePlaceholdersWithOneLineEach) {
         {"huge.png", PngHeader(30000, 30000), "30000 x 30000 is over the limit"},
         {"zero.png", PngHeader(0, 5), "is empty"},
         {"text.png", "hello", "not a PNG or JPEG"},
+        // A broken JPEG header before SVG text: decoded as a JPEG, never handed to the SVG reader.
+        {"svg.jpg", std::string("\xff\xd8\xff\xc0\x00\x11\x08\x00\x10\x00\x10", 11) + "<svg width=\"6\" height=\"88832\">",
+         "cannot be decoded"},
     };
     for (const auto& c : cases) std::ofstream(folder.path() / c.file, std::ios::binary) << c.bytes;
     ArtLibrary art(folder.path());

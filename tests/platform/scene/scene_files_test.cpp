@@ -126,6 +126,7 @@ TEST(SceneNesting, BeyondTheLimitIsAContentErrorWithItsLine) {
                   std::string::npos)
             << e.what();
     }
+    EXPECT_THROW(ParseContentText("{\"speed\": 1e999}", "big.json"), ContentError) << "a number beyond a double";
     // Brackets in strings and comments do not count.
     EXPECT_NO_THROW(ParseContentText("// " + std::string(500, '[') + "\n{\"a\": \"" + std::string(500, '{') + "\"}", "ok.json"));
 }
