@@ -29,7 +29,11 @@ struct Send {
 
 // Frames of 1/60 s; each send is recorded at its frame.
 std::vector<nlohmann::json> Log(const std::vector<Send>& sends) {
-    const auto path = std::filesystem::temp_directory_path() / "rumbler_event_log_test.jsonl";
+    // One file a test: the tests of this file run side by side in separate processes.
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        ("rumbler_event_log_test_" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
     {
         EventLog log;
         EXPECT_TRUE(log.Open(path.string()));
