@@ -66,7 +66,7 @@ def panels():
     ])
     road = panel(3, "story/road", [
         pic("Machine", "station/machine_broken_2", (520, 20), (120, 120)),
-        pic("Rumbler", "vehicle/shell_forest", (-420, -250), (460, 199)),
+        pic("Rumbler", "vehicle/shell_forest", (-230, -150), (460, 199)),
     ])
     return [island, storm, gift, road]
 
@@ -86,8 +86,7 @@ def state(k):
     if k == 3:
         tracks.append(track("Panel_3/Kit", "scale", [[0, 0, 0], [0.6, 0, 0], [1.0, 1.2, 1.2], [1.3, 1, 1]]))
     if k == 4:
-        tracks.append(track("Panel_4/Rumbler", "position", [[0, -420, -250], [3.0, 120, -60]]))
-        tracks.append(track("Panel_4/Rumbler", "scale", [[0, 1, 1], [3.0, 0.55, 0.55]]))
+        tracks.append(track("Panel_4/Rumbler", "scale", [[0, 1.15, 1.15], [3.0, 0.85, 0.85]]))
     return {"name": str(k), "length": LENGTHS[k - 1] if k else 1, "tracks": tracks}
 
 
