@@ -1,6 +1,8 @@
 // The whole way from the garage to a level and back, played by the headless game from a fresh
 // data folder: garage → map → node 1 → the driving level, won with the committed play → the win
-// button → the garage, whose map now shows node 1 done and nodes 2 and 8 open → node 2.
+// button → the pressure device's showcase, tapped through → the garage, whose map now shows node 1
+// done and nodes 2 and 8 open, and whose vehicle has the device → node 2; node 1 won again goes
+// straight back to the garage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +93,23 @@ const char* const kHangKey = "0.2 key space down\n0.25 key space up\n";
 const std::string kToNodeOne =
     std::string(kHangKey) + "0.5 tap BackMap\n1.0 tap LevelBtns/1\n1.5 tap GoToGame\n";
 
+// A click every quarter second from `from` to `to` seconds at a point on the showcase's dialogue
+// bubble (and, while the bubble is closed, on its confirming tap area) that is bare wall in the
+// garage.
+std::string ShowcaseClicks(double from, double to) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(4);
+    for (double t = from; t < to; t += 0.25)
+        out << t << " mouse 600 800 down\n" << t + 0.05 << " mouse 600 800 up\n";
+    return out.str();
+}
+
+int IndexOf(const std::vector<Event>& events, const std::string& name, int from = 0) {
+    for (size_t i = static_cast<size_t>(from); i < events.size(); ++i)
+        if (events[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
 TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     const auto dir = FreshDir("house-flow");
     const std::string winPlay = std::string(RUMBLER_TEST_DATA) + "/scripts/level1_win.txt";
@@ -115,11 +134,23 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     std::string script = kToNodeOne + Shifted(winPlay, offset);
     std::ostringstream after;
     after << std::fixed << std::setprecision(4) << won << " tap GameWinPlane/BackBtn\n";
-    script += after.str();
-    GameRun flow = Play(dir, "flow", "--scene House --seconds " + std::to_string(won + 3), script);
+    script += after.str() + ShowcaseClicks(won + 0.5, won + 11);
+    GameRun flow = Play(dir, "flow", "--scene House --seconds " + std::to_string(won + 13), script);
     ASSERT_EQ(flow.result.status, 0) << flow.result.output;
     EXPECT_EQ(Count(flow.events, "GameWin"), 1);
-    EXPECT_EQ(flow.state["scene"], "House") << "the win button leads back to the garage";
+    // The win button leads to the showcase: both dialogues shown, in order, then the garage.
+    const int win = IndexOf(flow.events, "GameWin");
+    const int first = IndexOf(flow.events, "展示对话_压力装置", win);
+    const int followUp = IndexOf(flow.events, "展示对话_压力装置后续", win);
+    EXPECT_GT(first, win);
+    EXPECT_GT(followUp, first);
+    EXPECT_EQ(flow.state["scene"], "House") << "the showcase leads back to the garage";
+    EXPECT_EQ(flow.state["prefs"]["压力装置安装动画播放完毕"], 1);
+    EXPECT_EQ(flow.state["prefs"]["展示对话_压力装置后续"], 1);
+    const auto& inside = flow.state["garage"]["carInside"];
+    for (const char* part : {"减压装置", "喷气口"})
+        EXPECT_NE(std::find(inside.begin(), inside.end(), part), inside.end())
+            << part << " in the garage's cut-away";
     EXPECT_EQ(flow.state["garage"]["plane"], "House");
     EXPECT_EQ(flow.state["garage"]["tab"], 1) << "the garage opens on the collectibles";
     EXPECT_EQ(flow.state["garage"]["openCar"], 0);
@@ -128,10 +159,8 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     EXPECT_EQ(flow.state["game"]["selectLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["PlayerSetLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["压力装置解锁"], 1);
-    EXPECT_FALSE(flow.state["prefs"].contains("压力装置安装动画播放完毕"))
-        << "with no showcase scene yet the showcase flag stays unwritten, so it still plays later";
     // Every change went through the loading screen, which resumes the game first.
-    EXPECT_GE(Count(flow.events, "游戏继续"), 4);
+    EXPECT_GE(Count(flow.events, "游戏继续"), 5);
     auto nodes = Nodes(flow.state);
     EXPECT_EQ(nodes[1]["setLevel"], 1);
     EXPECT_GE(nodes[1]["machine"].get<int>(), 0);
@@ -141,6 +170,15 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
             << opened << " popped in on the map of the garage";
     }
     EXPECT_FALSE(nodes[3]["isOpen"].get<bool>());
+
+    // Node 1 won again: straight back to the garage, no showcase.
+    GameRun again =
+        Play(dir, "again", "--scene House --seconds " + std::to_string(won + 4), script);
+    ASSERT_EQ(again.result.status, 0) << again.result.output;
+    EXPECT_EQ(Count(again.events, "GameWin"), 1);
+    EXPECT_EQ(IndexOf(again.events, "展示对话_压力装置"), -1);
+    EXPECT_EQ(again.state["scene"], "House");
+    EXPECT_FALSE(again.state.contains("showcase"));
 
     // Next visit: node 2 is played as content level 2.
     GameRun next =

@@ -202,22 +202,27 @@ def draw_car():
                 note="the painting plane: a painting layer over each variant's shell, shown on the paint tab")
 
 
+# The cut-away's parts: each device where it sits on the vehicle (centre from the vehicle's
+# centre, size; canvas units). The device showcase fits the new device into the same places.
+CAR_INSIDE_PARTS = [
+    ("动力装置", "vehicle/power", (-330, -60), (120, 120)),
+    ("燃料装置", "vehicle/fuel", (-150, -60), (130, 130)),
+    ("刹车", "vehicle/brake", (-330, 90), (90, 90)),
+    ("减压装置", "vehicle/pressure", (30, -60), (120, 120)),
+    ("喷气口", "garage/jet", (-540, -120), (90, 90)),
+    ("前牵引", "vehicle/traction_front", (560, -200), (120, 90)),
+    ("后牵引", "vehicle/traction_back", (-560, -200), (120, 90)),
+    ("修理装置", "vehicle/repair", (200, 90), (110, 110)),
+    ("灭火装置", "vehicle/extinguisher", (360, 90), (100, 110)),
+    ("收集室", "vehicle/gather", (-150, 110), (150, 110)),
+    ("风帆", "vehicle/sail", (120, 300), (200, 170)),
+    ("风向标", "vehicle/wind_vane", (330, 290), (90, 110)),
+]
+
+
 def car_inside():
     """The cut-away: each device where it sits on the vehicle; locked ones are hidden at start."""
-    parts = [
-        ("动力装置", "vehicle/power", (-330, -60), (120, 120)),
-        ("燃料装置", "vehicle/fuel", (-150, -60), (130, 130)),
-        ("刹车", "vehicle/brake", (-330, 90), (90, 90)),
-        ("减压装置", "vehicle/pressure", (30, -60), (120, 120)),
-        ("喷气口", "garage/jet", (-540, -120), (90, 90)),
-        ("前牵引", "vehicle/traction_front", (560, -200), (120, 90)),
-        ("后牵引", "vehicle/traction_back", (-560, -200), (120, 90)),
-        ("修理装置", "vehicle/repair", (200, 90), (110, 110)),
-        ("灭火装置", "vehicle/extinguisher", (360, 90), (100, 110)),
-        ("收集室", "vehicle/gather", (-150, 110), (150, 110)),
-        ("风帆", "vehicle/sail", (120, 300), (200, 170)),
-        ("风向标", "vehicle/wind_vane", (330, 290), (90, 110)),
-    ]
+    parts = CAR_INSIDE_PARTS
     children = [pic(n, s, p, z) for n, s, p, z in parts]
     children.append(node("收集室外壳", [rect((-150, 110), (170, 130))],
                          [pic("收集室外壳", "vehicle/collect_shell", (0, 0), (170, 130))]))

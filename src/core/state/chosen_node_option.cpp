@@ -20,6 +20,7 @@ void ChooseNode(GameManager& game, int node) {
 // A driving level started straight from the command line by a player who never chose a node
 // plays the map's first one.
 constexpr const char* kDrivingScene = "DriveCar";
+constexpr const char* kShowcaseScene = "ShowDeviceAnim";
 constexpr int kFirstNode = 1;
 
 // Why --node cannot be played, or "".
@@ -46,6 +47,10 @@ void RegisterChosenNodeOption() {
         if (options.node) ChooseNode(game, *options.node);
         else if (driving && game.playerSetLevel() == 0) ChooseNode(game, kFirstNode);
         if (options.level) game.selectLevel = *options.level;
+        // The showcase started from the command line plays that content level's device.
+        if (options.scene == kShowcaseScene)
+            if (auto it = game.showDeviceAnims.find(game.selectLevel); it != game.showDeviceAnims.end())
+                game.showDeviceAnim = it->second;
     });
     AppHooks::Get().validateRun.push_back([](Engine& engine) { return NodeError(engine.options); });
 }

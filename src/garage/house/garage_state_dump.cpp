@@ -4,6 +4,7 @@
 #include "garage/house/menu_controller.h"
 #include "garage/house/select_plane.h"
 #include "garage/house/select_tips.h"
+#include "garage/house/show_car_inside_plane.h"
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
@@ -22,8 +23,17 @@ nlohmann::ordered_json DumpGarage(const MenuController& menu) {
             j["openCar"] = palette->openCar;
             int tab = -1;
             for (const Ref<SelectTips>& t : palette->selectTips)
-                if (SelectTips* tip = t.get(); tip && tip->mainSelect.get() && tip->mainSelect->activeSelf()) tab = tip->number;
+                if (SelectTips* tip = t.get();
+                    tip && tip->mainSelect.get() && tip->mainSelect->activeSelf())
+                    tab = tip->number;
             j["tab"] = tab;
+        }
+        // The devices the cut-away shows.
+        if (ShowCarInsidePlane* inside = house->showCarInsidePlane.get()) {
+            nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+            for (auto& part : inside->gameObject().transform().children())
+                if (part->activeSelf()) shown.push_back(part->name);
+            j["carInside"] = shown;
         }
     }
     return j;

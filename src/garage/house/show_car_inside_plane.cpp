@@ -16,22 +16,29 @@ struct DeviceParts {
     std::initializer_list<const char*> parts;
 };
 const DeviceParts kDeviceParts[] = {
-    {"压力装置解锁", {"减压装置", "喷气口"}}, {"牵引装置解锁", {"前牵引", "后牵引"}},
-    {"修理装置解锁", {"修理装置"}},         {"灭火装置解锁", {"灭火装置"}},
-    {"收集装置解锁", {"收集室", "收集室外壳"}}, {"风帆装置解锁", {"风帆", "风向标"}},
+    {"压力装置解锁", {"减压装置", "喷气口"}},
+    {"牵引装置解锁", {"前牵引", "后牵引"}},
+    {"修理装置解锁", {"修理装置"}},
+    {"灭火装置解锁", {"灭火装置"}},
+    {"收集装置解锁", {"收集室", "收集室外壳"}},
+    {"风帆装置解锁", {"风帆", "风向标"}},
 };
 }  // namespace
+
+void HideLockedDevices(GameObject& cutAway) {
+    Prefs* prefs = Engine::Current().prefs.get();
+    for (const DeviceParts& device : kDeviceParts) {
+        if (prefs && prefs->GetInt(device.unlockKey) != 0) continue;
+        for (const char* part : device.parts)
+            if (GameObject* o = cutAway.Find(part)) o->SetActive(false);
+    }
+}
 
 void ShowCarInsidePlane::Init(HousePlane& owner) {
     housePlane = &owner;
     if (isInit) return;
     isInit = true;
-    Prefs* prefs = Engine::Current().prefs.get();
-    for (const DeviceParts& device : kDeviceParts) {
-        if (prefs && prefs->GetInt(device.unlockKey) != 0) continue;
-        for (const char* part : device.parts)
-            if (GameObject* o = gameObject().Find(part)) o->SetActive(false);
-    }
+    HideLockedDevices(gameObject());
 }
 
 void ShowCarInsidePlane::ShowGather(bool show) {

@@ -3,11 +3,15 @@
 
 namespace rumbler {
 
+class GameObject;
 class HousePlane;
+
+// Hides the parts of `cutAway` that belong to devices not unlocked yet (a missing part is skipped).
+void HideLockedDevices(GameObject& cutAway);
 
 // The vehicle's cut-away in the garage: shows only the devices already unlocked.
 class ShowCarInsidePlane : public Component {
-public:
+  public:
     HousePlane* housePlane = nullptr;
     bool isInit = false;
 
