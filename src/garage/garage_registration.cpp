@@ -23,9 +23,11 @@ void RegisterGarageLayer() {
     RUMBLER_REGISTER(RegisterSelectTools);
     RUMBLER_REGISTER(RegisterSetMovePosMax);
     RUMBLER_REGISTER(RegisterShowCarInsidePlane);
+    RUMBLER_REGISTER(RegisterShowDeviceAnim);
 
     // Services and hooks, in the order they install.
     RUMBLER_REGISTER(RegisterGarageStateDump);
+    RUMBLER_REGISTER(RegisterShowcaseStateDump);
 }
 
 }  // namespace rumbler

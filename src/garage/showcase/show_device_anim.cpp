@@ -6,7 +6,6 @@
 #include "core/scenes/scene_flow.h"
 #include "core/state/game_manager.h"
 #include "garage/house/show_car_inside_plane.h"
-#include "garage/ui/canvas_button.h"
 #include "platform/anim/animator.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
@@ -14,11 +13,11 @@
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/storage/prefs.h"
+#include "shared/ui/canvas_button.h"
 
 namespace rumbler {
 
 namespace {
-const ComponentRegistration<ShowDeviceAnim> kRegistration{"ShowDeviceAnim"};
 const char* const kGarageScene = "House";
 const char* const kMusic = "地图背景";
 const char* const kDialoguePrefix = "展示对话_";
@@ -209,5 +208,7 @@ std::function<void()> ShowDeviceAnim::Step(void (ShowDeviceAnim::*next)()) {
         if (self && self->phase != Phase::Leaving) (self->*next)();
     };
 }
+
+void RegisterShowDeviceAnim() { RegisterComponent<ShowDeviceAnim>("ShowDeviceAnim"); }
 
 }  // namespace rumbler
