@@ -26,7 +26,8 @@ struct Event {
 std::vector<Event> Events(const std::filesystem::path& file) {
     std::vector<Event> out;
     for (const auto& j : EventLines(file))
-        out.insert(out.end(), static_cast<size_t>(SendsOf(j)), Event{j["frame"].get<int>(), j["event"].get<std::string>()});
+        out.insert(out.end(), static_cast<size_t>(SendsOf(j)),
+                   Event{j["frame"].get<int>(), j["event"].get<std::string>()});
     return out;
 }
 

@@ -209,6 +209,8 @@ std::function<void()> ShowDeviceAnim::Step(void (ShowDeviceAnim::*next)()) {
     };
 }
 
-void RegisterShowDeviceAnim() { RegisterComponent<ShowDeviceAnim>("ShowDeviceAnim"); }
+void RegisterShowDeviceAnim() {
+    RegisterComponent<ShowDeviceAnim>("ShowDeviceAnim");
+}
 
 }  // namespace rumbler
