@@ -56,7 +56,7 @@ TEST(PanelKeys, EnterOnTheWinPanelPressesItsPlayButton) {
     std::filesystem::remove_all(dir);
     ASSERT_EQ(r.run.status, 0) << r.run.output;
     EXPECT_EQ(Count(r.events, "GameWin"), 1);
-    EXPECT_EQ(r.state["scene"], "House") << "the play button leads on to the garage";
+    EXPECT_EQ(r.state["scene"], "ShowDeviceAnim") << "the play button leads on, to the new device's showcase";
 }
 
 }  // namespace
