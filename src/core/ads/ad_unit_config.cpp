@@ -1,22 +1,31 @@
 #include "core/ads/ad_unit_config.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_paths.h"
 #include "platform/log/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json_text.h"
 
 namespace rumbler {
 
 namespace {
 nlohmann::json ReadConfigFile() {
-    std::ifstream in(SourceAssetsDir() / "config" / "ads.json");
-    if (!in) return nlohmann::json::object();
-    auto j = nlohmann::json::parse(in, nullptr, false, true);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Warning("assets/config/ads.json is not a JSON object; ad units left empty");
+    const std::filesystem::path file = SourceAssetsDir() / "config" / "ads.json";
+    FileRead read = ReadRegularFile(file);
+    if (!read.bytes) {
+        if (!read.missing)
+            Log::Warning(file.string() + ": cannot read (" + read.problem +
+                         "); ad units left empty");
+        return nlohmann::json::object();
+    }
+    nlohmann::json j;
+    std::string problem = ParseJsonText(*read.bytes, j);
+    if (problem.empty() && !j.is_object()) problem = "not a JSON object";
+    if (!problem.empty()) {
+        Log::Warning(file.string() + ": " + problem + "; ad units left empty");
         return nlohmann::json::object();
     }
     return j;
@@ -32,7 +41,8 @@ std::string Pick(const char* env, const nlohmann::json& file, const char* key) {
 AdUnitConfig AdUnitConfig::Load() {
     nlohmann::json file = ReadConfigFile();
     return {Pick("RUMBLER_AD_INTERSTITIAL_ID", file, "interstitialID"),
-            Pick("RUMBLER_AD_REWARDED_ID", file, "videoID"), Pick("RUMBLER_AD_APP_OPEN_ID", file, "openID")};
+            Pick("RUMBLER_AD_REWARDED_ID", file, "videoID"),
+            Pick("RUMBLER_AD_APP_OPEN_ID", file, "openID")};
 }
 
 }  // namespace rumbler

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -46,7 +46,9 @@ bool CanWrite(const std::string& path) {
 // headless runs and windows behave the same.
 volatile std::sig_atomic_t stopSignal = 0;
 
-void OnStopSignal(int signal) { stopSignal = signal; }
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
 
 void InstallStopSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -66,16 +68,26 @@ void InstallStopSignals() {
 std::string ValidateOutputs(const Options& o) {
     for (const auto* path : {&o.eventsFile, &o.stateFile, &o.recordFile})
         if (*path && !CanWrite(**path)) return **path + ": cannot write this file";
-    for (const auto& shot : o.screenshots)
-        if (!std::filesystem::path(shot.file).parent_path().empty() &&
-            !std::filesystem::is_directory(std::filesystem::path(shot.file).parent_path()))
+    for (const auto& shot : o.screenshots) {
+        const std::filesystem::path file(shot.file), folder = file.parent_path();
+        if (!folder.empty() && !std::filesystem::is_directory(folder))
             return shot.file + ": the folder does not exist";
+        // Written at the end of the run: a folder or a FIFO in its place is refused now, a device
+        // such as /dev/null is written to.
+        std::error_code ec;
+        const auto type = std::filesystem::status(file, ec).type();
+        if (type == std::filesystem::file_type::directory)
+            return shot.file + ": cannot write this file (it is a folder)";
+        if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket)
+            return shot.file + ": cannot write this file (not a regular file)";
+    }
     return {};
 }
 
 bool WriteState(const Engine& engine, const std::string& path) {
-    return WriteOutputFile(path,
-                           engine.StateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    return WriteOutputFile(
+        path,
+        engine.StateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 struct FrameLimits {
@@ -83,14 +95,16 @@ struct FrameLimits {
     std::optional<double> seconds;
     bool Reached(const Time& t) const {
         constexpr double kEpsilon = 1e-9;
-        return (frames && t.frameCount >= *frames) || (seconds && t.unscaledTime + kEpsilon >= *seconds);
+        return (frames && t.frameCount >= *frames) ||
+               (seconds && t.unscaledTime + kEpsilon >= *seconds);
     }
 };
 
 class FrameClock {
-public:
+  public:
     // A fixed step advances every frame by the headless frame, paced to it in a window.
-    FrameClock(bool headless, bool fixedStep) : headless_(headless), fixedStep_(fixedStep), last_(Clock::now()) {}
+    FrameClock(bool headless, bool fixedStep)
+        : headless_(headless), fixedStep_(fixedStep), last_(Clock::now()) {}
     // Seconds since the previous frame; waits to honour the target frame rate in a window.
     double Next(int targetFrameRate) {
         if (headless_) return kHeadlessFrame;
@@ -104,7 +118,7 @@ public:
         return fixedStep_ ? kHeadlessFrame : std::min(dt, 0.25);
     }
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     bool headless_, fixedStep_;
     Clock::time_point last_;
@@ -134,9 +148,10 @@ std::string ReplayHeader(const Options& o, Vec2 screen) {
     if (o.lang) command += " --lang " + *o.lang;
     if (o.dev) command += " --dev";
     command += " --seed " + std::to_string(o.seed.value_or(0));
-    command += " --window " + std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
-    return "# Recorded input: one line for each change, at the frame time it arrived.\n# Replay: " + command +
-           " --input " + std::filesystem::path(*o.recordFile).filename().string() + "\n";
+    command += " --window " + std::to_string(static_cast<int>(screen.x)) + "x" +
+               std::to_string(static_cast<int>(screen.y));
+    return "# Recorded input: one line for each change, at the frame time it arrived.\n# Replay: " +
+           command + " --input " + std::filesystem::path(*o.recordFile).filename().string() + "\n";
 }
 
 int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>& script,
@@ -161,7 +176,8 @@ int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>
         display.Present();
         for (auto it = shots.begin(); it != shots.end();) {
             if (engine.time.unscaledTime + 1e-9 >= it->time) {
-                if (!display.SaveScreenshot(it->file)) engine.ReportFailure("screenshot failed: " + it->file);
+                if (!display.SaveScreenshot(it->file))
+                    engine.ReportFailure("screenshot failed: " + it->file);
                 it = shots.erase(it);
             } else {
                 ++it;
@@ -200,7 +216,8 @@ int RunApplication(const std::vector<std::string>& args) {
     // Headless runs refuse a broken first scene before the data folder is opened; a window shows
     // the error on screen instead.
     if (options.headless && hooks.validateScene && !hooks.codeScenes.count(firstScene))
-        if (std::string error = hooks.validateScene(firstScene); !error.empty()) return BadInput(error);
+        if (std::string error = hooks.validateScene(firstScene); !error.empty())
+            return BadInput(error);
     if (!options.seed)
         options.seed = static_cast<unsigned long long>(
             std::chrono::steady_clock::now().time_since_epoch().count());
@@ -237,7 +254,10 @@ int RunApplication(const std::vector<std::string>& args) {
     if (options.recordFile) {
         recorder.emplace(*options.recordFile, ReplayHeader(options, display->size()));
         engine.input.SetObserver(&*recorder);
-        if (script) script->onApplied = [&recorder](const ScriptAction& a, double releaseAt) { recorder->Applied(a, releaseAt); };
+        if (script)
+            script->onApplied = [&recorder](const ScriptAction& a, double releaseAt) {
+                recorder->Applied(a, releaseAt);
+            };
     }
     int status = RunFrames(engine, *display, script, recorder ? &*recorder : nullptr);
     engine.input.SetObserver(nullptr);
@@ -246,6 +266,7 @@ int RunApplication(const std::vector<std::string>& args) {
         engine.ReportFailure("cannot write " + *options.stateFile);
     if (options.eventsFile && !engine.eventLog.Close())
         engine.ReportFailure("cannot write " + *options.eventsFile);
+    if (recorder && !recorder->Close()) engine.ReportFailure("cannot write " + *options.recordFile);
     status = std::max(status, engine.exitCode());
     if (engine.prefs && !engine.prefs->Flush()) status = std::max(status, kGameFailure);
     engine.world.Clear();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/storage/files.h"
+
 namespace rumbler {
 
 std::string ExactNumber(double value) {
@@ -11,13 +13,33 @@ std::string ExactNumber(double value) {
 }
 
 namespace {
-std::string Position(Vec2 p) { return ExactNumber(p.x) + " " + ExactNumber(p.y); }
+std::string Position(Vec2 p) {
+    return ExactNumber(p.x) + " " + ExactNumber(p.y);
+}
 }  // namespace
 
 InputRecorder::InputRecorder(const std::string& path, const std::string& header)
-    : out_(path, std::ios::binary | std::ios::trunc) {
-    out_ << header;
-    out_.flush();
+    : out_(OpenOutputFile(path, false)) {
+    Write(header);
+}
+
+InputRecorder::~InputRecorder() {
+    Close();
+}
+
+bool InputRecorder::Close() {
+    if (out_ && std::fclose(out_) != 0) failed_ = true;
+    out_ = nullptr;
+    return !failed_;
+}
+
+void InputRecorder::Write(const std::string& text) {
+    if (!out_) {
+        failed_ = true;
+        return;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0)
+        failed_ = true;
 }
 
 void InputRecorder::BeginFrame(double frameTime) {
@@ -28,8 +50,9 @@ void InputRecorder::BeginFrame(double frameTime) {
 
 void InputRecorder::EndFrame() {
     if (lines_.empty()) return;
-    for (const std::string& line : lines_) out_ << line << "\n";
-    out_.flush();
+    std::string text;
+    for (const std::string& line : lines_) text += line + "\n";
+    Write(text);
     lines_.clear();
 }
 
@@ -52,13 +75,16 @@ void InputRecorder::OnMouseMove(Vec2 position) {
 }
 
 void InputRecorder::OnMouseButton(Vec2 position, bool down) {
-    const bool samePlace = lastIsMouseMove_ && lastMove_.x == position.x && lastMove_.y == position.y;
+    const bool samePlace =
+        lastIsMouseMove_ && lastMove_.x == position.x && lastMove_.y == position.y;
     Add("mouse " + Position(position) + (down ? " down" : " up"), samePlace);
     lastIsMouseMove_ = false;
 }
 
 void InputRecorder::OnTouch(int id, Vec2 position, TouchChange change) {
-    const char* phase = change == TouchChange::Down ? " down" : change == TouchChange::Move ? " move" : " up";
+    const char* phase = change == TouchChange::Down   ? " down"
+                        : change == TouchChange::Move ? " move"
+                                                      : " up";
     Add("touch " + std::to_string(id) + " " + Position(position) + phase);
     lastIsMouseMove_ = false;
 }
@@ -66,10 +92,17 @@ void InputRecorder::OnTouch(int id, Vec2 position, TouchChange change) {
 void InputRecorder::Applied(const ScriptAction& action, double releaseAt) {
     using K = ScriptAction::Kind;
     switch (action.kind) {
-        case K::Tap: Add("tap " + action.name); break;
-        case K::Hold: Add("hold " + action.name + " " + ExactNumber(releaseAt - time_)); break;
-        case K::Event: Add("event " + action.name); break;
-        default: return;  // keys, mouse and touches reach Input and are recorded there
+        case K::Tap:
+            Add("tap " + action.name);
+            break;
+        case K::Hold:
+            Add("hold " + action.name + " " + ExactNumber(releaseAt - time_));
+            break;
+        case K::Event:
+            Add("event " + action.name);
+            break;
+        default:
+            return;  // keys, mouse and touches reach Input and are recorded there
     }
     lastIsMouseMove_ = false;
 }

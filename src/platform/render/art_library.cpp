@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "platform/assets/asset_paths.h"
 #include "platform/log/log.h"
@@ -11,6 +10,7 @@
 #include "platform/render/image_codec.h"
 #include "platform/render/parallel_rows.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
 
 namespace rumbler {
 
@@ -23,14 +23,17 @@ constexpr Color kMagenta{1, 0, 1, 1};
 // The size an SVG declares, read from the head of the file, so choosing a raster size needs no
 // rasterisation; "" when it declares one within the image budget, otherwise why not.
 std::string SvgSizeProblem(const std::filesystem::path& file, Vec2& size) {
-    std::ifstream in(file, std::ios::binary);
+    std::string unreadable;
+    std::FILE* in = OpenInputFile(file, &unreadable);
+    if (!in) return "cannot be read (" + unreadable + ")";
     std::string head(4096, '\0');
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(size_t(in.gcount()));
+    head.resize(std::fread(head.data(), 1, head.size(), in));
+    std::fclose(in);
     const std::optional<SvgSize> declared = DeclaredSvgSize(head);
     if (!declared) return "it declares no usable size";
     const ImageSize whole = WholePixels(*declared);
-    if (std::string problem = ImageSizeProblem(whole.width, whole.height); !problem.empty()) return problem;
+    if (std::string problem = ImageSizeProblem(whole.width, whole.height); !problem.empty())
+        return problem;
     size = {float(declared->width), float(declared->height)};
     return {};
 }
@@ -45,7 +48,8 @@ float RasterScale(float scale) {
 }  // namespace
 
 ArtLibrary::ArtLibrary(std::filesystem::path folder, RasterCache disk)
-    : folder_(folder.empty() ? SourceAssetsDir() / "art" : std::move(folder)), disk_(std::move(disk)) {}
+    : folder_(folder.empty() ? SourceAssetsDir() / "art" : std::move(folder)),
+      disk_(std::move(disk)) {}
 
 ArtLibrary& ArtLibrary::Get() {
     static ArtLibrary library({}, RasterCache(ResolveCacheFolder() / "art"));
@@ -98,19 +102,24 @@ ArtLibrary::Art& ArtLibrary::Find(std::string_view name) {
         art.content = RasterCache::ContentKey(art.file);
         std::string problem = SvgSizeProblem(art.file, art.authoredSize);
         if (!problem.empty()) {
-            Log::WarningOnce("art:" + art.file.string(), "art cannot be used: " + art.file.string() + ": " + problem);
+            Log::WarningOnce("art:" + art.file.string(),
+                             "art cannot be used: " + art.file.string() + ": " + problem);
             art.kind = Kind::Missing;
         }
     } else if (art.kind == Kind::Bitmap) {
-        if (auto own = Raster(art, 0, 0)) art.authoredSize = {float(own->width()), float(own->height())};
-        else art.kind = Kind::Missing;
+        if (auto own = Raster(art, 0, 0))
+            art.authoredSize = {float(own->width()), float(own->height())};
+        else
+            art.kind = Kind::Missing;
     }
     if (art.kind == Kind::Missing)
-        Log::WarningOnce("art:" + art.file.string(), "art missing or unreadable: " + art.file.string());
+        Log::WarningOnce("art:" + art.file.string(),
+                         "art missing or unreadable: " + art.file.string());
     return arts_.emplace(std::string(name), std::move(art)).first->second;
 }
 
-std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int height, bool& fromDisk) const {
+std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int height,
+                                             bool& fromDisk) const {
     const bool svg = art.kind == Kind::Svg;
     fromDisk = false;
     if (svg && width > 0) {
@@ -123,11 +132,15 @@ std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int heig
     std::shared_ptr<Texture> texture =
         svg ? LoadSvgFile(art.file, width, height, &problem) : LoadImageFile(art.file, &problem);
     // The SVG parser skips what it cannot read, so broken files come out blank rather than failing.
-    if (texture && svg && std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; })) {
+    if (texture && svg &&
+        std::all_of(texture->rows().begin(), texture->rows().end(),
+                    [](Pixel32 p) { return p.a == 0; })) {
         problem = "it draws nothing";
         texture = nullptr;
     }
-    if (!texture) Log::WarningOnce("art:" + art.file.string(), "art cannot be used: " + art.file.string() + ": " + problem);
+    if (!texture)
+        Log::WarningOnce("art:" + art.file.string(),
+                         "art cannot be used: " + art.file.string() + ": " + problem);
     if (texture && svg && width > 0) disk_.Write(art.content, width, height, *texture);
     return texture;
 }
@@ -199,11 +212,13 @@ Sprite ArtLibrary::Load(std::string_view name, float pixelScale) {
     auto [w, h] = RasterSize(art, pixelScale);
     auto texture = Raster(art, w, h);
     if (!texture) {
-        Log::WarningOnce("art:" + art.file.string(), "art cannot be rasterised: " + art.file.string());
+        Log::WarningOnce("art:" + art.file.string(),
+                         "art cannot be rasterised: " + art.file.string());
         art.kind = Kind::Missing;  // not tried again every frame
         return Placeholder(name);
     }
-    Sprite s = Sprite::FromTexture(texture, kPixelsPerUnit * float(texture->width()) / art.authoredSize.x);
+    Sprite s =
+        Sprite::FromTexture(texture, kPixelsPerUnit * float(texture->width()) / art.authoredSize.x);
     s.art = std::string(name);
     return s;
 }
@@ -218,7 +233,8 @@ std::string ArtLibrary::CheckPicture(const std::filesystem::path& file) {
         const float scale = std::min(1.f, kMaxRasterSide / std::max(size.x, size.y));
         texture = LoadSvgFile(file, std::max(1, int(std::ceil(size.x * scale - 1e-3f))),
                               std::max(1, int(std::ceil(size.y * scale - 1e-3f))), &problem);
-        if (texture && std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; }))
+        if (texture && std::all_of(texture->rows().begin(), texture->rows().end(),
+                                   [](Pixel32 p) { return p.a == 0; }))
             return "it draws nothing";
     } else {
         texture = LoadImageFile(file, &problem);

@@ -7,11 +7,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/log/log.h"
 #include "platform/render/image_budget.h"
+#include "platform/storage/files.h"
 
 namespace rumbler {
 
@@ -56,32 +57,35 @@ uint64_t Checksum(const std::vector<Pixel32>& pixels) {
 RasterCache::RasterCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 uint64_t RasterCache::ContentKey(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return 0;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return 0;
+    const FileRead read = ReadRegularFile(file);
+    if (!read.bytes) return 0;
+    const std::string& bytes = *read.bytes;
     const uint64_t key = HashBytes(bytes.data(), bytes.size());
     return key == 0 ? 1 : key;
 }
 
 std::filesystem::path RasterCache::FileFor(uint64_t content, int width, int height) const {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(content), width, height);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster",
+                  static_cast<unsigned long long>(content), width, height);
     return folder_ / name;
 }
 
 std::shared_ptr<Texture> RasterCache::Read(uint64_t content, int width, int height) const {
     if (folder_.empty() || content == 0 || width <= 0 || height <= 0) return nullptr;
-    std::ifstream in(FileFor(content, width, height), std::ios::binary);
+    // Only a regular file is read: anything else in its place (a FIFO) must not block the start.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
+        OpenInputFile(FileFor(content, width, height)), std::fclose);
     if (!in) return nullptr;
     Header header;
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
+    if (std::fread(&header, sizeof header, 1, in.get()) != 1) return nullptr;
     // The stored size is the rasteriser's answer, which may differ a little from the one asked.
-    if (header.magic != kMagic || header.content != content || !FitsImageBudget(header.width, header.height))
+    if (header.magic != kMagic || header.content != content ||
+        !FitsImageBudget(header.width, header.height))
         return nullptr;
     std::vector<Pixel32> pixels(size_t(header.width) * size_t(header.height));
-    const auto bytes = std::streamsize(pixels.size() * sizeof(Pixel32));
-    if (!in.read(reinterpret_cast<char*>(pixels.data()), bytes) || in.peek() != std::ifstream::traits_type::eof())
+    if (std::fread(pixels.data(), sizeof(Pixel32), pixels.size(), in.get()) != pixels.size() ||
+        std::fgetc(in.get()) != EOF)
         return nullptr;
     if (Checksum(pixels) != header.checksum) return nullptr;
     auto texture = std::make_shared<Texture>(1, 1);
@@ -114,7 +118,8 @@ void RasterCache::Write(uint64_t content, int width, int height, const Texture& 
     if (written) std::filesystem::rename(temporary, file, ec);
     if (!written || ec) {
         std::filesystem::remove(temporary, ec);
-        Log::WarningOnce("raster-cache:" + folder_.string(), "cannot keep rasterised art in " + folder_.string());
+        Log::WarningOnce("raster-cache:" + folder_.string(),
+                         "cannot keep rasterised art in " + folder_.string());
     }
 }
 

@@ -1,40 +1,15 @@
 #include "platform/scene/content_library.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/assets/asset_paths.h"
 #include "platform/scene/content_error.h"
-#include "platform/storage/json_nesting.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json_text.h"
 
 namespace rumbler {
 
 namespace {
-
-struct LineColumn {
-    size_t line = 1, column = 1;
-};
-
-// nlohmann reports a byte offset; authors want the line and column (columns count bytes).
-LineColumn LocateByte(const std::string& text, size_t byte) {
-    LineColumn at;
-    for (size_t i = 0; i < std::min(byte, text.size()); ++i) {
-        if (text[i] == '\n') {
-            ++at.line;
-            at.column = 1;
-        } else {
-            ++at.column;
-        }
-    }
-    return at;
-}
-
-// nlohmann's message after its "[json.exception.parse_error.101] parse error at line 1, column 2: ".
-std::string ParseReason(const std::string& what) {
-    size_t colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
 
 std::vector<std::string> JsonFilesUnder(const std::filesystem::path& folder) {
     std::vector<std::string> out;
@@ -54,23 +29,10 @@ std::vector<std::string> JsonFilesUnder(const std::filesystem::path& folder) {
 }  // namespace
 
 nlohmann::json ParseContentText(const std::string& text, const std::string& displayName) {
-    if (auto deep = FindTooDeepNesting(text)) {
-        LineColumn at = LocateByte(text, *deep);
-        throw ContentError(displayName + ": line " + std::to_string(at.line) + ", column " +
-                           std::to_string(at.column) + ": nested deeper than " +
-                           std::to_string(kMaxJsonNesting) + " levels");
-    }
-    try {
-        return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The byte is one past the offending character.
-        LineColumn at = LocateByte(text, e.byte > 0 ? e.byte - 1 : 0);
-        throw ContentError(displayName + ": line " + std::to_string(at.line) + ", column " +
-                           std::to_string(at.column) + ": " + ParseReason(e.what()));
-    } catch (const nlohmann::json::exception& e) {
-        // A number too large for a double ("1e999") is refused without a position.
-        throw ContentError(displayName + ": " + ParseReason(e.what()));
-    }
+    nlohmann::json json;
+    if (std::string problem = ParseJsonText(text, json); !problem.empty())
+        throw ContentError(displayName + ": " + problem);
+    return json;
 }
 
 std::string_view TemplatePath(std::string_view resourcePath) {
@@ -79,7 +41,8 @@ std::string_view TemplatePath(std::string_view resourcePath) {
     return resourcePath;
 }
 
-ContentLibrary::ContentLibrary(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+ContentLibrary::ContentLibrary(std::filesystem::path assetsDir)
+    : assetsDir_(std::move(assetsDir)) {}
 
 ContentLibrary& ContentLibrary::Shared() {
     static ContentLibrary library(SourceAssetsDir());
@@ -93,32 +56,36 @@ void ContentLibrary::SetAssetsDir(std::filesystem::path assetsDir) {
     layers_.reset();
 }
 
-std::shared_ptr<const ContentFile> ContentLibrary::Load(const std::string& folder, std::string_view name) {
+std::shared_ptr<const ContentFile> ContentLibrary::Load(const std::string& folder,
+                                                        std::string_view name) {
     std::string relative = folder + "/" + std::string(name) + ".json";
     std::lock_guard lock(mutex_);
     if (auto it = cache_.find(relative); it != cache_.end()) return it->second;
     std::string display = assetsDir_.filename().string() + "/" + relative;
     std::filesystem::path file = ResolveInside(assetsDir_ / folder, std::string(name) + ".json");
-    if (file.empty() || name.empty()) throw ContentError(display + ": not a name inside the " + folder + " folder");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) throw ContentError(display + ": cannot read the file");
-    auto parsed = std::make_shared<ContentFile>(ContentFile{display, ParseContentText(text.str(), display)});
+    if (file.empty() || name.empty())
+        throw ContentError(display + ": not a name inside the " + folder + " folder");
+    // A folder, FIFO or device in the file's place is refused without blocking on it.
+    FileRead read = ReadRegularFile(file);
+    if (read.missing) return nullptr;
+    if (!read.bytes) throw ContentError(display + ": cannot read the file (" + read.problem + ")");
+    auto parsed =
+        std::make_shared<ContentFile>(ContentFile{display, ParseContentText(*read.bytes, display)});
     cache_.emplace(relative, parsed);
     return parsed;
 }
 
-std::shared_ptr<const ContentFile> ContentLibrary::Scene(std::string_view name) { return Load("scenes", name); }
+std::shared_ptr<const ContentFile> ContentLibrary::Scene(std::string_view name) {
+    return Load("scenes", name);
+}
 
 std::shared_ptr<const ContentFile> ContentLibrary::Prefab(std::string_view path) {
     return Load("prefabs", TemplatePath(path));
 }
 
 bool ContentLibrary::HasPrefab(std::string_view path) {
-    std::filesystem::path file = ResolveInside(assetsDir_ / "prefabs", std::string(TemplatePath(path)) + ".json");
+    std::filesystem::path file =
+        ResolveInside(assetsDir_ / "prefabs", std::string(TemplatePath(path)) + ".json");
     std::error_code ec;
     return !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
@@ -127,11 +94,14 @@ std::shared_ptr<const LayerTable> ContentLibrary::Layers() {
     auto file = Load("config", "physics_layers");
     std::lock_guard lock(mutex_);
     if (!layers_)
-        layers_ = std::make_shared<const LayerTable>(file ? ReadLayerTable(file->json, file->displayName) : LayerTable());
+        layers_ = std::make_shared<const LayerTable>(
+            file ? ReadLayerTable(file->json, file->displayName) : LayerTable());
     return layers_;
 }
 
-std::shared_ptr<const ContentFile> ContentLibrary::Level(std::string_view path) { return Load("levels", path); }
+std::shared_ptr<const ContentFile> ContentLibrary::Level(std::string_view path) {
+    return Load("levels", path);
+}
 
 std::shared_ptr<const ContentFile> ContentLibrary::LevelArt(std::string_view name) {
     return Load("levels", "art/" + std::string(name));
@@ -153,7 +123,11 @@ bool ContentLibrary::HasScene(std::string_view name) {
     return !name.empty() && !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
 
-std::vector<std::string> ContentLibrary::SceneNames() const { return JsonFilesUnder(assetsDir_ / "scenes"); }
-std::vector<std::string> ContentLibrary::PrefabPaths() const { return JsonFilesUnder(assetsDir_ / "prefabs"); }
+std::vector<std::string> ContentLibrary::SceneNames() const {
+    return JsonFilesUnder(assetsDir_ / "scenes");
+}
+std::vector<std::string> ContentLibrary::PrefabPaths() const {
+    return JsonFilesUnder(assetsDir_ / "prefabs");
+}
 
 }  // namespace rumbler

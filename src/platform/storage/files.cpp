@@ -94,15 +94,45 @@ FileRead ReadRegularFile(const fs::path& file, std::size_t maxBytes) {
     } else {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         bytes.reserve(static_cast<std::size_t>(info.st_size));
-        if (ReadAll(fd, bytes, maxBytes)) result.bytes = std::move(bytes);
-        else result.problem = ErrnoText();
+        if (ReadAll(fd, bytes, maxBytes))
+            result.bytes = std::move(bytes);
+        else
+            result.problem = ErrnoText();
     }
     ::close(fd);
     return result;
 }
 
+std::FILE* OpenInputFile(const fs::path& file, std::string* problem) {
+    auto fail = [problem](std::string why) -> std::FILE* {
+        if (problem) *problem = std::move(why);
+        return nullptr;
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fail(ErrnoText());
+    struct stat info {};
+    std::string why;
+    if (::fstat(fd, &info) != 0)
+        why = ErrnoText();
+    else if (!S_ISREG(info.st_mode))
+        why = S_ISDIR(info.st_mode) ? "it is a folder" : "not a regular file";
+    if (!why.empty()) {
+        ::close(fd);
+        return fail(why);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) {
+        why = ErrnoText();
+        ::close(fd);
+        return fail(why);
+    }
+    return stream;
+}
+
 std::FILE* OpenOutputFile(const fs::path& file, bool append) {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : 0);
+    const int flags =
+        O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : 0);
     const int fd = ::open(file.c_str(), flags, 0666);
     if (fd < 0) return nullptr;
     struct stat info {};

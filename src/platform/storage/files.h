@@ -22,6 +22,10 @@ struct FileRead {
 // such as /dev/zero, a file that is too large) is refused without blocking or reading it.
 FileRead ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
 
+// Opens a regular file for reading, refusing anything else (a folder, a FIFO, a device) without
+// blocking on it; for files read in pieces. nullptr on failure, with `problem` saying why.
+std::FILE* OpenInputFile(const std::filesystem::path& file, std::string* problem = nullptr);
+
 // Opens an output file the user named (a regular file, or a device such as /dev/null) for
 // writing, created when missing, emptied unless `append`. Never blocks: a FIFO without a reader
 // is refused. nullptr with errno set on failure.

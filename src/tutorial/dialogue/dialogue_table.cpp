@@ -1,11 +1,11 @@
 #include "tutorial/dialogue/dialogue_table.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/asset_paths.h"
 #include "platform/log/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json_text.h"
 
 namespace rumbler {
 
@@ -16,26 +16,28 @@ std::vector<std::string> Lines(const nlohmann::ordered_json& entry, const char* 
     auto it = entry.find(language);
     if (it == entry.end() || !it->is_array()) return lines;
     for (const auto& line : *it)
-        if (line.is_string() && !line.get_ref<const std::string&>().empty()) lines.push_back(line.get<std::string>());
+        if (line.is_string() && !line.get_ref<const std::string&>().empty())
+            lines.push_back(line.get<std::string>());
     return lines;
 }
 
 }  // namespace
 
-std::filesystem::path DialogueFile() { return SourceAssetsDir() / "tutorial" / "dialogue.json"; }
+std::filesystem::path DialogueFile() {
+    return SourceAssetsDir() / "tutorial" / "dialogue.json";
+}
 
 std::vector<DialogueEntry> LoadDialogueTable(const std::filesystem::path& file) {
     std::vector<DialogueEntry> table;
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error(file.string() + ": cannot read the dialogue table; no dialogue will show");
+    FileRead read = ReadRegularFile(file);
+    if (!read.bytes) {
+        Log::Error(file.string() + ": cannot read the dialogue table (" + read.problem +
+                   "); no dialogue will show");
         return table;
     }
     nlohmann::ordered_json root;
-    try {
-        root = nlohmann::ordered_json::parse(in, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error(file.string() + ": " + e.what());
+    if (std::string problem = ParseJsonText(*read.bytes, root); !problem.empty()) {
+        Log::Error(file.string() + ": " + problem + "; no dialogue will show");
         return table;
     }
     if (!root.is_object()) {
@@ -43,13 +45,21 @@ std::vector<DialogueEntry> LoadDialogueTable(const std::filesystem::path& file) 
         return table;
     }
     for (const auto& [key, entry] : root.items()) {
+        const std::string where = file.string() + ": dialogue \"" + key + "\"";
         if (!entry.is_object()) {
-            Log::Error(file.string() + ": dialogue \"" + key + "\" is not an object; left out");
+            Log::Error(where + " is not an object; left out");
             continue;
         }
-        DialogueEntry d{key, entry.value("everyTime", false), Lines(entry, "cn"), Lines(entry, "en")};
+        auto everyTime = entry.find("everyTime");
+        if (everyTime != entry.end() && !everyTime->is_boolean()) {
+            Log::Error(where + ": \"everyTime\" is true or false, got " + everyTime->dump() +
+                       "; left out");
+            continue;
+        }
+        DialogueEntry d{key, everyTime != entry.end() && everyTime->get<bool>(), Lines(entry, "cn"),
+                        Lines(entry, "en")};
         if (d.cn.empty() || d.en.empty()) {
-            Log::Error(file.string() + ": dialogue \"" + key + "\" needs at least one line in \"cn\" and in \"en\"; left out");
+            Log::Error(where + " needs at least one line in \"cn\" and in \"en\"; left out");
             continue;
         }
         table.push_back(std::move(d));

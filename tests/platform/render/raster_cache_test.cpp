@@ -1,6 +1,7 @@
 #include "platform/render/raster_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -14,14 +15,15 @@ constexpr const char* kSquareSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#f80"/></svg>)";
 
 class DiskCachedArt : public ::testing::Test {
-protected:
+  protected:
     test_support::TempFolder art, cache;
     RasterCache disk{cache.path() / "art"};
 
     void SetUp() override { std::ofstream(art.path() / "box.svg") << kSquareSvg; }
     std::vector<std::filesystem::path> CachedFiles() const {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(disk.folder())) files.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(disk.folder()))
+            files.push_back(entry.path());
         return files;
     }
 };
@@ -66,15 +68,18 @@ TEST_F(DiskCachedArt, ADamagedFileIsIgnoredAndReplaced) {
         void (*apply)(const std::filesystem::path&, uintmax_t);
     };
     const Damage damages[] = {
-        {"cut short", [](const std::filesystem::path& f, uintmax_t n) { std::filesystem::resize_file(f, n / 2); }},
+        {"cut short", [](const std::filesystem::path& f,
+                         uintmax_t n) { std::filesystem::resize_file(f, n / 2); }},
         {"a pixel changed",
          [](const std::filesystem::path& f, uintmax_t n) {
              std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
              io.seekp(std::streamoff(n - 3));
              io.put('\x7f');
          }},
-        {"foreign bytes", [](const std::filesystem::path& f, uintmax_t) { std::ofstream(f) << "not a raster"; }},
-        {"longer", [](const std::filesystem::path& f, uintmax_t) { std::ofstream(f, std::ios::app) << "tail"; }},
+        {"foreign bytes",
+         [](const std::filesystem::path& f, uintmax_t) { std::ofstream(f) << "not a raster"; }},
+        {"longer", [](const std::filesystem::path& f,
+                      uintmax_t) { std::ofstream(f, std::ios::app) << "tail"; }},
     };
     for (const Damage& damage : damages) {
         damage.apply(file, size);
@@ -87,6 +92,17 @@ TEST_F(DiskCachedArt, ADamagedFileIsIgnoredAndReplaced) {
     }
 }
 
+TEST_F(DiskCachedArt, ASpecialFileInPlaceOfAKeptRasterIsPassedOverWithoutWaitingOnIt) {
+    ArtLibrary(art.path(), disk).Load("box", 1);
+    const std::filesystem::path file = CachedFiles().at(0);
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    ArtLibrary run(art.path(), disk);
+    EXPECT_TRUE(run.Load("box", 1).valid());
+    EXPECT_EQ(run.diskReads(), 0);
+    EXPECT_EQ(run.rasterisations(), 1);
+}
+
 TEST_F(DiskCachedArt, AnUnwritableCacheOnlyCostsTime) {
     std::ofstream(cache.path() / "blocked") << "a file where the folder should be";
     ArtLibrary run(art.path(), RasterCache(cache.path() / "blocked" / "art"));
@@ -96,7 +112,8 @@ TEST_F(DiskCachedArt, AnUnwritableCacheOnlyCostsTime) {
 
 TEST(ArtPrefetch, RastersMadeTogetherAreTheOnesLoadUses) {
     ArtLibrary art;
-    art.Prefetch({{"engine/sun", 1}, {"engine/car", 3}, {"engine/sun", 1}, {"engine/no-such-picture", 1}});
+    art.Prefetch(
+        {{"engine/sun", 1}, {"engine/car", 3}, {"engine/sun", 1}, {"engine/no-such-picture", 1}});
     EXPECT_EQ(art.rasterisations(), 2);
     Sprite sun = art.Load("engine/sun", 1), car = art.Load("engine/car", 3);
     EXPECT_EQ(art.rasterisations(), 2);

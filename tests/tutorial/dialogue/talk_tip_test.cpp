@@ -3,6 +3,7 @@
 #include "tutorial/dialogue/talk_tip.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/run_binary.h"
 #include "platform/audio/audio_source.h"
+#include "platform/log/log.h"
 #include "platform/objects/game_object.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/prefs.h"
@@ -64,12 +66,13 @@ TEST(DialogueTable, HoldsEighteenDialoguesInBothLanguagesWithTheirLineCounts) {
         bool everyTime;
         size_t lines;  // the same in both languages
     };
-    const Row rows[] = {{"进入游戏", false, 2},     {"到达终点", false, 1},       {"关卡完成", false, 1},
-                        {"燃料不足", false, 2},     {"即将惩罚", true, 1},        {"加油皮姆", true, 1},
-                        {"压力装置", false, 2},     {"压力装置后续", false, 2},   {"修理装置", false, 2},
-                        {"修理装置后续", false, 2}, {"牵引装置", false, 2},       {"牵引装置后续", false, 2},
-                        {"灭火装置", false, 1},     {"灭火装置后续", false, 4},   {"自动收集装置", false, 3},
-                        {"自动收集装置后续", false, 2}, {"风帆装置", false, 3},   {"风帆装置后续", false, 4}};
+    const Row rows[] = {
+        {"进入游戏", false, 2},         {"到达终点", false, 1},     {"关卡完成", false, 1},
+        {"燃料不足", false, 2},         {"即将惩罚", true, 1},      {"加油皮姆", true, 1},
+        {"压力装置", false, 2},         {"压力装置后续", false, 2}, {"修理装置", false, 2},
+        {"修理装置后续", false, 2},     {"牵引装置", false, 2},     {"牵引装置后续", false, 2},
+        {"灭火装置", false, 1},         {"灭火装置后续", false, 4}, {"自动收集装置", false, 3},
+        {"自动收集装置后续", false, 2}, {"风帆装置", false, 3},     {"风帆装置后续", false, 4}};
     auto table = LoadDialogueTable(DialogueFile());
     ASSERT_EQ(table.size(), std::size(rows));
     for (size_t i = 0; i < table.size(); ++i) {
@@ -81,23 +84,59 @@ TEST(DialogueTable, HoldsEighteenDialoguesInBothLanguagesWithTheirLineCounts) {
     }
     BubbleRun run(true);
     EXPECT_EQ(run.tip().talks.size(), 36u);
-    EXPECT_EQ(run.tip().talks.at("进入游戏").front(), "把维修包裹带到指定位置开始维修任务吧，到了地方我会在联络你的！");
+    EXPECT_EQ(run.tip().talks.at("进入游戏").front(),
+              "把维修包裹带到指定位置开始维修任务吧，到了地方我会在联络你的！");
     EXPECT_EQ(run.tip().talks.at("进入游戏_En").front(), kGreetEn1);
     for (const Row& row : rows)
-        EXPECT_EQ(EventSystemManager::Main().ListenerCount(std::string("展示对话_") + row.key), 1) << row.key;
+        EXPECT_EQ(EventSystemManager::Main().ListenerCount(std::string("展示对话_") + row.key), 1)
+            << row.key;
 }
 
-TEST(DialogueTable, ABrokenFileIsReportedAndLeavesNoEmptyDialogue) {
+// Every hostile table is refused or trimmed with a line naming the file, never read past, and
+// never leaves an empty dialogue behind.
+TEST(DialogueTable, HostileTablesAreReportedAndLeaveNoEmptyDialogue) {
     auto dir = testing::FreshDir("dialogue-table");
-    {
-        std::ofstream(dir / "bad.json") << "{ \"a\": { \"cn\": [\"x\"], \"en\": [] },\n  \"b\": { \"cn\": [\"y\"], \"en\": [\"z\"] } }";
-        std::ofstream(dir / "broken.json") << "{ \"a\": ";
+    const std::string good = "\"b\": { \"cn\": [\"y\"], \"en\": [\"z\"] }";
+    struct Case {
+        const char* name;
+        std::string text;     // the file's bytes; "" for the special files made below
+        const char* message;  // in the one error line
+        size_t kept;          // dialogues left ("b" when one)
+    } cases[] = {
+        {"no_english.json", "{ \"a\": { \"cn\": [\"x\"], \"en\": [] },\n" + good + "}",
+         "\"a\" needs at least one line", 1},
+        {"cut_short.json", "{ \"a\": ", "line 1, column 8", 0},
+        {"deep.json", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 128", 0},
+        {"huge_number.json", "{\"a\": {\"cn\": [\"x\"], \"en\": [\"y\"], \"n\": 1e999}}",
+         "number overflow", 0},
+        {"every_time_text.json",
+         "{\"a\": {\"everyTime\": \"yes\", \"cn\": [\"x\"], \"en\": [\"y\"]},\n" + good + "}",
+         "\"everyTime\" is true or false", 1},
+        {"a_list.json", "[1, 2]", "must be an object", 0},
+        {"binary.json", std::string("\x89PNG\0\xff", 6), "line 1, column 1", 0},
+        {"fifo.json", "", "not a regular file", 0},
+        {"folder.json", "", "it is a folder", 0},
+        {"missing.json", "", "No such file", 0},
+    };
+    ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.json");
+    for (const Case& c : cases)
+        if (!c.text.empty()) std::ofstream(dir / c.name, std::ios::binary) << c.text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::SetCapture(true);
+        auto table = LoadDialogueTable(dir / c.name);
+        auto lines = Log::TakeCapturedLines();
+        Log::SetCapture(false);
+        ASSERT_EQ(table.size(), c.kept);
+        if (c.kept == 1) {
+            EXPECT_EQ(table[0].key, "b");
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].second.find(c.name), std::string::npos) << lines[0].second;
+        EXPECT_NE(lines[0].second.find(c.message), std::string::npos) << lines[0].second;
     }
-    auto table = LoadDialogueTable(dir / "bad.json");
-    ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0].key, "b");
-    EXPECT_TRUE(LoadDialogueTable(dir / "broken.json").empty());
-    EXPECT_TRUE(LoadDialogueTable(dir / "missing.json").empty());
     std::filesystem::remove_all(dir);
 }
 
@@ -106,14 +145,15 @@ TEST(LineTyping, TakesTwentyLettersASecondCountedInUtf16Units) {
         std::string line;
         double seconds;
     };
-    for (const Case& c : {Case{"", 0}, Case{"a", 0.05}, Case{"abcdefghij", 0.5}, Case{std::string(40, 'x'), 2},
-                          Case{"加油皮姆！", 0.25}, Case{"\xF0\x9F\x9A\x97", 0.1}})
+    for (const Case& c :
+         {Case{"", 0}, Case{"a", 0.05}, Case{"abcdefghij", 0.5}, Case{std::string(40, 'x'), 2},
+          Case{"加油皮姆！", 0.25}, Case{"\xF0\x9F\x9A\x97", 0.1}})
         EXPECT_DOUBLE_EQ(TypingSeconds(c.line), c.seconds) << c.line;
 }
 
 // Two runs of the game sharing one preference file.
 class DialogueAcrossRuns : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path dir = testing::FreshDir("dialogue-runs");
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path prefs() const { return dir / "prefs.sqlite3"; }
@@ -150,7 +190,7 @@ TEST_F(DialogueAcrossRuns, AnEveryTimeDialogueShowsInEveryRunAndWritesNoFlag) {
 }
 
 class Bubble : public ::testing::Test {
-protected:
+  protected:
     BubbleRun run{false};
     int continued = 0;
     void Greet() {
@@ -163,7 +203,8 @@ TEST_F(Bubble, TypesEachLineAtItsPaceAndShowsTheMarkerOnlyWhenTyped) {
     Greet();
     EXPECT_TRUE(run.tip().stopClick);
     EXPECT_FALSE(run.MarkerShown());
-    EXPECT_EQ(run.tip().mainTalks, std::vector<std::string>{kGreetEn2}) << "the first line leaves the queue as it starts";
+    EXPECT_EQ(run.tip().mainTalks, std::vector<std::string>{kGreetEn2})
+        << "the first line leaves the queue as it starts";
     run.Seconds(TypingSeconds(kGreetEn1) - 0.15);
     EXPECT_TRUE(run.tip().stopClick);
     EXPECT_FALSE(run.MarkerShown());
