@@ -7,6 +7,7 @@
 #include "garage/house/menu_controller.h"
 #include "garage/house/select_plane.h"
 #include "garage/house/select_tools.h"
+#include "garage/house/set_shown.h"
 #include "garage/house/show_car_inside_plane.h"
 #include "garage/matter/drag_matter_plane.h"
 #include "garage/paint/draw_car_plane.h"
@@ -21,10 +22,6 @@ namespace rumbler {
 namespace {
 constexpr double kHandHintSeconds = 5;
 constexpr int kColours = 0, kCollectibles = 1, kVariants = 2;
-
-void SetShown(const Ref<GameObject>& part, bool shown) {
-    if (GameObject* o = part.get()) o->SetActive(shown);
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

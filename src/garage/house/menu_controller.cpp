@@ -5,6 +5,7 @@
 #include "core/scenes/scene_flow.h"
 #include "core/state/game_manager.h"
 #include "garage/house/house_plane.h"
+#include "garage/house/set_shown.h"
 #include "garage/map/level_btn.h"
 #include "garage/map/map_plane.h"
 #include "platform/app/engine.h"
@@ -19,10 +20,6 @@ constexpr int kKeyItem = 0;
 constexpr int kMachineVariants = 4;
 const char* const kTutorialScene = "TeachDriveCar";
 const char* const kDrivingScene = "DriveCar";
-
-void SetShown(GameObject* plane, bool shown) {
-    if (plane) plane->SetActive(shown);
-}
 }  // namespace
 
 void MenuController::Start() {

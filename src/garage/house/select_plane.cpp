@@ -6,6 +6,7 @@
 #include "garage/house/house_plane.h"
 #include "garage/house/select_tips.h"
 #include "garage/house/select_tools.h"
+#include "garage/house/set_shown.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "shared/ui/canvas_button.h"
@@ -14,10 +15,6 @@ namespace rumbler {
 
 namespace {
 constexpr int kPaintTab = 0, kCollectibleTab = 1, kVariantTab = 2;
-
-void SetShown(GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 }  // namespace
 
 void SelectPlane::Init(HousePlane& owner) {

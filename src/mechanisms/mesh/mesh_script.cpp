@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kUPerUnit = 0.2f;  // texture u per world unit: one tile every 5 units
 constexpr float kTileLength = 1 / kUPerUnit;
-constexpr float kTwoPi = 6.2831855f;
+constexpr float kFullTurn = 6.2831855f;
 
 Vec3 Normalized3(Vec3 v) {
     float l = v.Length();
@@ -73,10 +73,10 @@ void meshScript::ArcPair(Vec3 centre, float radius, float angle, bool clockwise)
 
 void meshScript::circle(Vec3 circlePoint, float radius, float startRad, float endRad, bool clockwise) {
     float length;
-    if (clockwise) length = (endRad <= startRad ? startRad - endRad : startRad + kTwoPi - endRad) * radius;
+    if (clockwise) length = (endRad <= startRad ? startRad - endRad : startRad + kFullTurn - endRad) * radius;
     else if (endRad > startRad) length = (endRad - startRad) * radius;
     else {
-        length = (endRad + kTwoPi - startRad) * radius;
+        length = (endRad + kFullTurn - startRad) * radius;
         Log::Error("cirLength:" + std::to_string(length));
     }
     const float u0 = offset;

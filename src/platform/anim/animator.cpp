@@ -7,12 +7,9 @@
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "platform/time/time.h"
 
 namespace rumbler {
-
-namespace {
-constexpr double kEpsilon = 1e-9;  // seconds; absorbs rounding of summed frame times
-}
 
 void Animator::Awake() { AddToAnimationClock(*this, *this); }
 
@@ -97,7 +94,7 @@ void Animator::Advance(double dt) {
     TakeTransition();
     const AnimatorState& state = states[current_];
     stateTime_ += dt * speed * state.speed;
-    if (!state.loop && !state.next.empty() && stateTime_ + kEpsilon >= state.length)
+    if (!state.loop && !state.next.empty() && stateTime_ + kTimeEpsilon >= state.length)
         if (int next = IndexOf(state.next); next >= 0) Enter(next, stateTime_ - state.length);
     ApplyPose();
 }

@@ -6,12 +6,9 @@
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "platform/time/time.h"
 
 namespace rumbler {
-
-namespace {
-constexpr double kEpsilon = 1e-9;  // seconds; absorbs rounding of summed frame times
-}
 
 void Armature::Awake() { AddToAnimationClock(*this, *this); }
 
@@ -52,7 +49,7 @@ void Armature::Advance(double dt) {
     const double duration = animation->duration;
     time_ += dt * timeScale;
     double local = duration > 0 ? std::fmod(time_, duration) : 0;
-    if (repeatCount_ > 0 && time_ + kEpsilon >= repeatCount_ * duration) {
+    if (repeatCount_ > 0 && time_ + kTimeEpsilon >= repeatCount_ * duration) {
         time_ = repeatCount_ * duration;
         local = duration;
         playing_ = false;

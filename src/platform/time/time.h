@@ -2,6 +2,9 @@
 
 namespace rumbler {
 
+// Seconds: absorbs the rounding of summed frame times when a clock compares against an end time.
+inline constexpr double kTimeEpsilon = 1e-9;
+
 // The game's clocks. Game time advances by the frame's duration times the time scale; at a
 // time scale of 0 it stands still, and so do physics steps, routines and tweens.
 struct Time {

@@ -1,12 +1,9 @@
 #include "platform/tween/sequence_node.h"
+#include "platform/time/time.h"
 
 #include <algorithm>
 
 namespace rumbler {
-
-namespace {
-constexpr double kEpsilon = 1e-9;  // as in the tween clock: frame sums land a hair off
-}
 
 void SequenceNode::Insert(double at, std::shared_ptr<TweenNode> child) {
     if (!child || child.get() == this) return;
@@ -73,7 +70,7 @@ void SequenceNode::MoveTo(double position) {
 
 bool SequenceNode::Visit(Entry& entry, double position, bool forwards) {
     if (entry.callback) {
-        bool passes = forwards && position_ + kEpsilon < entry.at && position + kEpsilon >= entry.at;
+        bool passes = forwards && position_ + kTimeEpsilon < entry.at && position + kTimeEpsilon >= entry.at;
         if (passes) {
             auto callback = entry.callback;  // the callback may kill this sequence
             callback();
@@ -83,7 +80,7 @@ bool SequenceNode::Visit(Entry& entry, double position, bool forwards) {
     // Held here: a callback of the child may end this sequence, which releases its entries.
     std::shared_ptr<TweenNode> child = entry.tween;
     if (child->killed) return true;
-    if (entry.shown == kBeforeStart && position + kEpsilon < entry.at) return true;
+    if (entry.shown == kBeforeStart && position + kTimeEpsilon < entry.at) return true;
     double local = std::clamp(position - entry.at, 0.0, child->TotalTime());
     if (local == entry.shown) return true;
     entry.shown = local;

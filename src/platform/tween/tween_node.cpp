@@ -5,14 +5,12 @@
 #include <limits>
 
 #include "platform/objects/game_object.h"
+#include "platform/time/time.h"
 
 namespace rumbler {
 
-namespace {
-// Frame times summed in doubles (1/60 s each) reach a duration a hair early or late; this
-// keeps a 0.5 s tween ending on its 30th frame at 60 frames per second.
-constexpr double kEpsilon = 1e-9;
-}  // namespace
+// Frame times summed in doubles (1/60 s each) reach a duration a hair early or late;
+// kTimeEpsilon keeps a 0.5 s tween ending on its 30th frame at 60 frames per second.
 
 void TweenNode::BindTarget(GameObject* target) {
     hasTarget_ = target != nullptr;
@@ -49,7 +47,7 @@ void TweenNode::EnsureStarted() {
 void TweenNode::Goto(double time) {
     if (killed) return;
     if (TargetGone()) return Die();
-    if (time + kEpsilon < delay && !completing_) {
+    if (time + kTimeEpsilon < delay && !completing_) {
         // A from-tween shows its start value during the delay instead of the current one.
         if (!started_ && !from) return;
         EnsureStarted();
@@ -63,11 +61,11 @@ void TweenNode::Goto(double time) {
 
     double local = std::max(0.0, time - delay);
     bool finished = completing_ || duration <= 0 ||
-                    (!Infinite() && local + kEpsilon >= duration * Plays());
+                    (!Infinite() && local + kTimeEpsilon >= duration * Plays());
     int loop = 0;
     double progress = 1;
     if (duration > 0) {
-        loop = static_cast<int>(std::floor((local + kEpsilon) / duration));
+        loop = static_cast<int>(std::floor((local + kTimeEpsilon) / duration));
         if (!Infinite()) loop = std::min(loop, Plays() - 1);
         if (finished && Infinite() && completing_) loop = std::max(0, playsDone_);
         if (!finished) progress = std::clamp((local - loop * duration) / duration, 0.0, 1.0);

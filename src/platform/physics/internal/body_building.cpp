@@ -18,13 +18,14 @@ b2BodyType NativeType(BodyType type) {
     }
 }
 
+}  // namespace
+
 int DepthOf(const GameObject& object) {
     int depth = 0;
     for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
     return depth;
 }
 
-}  // namespace
 
 void PhysicsWorld::BuildBody(BodyRecord& record) {
     const Transform& t = record.object->transform();

@@ -15,13 +15,6 @@ constexpr float kTurnTolerance = 1e-5f;   // radians
 constexpr float kMaxFollowMove = 1.5f;    // world units per step, under Box2D's cap of 2
 constexpr float kMaxFollowTurn = 1.2f;    // radians per step, under Box2D's cap of π/2
 constexpr float kCarryTolerance = 1e-3f;  // world units and radians: a pose only carried, not set
-
-int DepthOf(const GameObject& object) {
-    int depth = 0;
-    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
-    return depth;
-}
-
 }  // namespace
 
 void PhysicsWorld::RebuildWriteOrder() {

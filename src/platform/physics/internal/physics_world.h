@@ -14,6 +14,9 @@ class Collider;
 class Joint;
 class Rigidbody;
 
+// Ancestors of the object: bodies of parents write back before their children's.
+int DepthOf(const GameObject& object);
+
 // The Box2D world behind PhysicsSystem and the records that tie its bodies, fixtures and joints
 // to components. Components join and leave through Add/Remove; native objects are made lazily
 // (before a step, a query or a body read) and destroyed at once, never inside a native callback.
