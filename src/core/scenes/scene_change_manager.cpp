@@ -10,6 +10,13 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kLoadingScreen = "Loading";
+constexpr const char* kInputBlocker = "stopSelectAll";
+constexpr const char* kLoadingProgress = "Loading/Progress/Show";
+}  // namespace
+
+namespace {
 constexpr double kFadeStepWait = 0.01;  // seconds of game time between fade steps
 constexpr float kFadeStep = 0.04f;      // alpha per step: 25 steps per fade
 constexpr float kCellShare = 0.06f;     // progress each further cell stands for
@@ -20,10 +27,10 @@ SceneChangeManager* SceneChangeManager::main = nullptr;
 void SceneChangeManager::Awake() {
     main = this;
     GameObject& self = gameObject();
-    if (!self.Find("Loading")) BuildDefaultLoadingScreen(self);
+    if (!self.Find(kLoadingScreen)) BuildDefaultLoadingScreen(self);
     canvasGroup = self.ComponentAt<CanvasGroup>("Loading");
-    stopSelectAll = self.Find("stopSelectAll");
-    show = self.Find("Loading/Progress/Show");
+    stopSelectAll = self.Find(kInputBlocker);
+    show = self.Find(kLoadingProgress);
     if (canvasGroup) canvasGroup->alpha = 0;
     if (stopSelectAll) stopSelectAll->SetActive(false);
     Ref<SceneChangeManager> me(this);
@@ -120,7 +127,7 @@ void SceneChangeManager::FadeOut() {
 }
 
 void RegisterSceneChangeManager() {
-    RegisterComponent<SceneChangeManager>("SceneChangeManager");
+    RegisterComponent<SceneChangeManager>("SceneChangeManager", {}, {Optional(kLoadingScreen), Optional(kInputBlocker), Optional(kLoadingProgress)});
 }
 
 }  // namespace rumbler

@@ -20,6 +20,14 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kWheelsBack = "CarWheelShowBack";
+constexpr const char* kWheelsFront = "CarWheelShowFront";
+constexpr const char* kShownShell = "CarShow/Shell";
+constexpr const char* kHandHint = "HandAnim";
+}  // namespace
+
+namespace {
 constexpr double kHandHintSeconds = 5;
 constexpr int kColours = 0, kCollectibles = 1, kVariants = 2;
 
@@ -36,9 +44,9 @@ void HousePlane::Init(MenuController& owner) {
     if (isInit) return;
     isInit = true;
     GameObject& self = gameObject();
-    carWheelShowBack = Ref<GameObject>(self.Find("CarWheelShowBack"));
-    carWheelShowFront = Ref<GameObject>(self.Find("CarWheelShowFront"));
-    carShell = Ref<GameObject>(self.Find("CarShow/Shell"));
+    carWheelShowBack = Ref<GameObject>(self.Find(kWheelsBack));
+    carWheelShowFront = Ref<GameObject>(self.Find(kWheelsFront));
+    carShell = Ref<GameObject>(self.Find(kShownShell));
     selectPlane = Ref<SelectPlane>(self.ComponentAt<SelectPlane>("SelectPlane"));
     drawCarPlane = Ref<DrawCarPlane>(self.ComponentAt<DrawCarPlane>("DrawCar"));
     dragMatterPlane = Ref<DragMatterPlane>(self.ComponentAt<DragMatterPlane>("DragMatter"));
@@ -50,7 +58,7 @@ void HousePlane::Init(MenuController& owner) {
     gotoMap = Ref<CanvasButton>(self.ComponentAt<CanvasButton>("BackMap"));
     MenuController* menu = menuController;
     if (CanvasButton* b = gotoMap.get()) b->onClick = [menu] { menu->GoToMap(); };
-    handAnim = Ref<GameObject>(self.Find("HandAnim"));
+    handAnim = Ref<GameObject>(self.Find(kHandHint));
     handTimer =
         UnitManager::Main().Wait(kHandHintSeconds, [hand = handAnim] { SetShown(hand, true); });
 }
@@ -148,7 +156,7 @@ bool HousePlane::ParseHtmlColor(const std::string& text, Color& out) {
 }
 
 void RegisterHousePlane() {
-    RegisterComponent<HousePlane>("HousePlane");
+    RegisterComponent<HousePlane>("HousePlane", {}, {Optional(kWheelsBack), Optional(kWheelsFront), Optional(kShownShell), Optional(kHandHint)});
 }
 
 }  // namespace rumbler

@@ -16,6 +16,12 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kMapPlane = "Map";
+constexpr const char* kHousePlane = "House";
+}  // namespace
+
+namespace {
 constexpr int kKeyItem = 0;
 constexpr int kMachineVariants = 4;
 const char* const kTutorialScene = "TeachDriveCar";
@@ -43,18 +49,18 @@ void MenuController::OnDestroy() {
 }
 
 std::string MenuController::ShownPlane() const {
-    GameObject* map = gameObject().Find("Map");
+    GameObject* map = gameObject().Find(kMapPlane);
     return map && map->activeSelf() ? "Map" : "House";
 }
 
 void MenuController::GoToMap() {
-    SetShown(gameObject().Find("Map"), true);
-    SetShown(gameObject().Find("House"), false);
+    SetShown(gameObject().Find(kMapPlane), true);
+    SetShown(gameObject().Find(kHousePlane), false);
 }
 
 void MenuController::GoToHouse() {
-    SetShown(gameObject().Find("House"), true);
-    SetShown(gameObject().Find("Map"), false);
+    SetShown(gameObject().Find(kHousePlane), true);
+    SetShown(gameObject().Find(kMapPlane), false);
 }
 
 void MenuController::SetGame(int id, int setNumber, LevelBtn& levelBtn) {
@@ -79,7 +85,7 @@ void MenuController::GotoGame() {
 }
 
 void RegisterMenuController() {
-    RegisterComponent<MenuController>("MenuController");
+    RegisterComponent<MenuController>("MenuController", {}, {Required(kMapPlane), Required(kHousePlane)});
 }
 
 }  // namespace rumbler

@@ -14,6 +14,12 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kSelectTabs = "Tips";
+constexpr const char* kSelectTools = "Tools";
+}  // namespace
+
+namespace {
 constexpr int kPaintTab = 0, kCollectibleTab = 1, kVariantTab = 2;
 }  // namespace
 
@@ -22,7 +28,7 @@ void SelectPlane::Init(HousePlane& owner) {
     if (isInit) return;
     isInit = true;
     GameObject& self = gameObject();
-    if (GameObject* tips = self.Find("Tips")) {
+    if (GameObject* tips = self.Find(kSelectTabs)) {
         int k = 0;
         for (auto& child : tips->transform().children()) {
             if (auto* tip = child->GetComponent<SelectTips>()) {
@@ -32,7 +38,7 @@ void SelectPlane::Init(HousePlane& owner) {
             ++k;
         }
     }
-    if (GameObject* tools = self.Find("Tools")) {
+    if (GameObject* tools = self.Find(kSelectTools)) {
         int g = 0;
         for (auto& group : tools->transform().children()) {
             selectToolParent.emplace_back(group.get());
@@ -100,7 +106,7 @@ void SelectPlane::SetMatterUsing() {
 }
 
 void RegisterSelectPlane() {
-    RegisterComponent<SelectPlane>("SelectPlane");
+    RegisterComponent<SelectPlane>("SelectPlane", {}, {Optional(kSelectTabs), Optional(kSelectTools)});
 }
 
 }  // namespace rumbler

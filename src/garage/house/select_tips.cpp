@@ -7,12 +7,17 @@
 
 namespace rumbler {
 
+namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kTipSelected = "select";
+}  // namespace
+
 void SelectTips::Init(SelectPlane& owner, int tab) {
     selectPlane = &owner;
     number = tab;
     if (isInit) return;
     isInit = true;
-    mainSelect = Ref<GameObject>(gameObject().Find("select"));
+    mainSelect = Ref<GameObject>(gameObject().Find(kTipSelected));
     button = Ref<CanvasButton>(gameObject().GetComponent<CanvasButton>());
     if (CanvasButton* b = button.get()) b->onClick = [this] { selectPlane->SelectTip(number); };
 }
@@ -26,7 +31,7 @@ void SelectTips::CloseSelect() {
 }
 
 void RegisterSelectTips() {
-    RegisterComponent<SelectTips>("SelectTips");
+    RegisterComponent<SelectTips>("SelectTips", {}, {Optional(kTipSelected)});
 }
 
 }  // namespace rumbler

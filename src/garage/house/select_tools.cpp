@@ -15,6 +15,13 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kToolAdBadge = "needAds";
+constexpr const char* kToolLock = "lock";
+constexpr const char* kToolSelected = "select";
+}  // namespace
+
+namespace {
 
 Prefs* Store() { return Engine::Current().prefs.get(); }
 }  // namespace
@@ -44,12 +51,12 @@ void SelectTools::Init(SelectPlane& owner, int team, int index) {
 // The parts in a fixed order; the first one missing ends the look-up, and what was found works.
 void SelectTools::LookUpParts() {
     GameObject& self = gameObject();
-    GameObject* found = self.Find("needAds");
+    GameObject* found = self.Find(kToolAdBadge);
     if (!found) return;
     needAds = Ref<GameObject>(found);
-    if (!(found = self.Find("lock"))) return;
+    if (!(found = self.Find(kToolLock))) return;
     isLock = Ref<GameObject>(found);
-    if (!(found = self.Find("select"))) return;
+    if (!(found = self.Find(kToolSelected))) return;
     mainSelect = Ref<GameObject>(found);
     Text* t = self.ComponentAt<Text>("lock/lockText");
     if (!t) return;
@@ -103,7 +110,7 @@ void SelectTools::CloseSelect() {
 }
 
 void RegisterSelectTools() {
-    RegisterComponent<SelectTools>("SelectTools", {Field("adsName", &SelectTools::adsName)});
+    RegisterComponent<SelectTools>("SelectTools", {Field("adsName", &SelectTools::adsName)}, {Optional(kToolAdBadge), Optional(kToolLock), Optional(kToolSelected)});
 }
 
 }  // namespace rumbler

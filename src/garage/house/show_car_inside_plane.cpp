@@ -10,6 +10,11 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kCollectionShell = "收集室外壳/收集室外壳";
+}  // namespace
+
+namespace {
 
 struct DeviceParts {
     const char* unlockKey;
@@ -42,11 +47,11 @@ void ShowCarInsidePlane::Init(HousePlane& owner) {
 }
 
 void ShowCarInsidePlane::ShowGather(bool show) {
-    if (GameObject* shell = gameObject().Find("收集室外壳/收集室外壳")) shell->SetActive(show);
+    if (GameObject* shell = gameObject().Find(kCollectionShell)) shell->SetActive(show);
 }
 
 void RegisterShowCarInsidePlane() {
-    RegisterComponent<ShowCarInsidePlane>("ShowCarInsidePlane");
+    RegisterComponent<ShowCarInsidePlane>("ShowCarInsidePlane", {}, {Optional(kCollectionShell)});
 }
 
 }  // namespace rumbler

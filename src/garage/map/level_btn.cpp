@@ -16,6 +16,14 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kNodeMachine = "Machine";
+constexpr const char* kNodeLock = "isLock";
+constexpr const char* kNodeDone = "isDone";
+constexpr const char* kNodeHead = "Anim";
+}  // namespace
+
+namespace {
 constexpr double kPopInSeconds = 0.5;
 
 void Show(const Ref<GameObject>& part) {
@@ -33,10 +41,10 @@ void LevelBtn::Init() {
     if (isInit) return;
     isInit = true;
     GameObject& self = gameObject();
-    machine = Ref<GameObject>(self.Find("Machine"));
-    isLock = Ref<GameObject>(self.Find("isLock"));
-    isDone = Ref<GameObject>(self.Find("isDone"));
-    getPlayer = Ref<GameObject>(self.Find("Anim"));
+    machine = Ref<GameObject>(self.Find(kNodeMachine));
+    isLock = Ref<GameObject>(self.Find(kNodeLock));
+    isDone = Ref<GameObject>(self.Find(kNodeDone));
+    getPlayer = Ref<GameObject>(self.Find(kNodeHead));
     setNumber = Ref<Text>(self.ComponentAt<Text>("Text"));
     btn = Ref<CanvasButton>(self.GetComponent<CanvasButton>());
 
@@ -96,7 +104,7 @@ void LevelBtn::Choose() {
 }
 
 void RegisterLevelBtn() {
-    RegisterComponent<LevelBtn>("LevelBtn");
+    RegisterComponent<LevelBtn>("LevelBtn", {}, {Optional(kNodeMachine), Required(kNodeLock), Required(kNodeDone), Optional(kNodeHead)});
 }
 
 }  // namespace rumbler

@@ -15,6 +15,11 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kMapNodes = "Scroll View/Viewport/Map/LevelBtns";
+}  // namespace
+
+namespace {
 constexpr float kGoPulseScale = 1.2f;
 constexpr double kGoPulseSeconds = 1;
 }  // namespace
@@ -25,7 +30,7 @@ void MapPlane::Init(MenuController& owner) {
     isInit = true;
     GameObject& self = gameObject();
     map = Ref<RectTransform>(self.ComponentAt<RectTransform>("Scroll View/Viewport/Map"));
-    if (GameObject* buttons = self.Find("Scroll View/Viewport/Map/LevelBtns")) {
+    if (GameObject* buttons = self.Find(kMapNodes)) {
         int k = 0;
         for (auto& child : buttons->transform().children()) {
             ++k;
@@ -59,7 +64,7 @@ void MapPlane::SetMapPos(Vec2 pos) {
 }
 
 void RegisterMapPlane() {
-    RegisterComponent<MapPlane>("MapPlane");
+    RegisterComponent<MapPlane>("MapPlane", {}, {Required(kMapNodes)});
 }
 
 }  // namespace rumbler

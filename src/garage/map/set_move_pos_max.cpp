@@ -11,6 +11,11 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kMapHead = "Anim";
+}  // namespace
+
+namespace {
 constexpr float kReferenceWidth = 1920;
 constexpr float kReferenceLimit = 1800;  // canvas units at the reference width
 constexpr double kGlideSeconds = 0.2;
@@ -21,7 +26,7 @@ float SetMovePosMax::Limit(float canvasWidth) { return kReferenceLimit + (canvas
 void SetMovePosMax::Start() {
     GameObject& self = gameObject();
     mainRect = Ref<RectTransform>(self.GetComponent<RectTransform>());
-    headAnim = Ref<GameObject>(self.Find("Anim"));
+    headAnim = Ref<GameObject>(self.Find(kMapHead));
     // The root canvas has its size once the first frame is laid out.
     UnitManager::Main().Wait([me = Ref<SetMovePosMax>(this)] {
         SetMovePosMax* m = me.get();
@@ -45,7 +50,7 @@ void SetMovePosMax::Update() {
 }
 
 void RegisterSetMovePosMax() {
-    RegisterComponent<SetMovePosMax>("SetMovePosMax");
+    RegisterComponent<SetMovePosMax>("SetMovePosMax", {}, {Optional(kMapHead)});
 }
 
 }  // namespace rumbler

@@ -17,6 +17,11 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kViewCamera = "Camera";
+}  // namespace
+
+namespace {
 
 // Zoomed out this far with the driver aboard, the shell opens to show the interior.
 constexpr float kShellOpenStep = 3;
@@ -56,7 +61,7 @@ void CameraController::FindParts() {
     winPar = gameObject().ComponentAt<ParticleSystem>("winPar");
     windPar = gameObject().ComponentAt<ParticleSystem>("Wind");
     night = gameObject().ComponentAt<SpriteRenderer>("Night");
-    nextCamera = gameObject().Find("Camera");
+    nextCamera = gameObject().Find(kViewCamera);
 }
 
 void CameraController::ListenToEvents() {
@@ -158,7 +163,7 @@ void RegisterCameraController() {
         "CameraController",
         {Field("minSize", &CameraController::minSize), Field("maxSize", &CameraController::maxSize),
          Field("changeSize", &CameraController::changeSize), Field("changeSizeMax", &CameraController::changeSizeMax),
-         Field("cameraSizeMoveSpeed", &CameraController::cameraSizeMoveSpeed)});
+         Field("cameraSizeMoveSpeed", &CameraController::cameraSizeMoveSpeed)}, {Optional(kViewCamera)});
 }
 
 }  // namespace rumbler

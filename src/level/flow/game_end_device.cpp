@@ -15,6 +15,12 @@
 
 namespace rumbler {
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kBrokenStation = "损坏";
+constexpr const char* kRepairedStation = "完好";
+}  // namespace
+
+namespace {
 
 constexpr const char* kEndAnimState = "GameEndAnim";
 
@@ -26,8 +32,8 @@ GameEndKey* PackageOf(const Collider& collider) { return collider.gameObject().G
 void GameEndDevice::Start() {
     GameObject& self = gameObject();
     mainAnim = self.GetComponent<Animator>();
-    destroy = self.Find("损坏");
-    intact = self.Find("完好");
+    destroy = self.Find(kBrokenStation);
+    intact = self.Find(kRepairedStation);
     getTrigger = self.ComponentAt<GetTrigger>("通知区");
     WatchNoticeZone();
     RegisterMachineVariants();
@@ -100,7 +106,7 @@ void GameEndDevice::Win() {
 }
 
 void RegisterGameEndDevice() {
-    RegisterComponent<GameEndDevice>("GameEndDevice");
+    RegisterComponent<GameEndDevice>("GameEndDevice", {}, {Required(kBrokenStation), Required(kRepairedStation)});
 }
 
 }  // namespace rumbler

@@ -13,6 +13,12 @@
 
 namespace rumbler {
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kKeyHint = "hintAnim";
+constexpr const char* kKeyLight = "light";
+}  // namespace
+
+namespace {
 
 void Hide(GameObject* object) {
     if (object) object->SetActive(false);
@@ -21,8 +27,8 @@ void Hide(GameObject* object) {
 }  // namespace
 
 void GameEndKey::MainStart() {
-    hintAnim = gameObject().Find("hintAnim");
-    light = gameObject().Find("light");
+    hintAnim = gameObject().Find(kKeyHint);
+    light = gameObject().Find(kKeyLight);
     Hide(light.get());
     auto& bus = EventSystemManager::Main();
     bus.AddEvent(&gameObject(), "新手教程_修理工具移动到玩家手中", [this] { HandToDriver(); });
@@ -78,7 +84,7 @@ void RegisterGameEndKey() {
     RegisterComponent<GameEndKey>(
         "GameEndKey",
         {Field<GameEndKey, bool>("notFuel", &GameEndKey::notFuel),
-         Field<GameEndKey, int32_t>("addFuel", &GameEndKey::addFuel)});
+         Field<GameEndKey, int32_t>("addFuel", &GameEndKey::addFuel)}, {Optional(kKeyHint), Optional(kKeyLight)});
 }
 
 }  // namespace rumbler

@@ -13,6 +13,11 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kPadArrows = "方向指引";
+}  // namespace
+
+namespace {
 constexpr Color kHeldColor{1, 1, 1, 1};
 constexpr Color kIdleColor{1, 1, 1, 0.6f};
 
@@ -40,7 +45,7 @@ void TouchTablet::FindParts() {
     partsFound_ = true;
     canvas = Canvas::RootCanvasOf(gameObject());
     mainRect = gameObject().GetComponent<RectTransform>();
-    if (GameObject* arrow = gameObject().Find("方向指引")) arrows = arrow->GetComponent<RectTransform>();
+    if (GameObject* arrow = gameObject().Find(kPadArrows)) arrows = arrow->GetComponent<RectTransform>();
     mainImage = gameObject().GetComponent<Image>();
 }
 
@@ -74,7 +79,7 @@ void TouchTablet::ShowArrow(bool show) {
 }
 
 void RegisterTouchTablet() {
-    RegisterComponent<TouchTablet>("TouchTablet");
+    RegisterComponent<TouchTablet>("TouchTablet", {}, {Optional(kPadArrows)});
 }
 
 }  // namespace rumbler

@@ -8,12 +8,18 @@
 
 namespace rumbler {
 
+namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kEditorShackle = "Shackle";
+constexpr const char* kEditorMatter = "Matter";
+}  // namespace
+
 void EditorController::Awake() { KeepForDevelopment(gameObject()); }
 
 void EditorController::Start() {
     GameObject& self = gameObject();
-    shackle = Ref<GameObject>(self.Find("Shackle"));
-    matter = Ref<GameObject>(self.Find("Matter"));
+    shackle = Ref<GameObject>(self.Find(kEditorShackle));
+    matter = Ref<GameObject>(self.Find(kEditorMatter));
     auto& bus = EventSystemManager::Main();
     bus.AddEvent(&self, "召唤燃料", [t = matter] {
         if (GameObject* o = t.get()) SpawnAtDriver(*o);
@@ -34,7 +40,7 @@ GameObject* EditorController::SpawnAtDriver(const GameObject& original) {
 }
 
 void RegisterEditorController() {
-    RegisterComponent<EditorController>("EditorController");
+    RegisterComponent<EditorController>("EditorController", {}, {Optional(kEditorShackle), Optional(kEditorMatter)});
 }
 
 }  // namespace rumbler

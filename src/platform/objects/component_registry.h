@@ -28,11 +28,21 @@ struct FieldInfo {
     std::function<void(Component&, const ObjectMap&)> remap;
 };
 
+// A child a component finds by its path below the component's object ("输入/刹车按钮").
+// --check-assets reports every scene and template where a required one is missing.
+struct ChildPath {
+    std::string path;
+    bool required = true;
+};
+inline ChildPath Required(std::string path) { return {std::move(path), true}; }
+inline ChildPath Optional(std::string path) { return {std::move(path), false}; }
+
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::shared_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
+    std::vector<ChildPath> children;  // the children it finds by path
     const FieldInfo* FindField(std::string_view field) const;
 };
 
@@ -76,9 +86,13 @@ FieldInfo Field(std::string name, M T::*member) {
 // Registers T under `name`, from a function next to the component that its layer's registration
 // calls (see layer_registration.h):
 //   void RegisterFuelDevice() { RegisterComponent<FuelDevice>("FuelDevice", {Field("addFuel", &FuelDevice::addFuel)}); }
+// A component that finds children by path lists them after its fields, next to the code that
+// finds them:
+//   RegisterComponent<BrakeDevice>("BrakeDevice", {}, {Required(kBrakeButton)});
 template <class T>
-void RegisterComponent(std::string name, std::vector<FieldInfo> fields = {}) {
-    ComponentRegistry::Add({std::move(name), typeid(T), [] { return MakeComponent<T>(); }, std::move(fields)});
+void RegisterComponent(std::string name, std::vector<FieldInfo> fields = {}, std::vector<ChildPath> children = {}) {
+    ComponentRegistry::Add(
+        {std::move(name), typeid(T), [] { return MakeComponent<T>(); }, std::move(fields), std::move(children)});
 }
 
 }  // namespace rumbler

@@ -5,6 +5,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/render/art_library.h"
+#include "platform/scene/child_contracts.h"
 #include "platform/scene/level_expand.h"
 #include "platform/scene/scene_build.h"
 #include "platform/scene/tree_builder.h"
@@ -13,10 +14,18 @@ namespace rumbler {
 
 namespace {
 
+// Reports every required child missing from what was built below the holders.
+void CheckChildren(const std::vector<GameObject*>& holders, const std::string& file, ErrorSink& errors) {
+    for (const GameObject* holder : holders)
+        for (std::string& e : MissingRequiredChildren(*holder, file)) errors.Report(std::move(e));
+}
+
 void CheckScene(Engine& engine, ContentLibrary& library, const std::string& name, ErrorSink& errors) {
     try {
-        SceneBuild build(engine.world, library, RequireSceneFile(library, name), errors);
+        auto file = RequireSceneFile(library, name);
+        SceneBuild build(engine.world, library, file, errors);
         build.RunAll();
+        CheckChildren(engine.world.Roots(), file->displayName, errors);
     } catch (const ContentError& e) {
         if (errors.collecting()) errors.Report(e.what());
         else throw;
@@ -35,6 +44,7 @@ void CheckTree(Engine& engine, ContentLibrary& library, ErrorSink& errors,
         if (tree && builder.AddTemplate(tree, holder)) {
             builder.RunAll();
             builder.ResolveReferences();
+            CheckChildren({&holder}, tree->displayName, errors);
         }
     } catch (const ContentError& e) {
         errors.Report(e.what());

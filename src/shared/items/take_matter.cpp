@@ -14,6 +14,11 @@
 
 namespace rumbler {
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kItemPicture = "show";
+}  // namespace
+
+namespace {
 
 // The level reacts to pick-ups and put-downs a moment later (the repair package's win check).
 void SendLater(std::string name) {
@@ -134,7 +139,7 @@ void TakeMatter::AbsorbInto(GameObject& mask) {
     if (Collider* own = collider.get()) own->SetEnabled(false);
     SetBody(true, 0);
     gameObject().SetParent(&mask, true);
-    if (GameObject* show = gameObject().Find("show"))
+    if (GameObject* show = gameObject().Find(kItemPicture))
         if (auto* sprite = show->GetComponent<SpriteRenderer>())
             sprite->maskInteraction = MaskInteraction::VisibleInsideMask;
     Ref<GameObject> self(&gameObject());
@@ -166,7 +171,7 @@ void TakeMatter::PlaceUnder(GameObject* parent) {
 void RegisterTakeMatter() {
     RegisterComponent<TakeMatter>(
         "TakeMatter",
-        {Field("notFuel", &TakeMatter::notFuel), Field("addFuel", &TakeMatter::addFuel)});
+        {Field("notFuel", &TakeMatter::notFuel), Field("addFuel", &TakeMatter::addFuel)}, {Optional(kItemPicture)});
 }
 
 }  // namespace rumbler

@@ -6,14 +6,20 @@
 
 namespace rumbler {
 
+namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kChineseChild = "cn";
+constexpr const char* kEnglishChild = "en";
+}  // namespace
+
 void ChangeCnOrEn::Awake() {
     bool chinese = GameManager::Main().isChinese();
-    gameObject().Find("cn")->SetActive(chinese);
-    gameObject().Find("en")->SetActive(!chinese);
+    gameObject().Find(kChineseChild)->SetActive(chinese);
+    gameObject().Find(kEnglishChild)->SetActive(!chinese);
 }
 
 void RegisterChangeCnOrEn() {
-    RegisterComponent<ChangeCnOrEn>("ChangeCnOrEn");
+    RegisterComponent<ChangeCnOrEn>("ChangeCnOrEn", {}, {Required(kChineseChild), Required(kEnglishChild)});
 }
 
 }  // namespace rumbler

@@ -20,6 +20,12 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kTalkBubble = "Tip";
+constexpr const char* kTalkSkip = "Tip/talkTip/skip";
+}  // namespace
+
+namespace {
 
 void Show(const Ref<GameObject>& object, bool on) {
     if (GameObject* o = object.get()) o->SetActive(on);
@@ -36,10 +42,10 @@ TalkTip::TalkTip() {
 
 void TalkTip::Awake() {
     GameObject& self = gameObject();
-    tip = self.Find("Tip");
+    tip = self.Find(kTalkBubble);
     talkTip = self.ComponentAt<CanvasButton>("Tip/talkTip");
     talk = self.ComponentAt<Text>("Tip/talkTip/talk");
-    skip = self.Find("Tip/talkTip/skip");
+    skip = self.Find(kTalkSkip);
     voice_.Attach(self, true);
     if (CanvasButton* button = talkTip.get()) button->onClick = [this] { SetNextTalk(); };
     if (GameObject* marker = skip.get())
@@ -126,7 +132,7 @@ void TalkTip::SkipTalk() {
 }
 
 void RegisterTalkTip() {
-    RegisterComponent<TalkTip>("TalkTip");
+    RegisterComponent<TalkTip>("TalkTip", {}, {Required(kTalkBubble), Optional(kTalkSkip)});
 }
 
 }  // namespace rumbler

@@ -14,14 +14,21 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kHelpOverlay = "HelpTip";
+constexpr const char* kHelpHome = "HelpTip/Tip/首页";
+constexpr const char* kHelpPages = "HelpTip/Tip";
+}  // namespace
+
+namespace {
 }
 
 void HelpPlane::Start() {
     GameObject& self = gameObject();
-    openTip = self.Find("HelpTip");
+    openTip = self.Find(kHelpOverlay);
     if (auto* close = self.ComponentAt<CanvasButton>("HelpTip/close")) close->onClick = [this] { ClosePlane(); };
-    if (GameObject* home = self.Find("HelpTip/Tip/首页")) FindHomeButtons(*home);
-    if (GameObject* pages = self.Find("HelpTip/Tip")) FindPages(*pages);
+    if (GameObject* home = self.Find(kHelpHome)) FindHomeButtons(*home);
+    if (GameObject* pages = self.Find(kHelpPages)) FindPages(*pages);
     voice_.Attach(self, false);
     RegisterEvents();
 }
@@ -109,7 +116,7 @@ void HelpPlane::ClosePlane() {
 }
 
 void RegisterHelpPlane() {
-    RegisterComponent<HelpPlane>("HelpPlane");
+    RegisterComponent<HelpPlane>("HelpPlane", {}, {Required(kHelpOverlay), Optional(kHelpHome), Optional(kHelpPages)});
 }
 
 }  // namespace rumbler

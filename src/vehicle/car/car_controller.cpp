@@ -25,6 +25,12 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kDriverRoom = "汽车停留室";
+constexpr const char* kPenalty = "惩罚";
+}  // namespace
+
+namespace {
 
 constexpr const char* kDrivingSound = "行驶";
 // Share of pressureMax from which every driving step asks for the pressure device's help.
@@ -70,7 +76,7 @@ void CarController::Init() {
 
 void CarController::FindParts() {
     GameObject& self = gameObject();
-    recRoom = self.Find("汽车停留室");
+    recRoom = self.Find(kDriverRoom);
     if (!recRoom) Log::Error(self.Path() + "/汽车停留室: missing");
     if (GameObject* parent = self.parent()) driveController = Part<DriveController>(*parent, "行驶汽车", "DriveController");
     powerDevice = Part<PowerDevice>(self, "动力装置", "PowerDevice");
@@ -87,7 +93,7 @@ void CarController::FindParts() {
     frontTraction = Part<TractionDevice>(self, "前牵引", "TractionDevice");
     backTraction = Part<TractionDevice>(self, "后牵引", "TractionDevice");
     vans = Part<Animator>(self, "风向标", "Animator");
-    sanction = self.Find("惩罚");
+    sanction = self.Find(kPenalty);
     if (!sanction) Log::Error(self.Path() + "/惩罚: missing");
 }
 
@@ -318,7 +324,7 @@ void CarController::GameOver() {
 void RegisterCarController() {
     RegisterComponent<CarController>(
         "CarController",
-        {Field("fuelMax", &CarController::fuelMax), Field("pressureMax", &CarController::pressureMax)});
+        {Field("fuelMax", &CarController::fuelMax), Field("pressureMax", &CarController::pressureMax)}, {Required(kDriverRoom), Required(kPenalty)});
 }
 
 }  // namespace rumbler

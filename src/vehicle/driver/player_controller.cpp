@@ -21,6 +21,12 @@
 
 namespace rumbler {
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kDriverBody = "Body";
+constexpr const char* kDriverHand = "Body/Hand";
+}  // namespace
+
+namespace {
 
 // Sounds of the driver, played once each time.
 constexpr const char* kJumpSound = "跳";
@@ -58,8 +64,8 @@ void PlayerController::Start() {
     collider = gameObject().GetComponent<Collider>();
     sorting = gameObject().GetComponent<SortingOffset>();
     if (!sorting) sorting = &gameObject().AddComponent<SortingOffset>();
-    mainBody = gameObject().Find("Body");
-    mainHand = gameObject().Find("Body/Hand");
+    mainBody = gameObject().Find(kDriverBody);
+    mainHand = gameObject().Find(kDriverHand);
     if (GameObject* body = mainBody.get()) {
         moveAnim = body->ComponentAt<Armature>("MoveAnim");
         climbAnim = body->ComponentAt<Armature>("ClimbAnim");
@@ -255,7 +261,7 @@ void PlayerController::PlayerReturnTheCar() {
 void RegisterPlayerController() {
     RegisterComponent<PlayerController>(
         "PlayerController",
-        {Field("left", &PlayerController::left), Field("right", &PlayerController::right)});
+        {Field("left", &PlayerController::left), Field("right", &PlayerController::right)}, {Required(kDriverBody), Optional(kDriverHand)});
 }
 
 }  // namespace rumbler

@@ -16,6 +16,13 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kFuelMask = "吸收物品遮罩";
+constexpr const char* kFuelButton = "燃料按钮";
+constexpr const char* kFuelIntake = "吸收物品区域";
+}  // namespace
+
+namespace {
 constexpr const char* kFeedState = "Transport";
 }  // namespace
 
@@ -28,9 +35,9 @@ TakeMatter* FeedableCube(Collider& collider) {
 
 void FuelDevice::FindParts() {
     anim = Ref<Animator>(gameObject().GetComponent<Animator>());
-    matterMask = Ref<GameObject>(gameObject().Find("吸收物品遮罩"));
+    matterMask = Ref<GameObject>(gameObject().Find(kFuelMask));
     Ref<FuelDevice> self(this);
-    if (GameObject* button = gameObject().Find("燃料按钮")) {
+    if (GameObject* button = gameObject().Find(kFuelButton)) {
         fuelBtn = Ref<DeviceBtn>(button->GetComponent<DeviceBtn>());
         if (fuelBtn)
             fuelBtn->onClick = [self] {
@@ -39,7 +46,7 @@ void FuelDevice::FindParts() {
                 if (!self->matters.empty()) self->carController->AddFuelBtnClick();
             };
     }
-    if (GameObject* zone = gameObject().Find("吸收物品区域")) {
+    if (GameObject* zone = gameObject().Find(kFuelIntake)) {
         getTrigger = Ref<GetTrigger>(zone->GetComponent<GetTrigger>());
         if (getTrigger) {
             getTrigger->enter = [self](Collider& other) {
@@ -104,7 +111,7 @@ void FuelDevice::FinishFeeding(float fuel) {
 }
 
 void RegisterFuelDevice() {
-    RegisterComponent<FuelDevice>("FuelDevice");
+    RegisterComponent<FuelDevice>("FuelDevice", {}, {Optional(kFuelMask), Required(kFuelButton), Required(kFuelIntake)});
 }
 
 }  // namespace rumbler

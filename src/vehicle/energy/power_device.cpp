@@ -13,6 +13,12 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kPowerLever = "动力按钮";
+constexpr const char* kPowerGauge = "动力液遮罩";
+}  // namespace
+
+namespace {
 
 Vec3 GaugeScale(float fuelPercent) { return {fuelPercent * 0.01f, 1, 1}; }
 
@@ -29,8 +35,8 @@ RelativeJoint* LeverJoint(GameObject& lever) {
 }  // namespace
 
 void PowerDevice::FindParts() {
-    powerBtn = Ref<GameObject>(gameObject().Find("动力按钮"));
-    fuelShow = Ref<GameObject>(gameObject().Find("动力液遮罩"));
+    powerBtn = Ref<GameObject>(gameObject().Find(kPowerLever));
+    fuelShow = Ref<GameObject>(gameObject().Find(kPowerGauge));
     if (!powerBtn) return;
     relative = Ref<RelativeJoint>(LeverJoint(*powerBtn));
     if (auto limits = ReadTravelLimits(*powerBtn)) {
@@ -84,7 +90,7 @@ void PowerDevice::SetBtnOpen(bool open) {
 }
 
 void RegisterPowerDevice() {
-    RegisterComponent<PowerDevice>("PowerDevice");
+    RegisterComponent<PowerDevice>("PowerDevice", {}, {Required(kPowerLever), Optional(kPowerGauge)});
 }
 
 }  // namespace rumbler

@@ -12,17 +12,24 @@
 
 namespace rumbler {
 
+namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kPressureDial = "输入/压力展示/旋转遮罩";
+constexpr const char* kPressureJet = "输出/喷气口/粒子";
+constexpr const char* kPressureButton = "输入/释放压力按钮";
+}  // namespace
+
 void PressureDevice::FindParts() {
-    mask = Ref<GameObject>(gameObject().Find("输入/压力展示/旋转遮罩"));
+    mask = Ref<GameObject>(gameObject().Find(kPressureDial));
     if (mask)
         if (auto limits = ReadTravelLimits(*mask)) {
             maskMin = limits->min;
             maskMax = limits->max;
             maskValue = limits->span();
         }
-    if (GameObject* jet = gameObject().Find("输出/喷气口/粒子"))
+    if (GameObject* jet = gameObject().Find(kPressureJet))
         smoke = Ref<ParticleSystem>(jet->GetComponent<ParticleSystem>());
-    if (GameObject* button = gameObject().Find("输入/释放压力按钮")) {
+    if (GameObject* button = gameObject().Find(kPressureButton)) {
         pressureBtn = Ref<DeviceBtn>(button->GetComponent<DeviceBtn>());
         Ref<PressureDevice> self(this);
         if (pressureBtn)
@@ -63,7 +70,7 @@ void PressureDevice::ClearPressureGauge() {
 }
 
 void RegisterPressureDevice() {
-    RegisterComponent<PressureDevice>("PressureDevice");
+    RegisterComponent<PressureDevice>("PressureDevice", {}, {Optional(kPressureDial), Optional(kPressureJet), Required(kPressureButton)});
 }
 
 }  // namespace rumbler

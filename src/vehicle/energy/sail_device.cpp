@@ -10,17 +10,23 @@
 
 namespace rumbler {
 
+namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kSailDamageZone = "风帆受损碰撞区";
+constexpr const char* kSailButton = "风帆按钮";
+}  // namespace
+
 void SailDevice::FindParts() {
     anim = Ref<Animator>(gameObject().GetComponent<Animator>());
     Ref<SailDevice> self(this);
-    if (GameObject* zone = gameObject().Find("风帆受损碰撞区")) {
+    if (GameObject* zone = gameObject().Find(kSailDamageZone)) {
         getTrigger = Ref<GetTrigger>(zone->GetComponent<GetTrigger>());
         if (getTrigger)
             getTrigger->stay = [self](Collider& other) {
                 if (self) self->SailBeHit(other);
             };
     }
-    if (GameObject* button = gameObject().Find("风帆按钮")) {
+    if (GameObject* button = gameObject().Find(kSailButton)) {
         btn = Ref<DeviceBtn>(button->GetComponent<DeviceBtn>());
         if (btn)
             btn->onClick = [self] {
@@ -60,7 +66,7 @@ void SailDevice::SailBeHit(Collider& other) {
 }
 
 void RegisterSailDevice() {
-    RegisterComponent<SailDevice>("SailDevice");
+    RegisterComponent<SailDevice>("SailDevice", {}, {Optional(kSailDamageZone), Required(kSailButton)});
 }
 
 }  // namespace rumbler

@@ -8,8 +8,13 @@
 
 namespace rumbler {
 
+namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kTractionHook = "牵引器";
+}  // namespace
+
 void TractionDevice::FindParts() {
-    traction = Ref<GameObject>(gameObject().Find("牵引器"));
+    traction = Ref<GameObject>(gameObject().Find(kTractionHook));
     if (traction) tractionTool = Ref<TractionTools>(traction->GetComponent<TractionTools>());
 }
 
@@ -39,7 +44,7 @@ void TractionDevice::Pull() {
 void RegisterTractionDevice() {
     RegisterComponent<TractionDevice>(
         "TractionDevice",
-        {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)});
+        {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)}, {Required(kTractionHook)});
 }
 
 }  // namespace rumbler

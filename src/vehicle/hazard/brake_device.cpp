@@ -8,13 +8,18 @@
 
 namespace rumbler {
 
+namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kBrakeButton = "输入/刹车按钮";
+}  // namespace
+
 void BrakeDevice::Init(CarController* owner) {
     carController = owner;
     if (isInit) return;
     isInit = true;
     isOpen = false;
     anim = gameObject().GetComponent<Animator>();
-    if (GameObject* button = gameObject().Find("输入/刹车按钮")) brakeBtn = button->GetComponent<DeviceBtn>();
+    if (GameObject* button = gameObject().Find(kBrakeButton)) brakeBtn = button->GetComponent<DeviceBtn>();
     if (DeviceBtn* button = brakeBtn.get()) button->onClick = [this] { Brake(); };
 }
 
@@ -38,7 +43,7 @@ void BrakeDevice::BrakeBack() {
 }
 
 void RegisterBrakeDevice() {
-    RegisterComponent<BrakeDevice>("BrakeDevice");
+    RegisterComponent<BrakeDevice>("BrakeDevice", {}, {Required(kBrakeButton)});
 }
 
 }  // namespace rumbler

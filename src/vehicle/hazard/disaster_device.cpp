@@ -15,6 +15,15 @@
 
 namespace rumbler {
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kFireMark = "设备灾害/火灾/展示";
+constexpr const char* kDamageMark1 = "设备灾害/损坏/展示1";
+constexpr const char* kDamageMark2 = "设备灾害/损坏/展示2";
+constexpr const char* kDamageGauge = "设备灾害/损坏/损坏计量表/遮罩控制器";
+constexpr const char* kDamageWarning = "设备灾害/损坏/损坏计量表/警告计量条";
+}  // namespace
+
+namespace {
 
 void SetUniformScale(const Ref<GameObject>& object, float s) {
     if (GameObject* o = object.get()) o->transform().SetLocalScale({s, s, s});
@@ -30,11 +39,11 @@ void DisasterDevice::Init(CarController* owner) {
 
 void DisasterDevice::SetUp() {
     GameObject& self = gameObject();
-    fireDisaster = self.Find("设备灾害/火灾/展示");
-    healthDisaster_1 = self.Find("设备灾害/损坏/展示1");
-    healthDisaster_2 = self.Find("设备灾害/损坏/展示2");
-    healthFillShow = self.Find("设备灾害/损坏/损坏计量表/遮罩控制器");
-    warningFill = self.Find("设备灾害/损坏/损坏计量表/警告计量条");
+    fireDisaster = self.Find(kFireMark);
+    healthDisaster_1 = self.Find(kDamageMark1);
+    healthDisaster_2 = self.Find(kDamageMark2);
+    healthFillShow = self.Find(kDamageGauge);
+    warningFill = self.Find(kDamageWarning);
     health = kHealthMax;
     AddFireAudio();
 }
@@ -134,7 +143,7 @@ void RegisterDisasterDevice() {
         "DisasterDevice",
         {Field("healRestore", &DisasterDevice::healRestore),
          Field("healthRunLoss", &DisasterDevice::healthRunLoss),
-         Field("healthFireLoss", &DisasterDevice::healthFireLoss)});
+         Field("healthFireLoss", &DisasterDevice::healthFireLoss)}, {Optional(kFireMark), Optional(kDamageMark1), Optional(kDamageMark2), Optional(kDamageGauge), Optional(kDamageWarning)});
 }
 
 }  // namespace rumbler

@@ -10,6 +10,12 @@
 
 namespace rumbler {
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kGatherRoom = "物品存放室";
+constexpr const char* kGatherIndicator = "展示收集中";
+}  // namespace
+
+namespace {
 
 template <class T>
 Ref<T> ChildComponent(GameObject& self, const char* path) {
@@ -25,8 +31,8 @@ void GatherDevice::Init(CarController* owner) {
     GameObject& self = gameObject();
     gatherBtn = ChildComponent<DeviceBtn>(self, "自动收集按钮");
     getTrigger = ChildComponent<GetTrigger>(self, "物品收集区域");
-    matterRoom = self.Find("物品存放室");
-    showGather = self.Find("展示收集中");
+    matterRoom = self.Find(kGatherRoom);
+    showGather = self.Find(kGatherIndicator);
     if (DeviceBtn* button = gatherBtn.get()) button->onClick = [this] { OnButton(); };
     if (GetTrigger* zone = getTrigger.get()) {
         // Enter too: the first step of a contact gets enter only, not stay.
@@ -67,7 +73,7 @@ void GatherDevice::FixedUpdate() {
 }
 
 void RegisterGatherDevice() {
-    RegisterComponent<GatherDevice>("GatherDevice");
+    RegisterComponent<GatherDevice>("GatherDevice", {}, {Required(kGatherRoom), Optional(kGatherIndicator)});
 }
 
 }  // namespace rumbler

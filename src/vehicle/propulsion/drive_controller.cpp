@@ -16,6 +16,11 @@
 namespace rumbler {
 
 namespace {
+// Children found by path, declared with the registration at the end of the file.
+constexpr const char* kWheels = "车轮";
+}  // namespace
+
+namespace {
 
 // The wheels' depth against the shell: in front of it while the shell shows (further with the
 // driver inside, so the driver's room stays behind them), behind it while it is see-through.
@@ -50,7 +55,7 @@ void DriveController::FindParts() {
     if (GameObject* parent = gameObject().parent())
         if (GameObject* interior = parent->Find("汽车内部")) carController = interior->GetComponent<CarController>();
     mainRig = gameObject().GetComponent<Rigidbody>();
-    wheels = gameObject().Find("车轮");
+    wheels = gameObject().Find(kWheels);
     const std::array<Ref<WheelJoint>*, 4> joints{&wheel1, &wheel2, &wheel3, &wheel4};
     const std::array<Ref<Rigidbody>*, 4> rigs{&wheel1Rig, &wheel2Rig, &wheel3Rig, &wheel4Rig};
     if (!wheels) return;
@@ -176,7 +181,7 @@ void RegisterDriveController() {
         "DriveController",
         {Field("speedMax", &DriveController::speedMax), Field("sailSpeedMax", &DriveController::sailSpeedMax),
          Field("holdSpeed", &DriveController::holdSpeed),
-         Field("dragCarPower", &DriveController::dragCarPower)});
+         Field("dragCarPower", &DriveController::dragCarPower)}, {Required(kWheels)});
 }
 
 }  // namespace rumbler

@@ -68,6 +68,27 @@ TEST_F(CheckAssetsCommand, PassesOnAGoodFolderAndFailsWithEveryMessageOnABrokenC
               std::string::npos) << missing.output;
 }
 
+// A component's required children (declared with its registration) are checked in scenes and
+// templates alike, nested ones named by their path; an optional child may be missing.
+TEST_F(CheckAssetsCommand, AMissingRequiredChildNamesTheFileTheObjectTheComponentAndThePath) {
+    std::ofstream(assets / "scenes/Languages.json") << R"({ "objects": [ { "name": "Canvas", "children": [
+        { "name": "Both", "components": [ { "type": "ChangeCnOrEn" } ],
+          "children": [ { "name": "cn" }, { "name": "en" } ] },
+        { "name": "Flag", "components": [ { "type": "ChangeCnOrEn" } ], "children": [ { "name": "cn" } ] },
+        { "name": "Key", "components": [ { "type": "GameEndKey" } ] } ] } ] })";
+    std::ofstream(assets / "prefabs/Brake.json") << R"({ "name": "刹车装置", "components": [ { "type": "BrakeDevice" } ],
+        "children": [ { "name": "输入" } ] })";
+    auto r = rumbler::testing::RunGame("--check-assets");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("assets/scenes/Languages.json: Canvas/Flag: ChangeCnOrEn needs the child \"en\""),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("assets/prefabs/Brake.json: 刹车装置: BrakeDevice needs the child \"输入/刹车按钮\""),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find(": 2 errors"), std::string::npos) << r.output;
+}
+
 TEST_F(CheckAssetsCommand, AHeadlessRunOfABrokenSceneExitsTwoWithTheMessage) {
     std::ofstream(assets / "scenes/Broken.json") << "{ \"objects\": [ { \"name\": \"x\", \"layer\": 99 } ] }";
     auto dir = rumbler::testing::FreshDir("broken-run");
