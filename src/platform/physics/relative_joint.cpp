@@ -1,6 +1,7 @@
 #include "platform/physics/relative_joint.h"
 
 #include "platform/objects/component_registry.h"
+#include "platform/physics/joint_fields.h"
 #include "platform/physics/internal/records.h"
 
 namespace rumbler {
@@ -52,14 +53,12 @@ void RelativeJoint::PushSettings(JointBuild& build) {
 void RegisterRelativeJoint() {
     RegisterComponent<RelativeJoint>(
         "RelativeJoint",
-        {Field<RelativeJoint, Ref<Rigidbody>>("connectedBody", &RelativeJoint::connectedBody),
-         Field<RelativeJoint, bool>("collideConnected", &RelativeJoint::collideConnected),
-         Field<RelativeJoint, Vec2>("linearOffset", &RelativeJoint::linearOffset),
+        JointFields<RelativeJoint>({Field<RelativeJoint, Vec2>("linearOffset", &RelativeJoint::linearOffset),
          Field<RelativeJoint, float>("angularOffset", &RelativeJoint::angularOffset),
          Field<RelativeJoint, bool>("autoConfigureOffset", &RelativeJoint::autoConfigureOffset),
          Field<RelativeJoint, float>("maxForce", &RelativeJoint::maxForce),
          Field<RelativeJoint, float>("maxTorque", &RelativeJoint::maxTorque),
-         Field<RelativeJoint, float>("correctionFactor", &RelativeJoint::correctionFactor)});
+         Field<RelativeJoint, float>("correctionFactor", &RelativeJoint::correctionFactor)}));
 }
 
 }  // namespace rumbler

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/objects/component_registry.h"
+#include "platform/physics/joint_fields.h"
 #include "platform/physics/internal/records.h"
 
 namespace rumbler {
@@ -40,15 +41,13 @@ float SliderJoint::translation() const {
 void RegisterSliderJoint() {
     RegisterComponent<SliderJoint>(
         "SliderJoint",
-        {Field<SliderJoint, Ref<Rigidbody>>("connectedBody", &SliderJoint::connectedBody),
-         Field<SliderJoint, bool>("collideConnected", &SliderJoint::collideConnected),
-         Field<SliderJoint, Vec2>("anchor", &SliderJoint::anchor), Field<SliderJoint, Vec2>("axis", &SliderJoint::axis),
+        JointFields<SliderJoint>({Field<SliderJoint, Vec2>("anchor", &SliderJoint::anchor), Field<SliderJoint, Vec2>("axis", &SliderJoint::axis),
          Field<SliderJoint, bool>("useLimits", &SliderJoint::useLimits),
          Field<SliderJoint, float>("lowerTranslation", &SliderJoint::lowerTranslation),
          Field<SliderJoint, float>("upperTranslation", &SliderJoint::upperTranslation),
          Field<SliderJoint, bool>("useMotor", &SliderJoint::useMotor),
          Field<SliderJoint, float>("motorSpeed", &SliderJoint::motorSpeed),
-         Field<SliderJoint, float>("maxMotorForce", &SliderJoint::maxMotorForce)});
+         Field<SliderJoint, float>("maxMotorForce", &SliderJoint::maxMotorForce)}));
 }
 
 }  // namespace rumbler

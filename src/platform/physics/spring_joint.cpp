@@ -1,6 +1,7 @@
 #include "platform/physics/spring_joint.h"
 
 #include "platform/objects/component_registry.h"
+#include "platform/physics/joint_fields.h"
 #include "platform/physics/internal/joint_spring.h"
 #include "platform/physics/internal/records.h"
 
@@ -32,14 +33,12 @@ void SpringJoint::PushSettings(JointBuild& build) {
 void RegisterSpringJoint() {
     RegisterComponent<SpringJoint>(
         "SpringJoint",
-        {Field<SpringJoint, Ref<Rigidbody>>("connectedBody", &SpringJoint::connectedBody),
-         Field<SpringJoint, bool>("collideConnected", &SpringJoint::collideConnected),
-         Field<SpringJoint, Vec2>("anchor", &SpringJoint::anchor),
+        JointFields<SpringJoint>({Field<SpringJoint, Vec2>("anchor", &SpringJoint::anchor),
          Field<SpringJoint, Vec2>("connectedAnchor", &SpringJoint::connectedAnchor),
          Field<SpringJoint, bool>("autoConfigureDistance", &SpringJoint::autoConfigureDistance),
          Field<SpringJoint, float>("distance", &SpringJoint::distance),
          Field<SpringJoint, float>("frequency", &SpringJoint::frequency),
-         Field<SpringJoint, float>("dampingRatio", &SpringJoint::dampingRatio)});
+         Field<SpringJoint, float>("dampingRatio", &SpringJoint::dampingRatio)}));
 }
 
 }  // namespace rumbler

@@ -1,6 +1,7 @@
 #include "platform/physics/wheel_joint.h"
 
 #include "platform/objects/component_registry.h"
+#include "platform/physics/joint_fields.h"
 #include "platform/physics/internal/joint_spring.h"
 #include "platform/physics/internal/records.h"
 
@@ -48,16 +49,14 @@ float WheelJoint::jointSpeed() const {
 void RegisterWheelJoint() {
     RegisterComponent<WheelJoint>(
         "WheelJoint",
-        {Field<WheelJoint, Ref<Rigidbody>>("connectedBody", &WheelJoint::connectedBody),
-         Field<WheelJoint, bool>("collideConnected", &WheelJoint::collideConnected),
-         Field<WheelJoint, Vec2>("anchor", &WheelJoint::anchor),
+        JointFields<WheelJoint>({Field<WheelJoint, Vec2>("anchor", &WheelJoint::anchor),
          Field<WheelJoint, Vec2>("connectedAnchor", &WheelJoint::connectedAnchor),
          Field<WheelJoint, bool>("autoConfigureConnectedAnchor", &WheelJoint::autoConfigureConnectedAnchor),
          Field<WheelJoint, Vec2>("axis", &WheelJoint::axis), Field<WheelJoint, float>("frequency", &WheelJoint::frequency),
          Field<WheelJoint, float>("dampingRatio", &WheelJoint::dampingRatio),
          Field<WheelJoint, bool>("useMotor", &WheelJoint::useMotor),
          Field<WheelJoint, float>("motorSpeed", &WheelJoint::motorSpeed),
-         Field<WheelJoint, float>("maxMotorTorque", &WheelJoint::maxMotorTorque)});
+         Field<WheelJoint, float>("maxMotorTorque", &WheelJoint::maxMotorTorque)}));
 }
 
 }  // namespace rumbler

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/objects/component.h"
-#include "vehicle/parts/collider_list.h"
+#include "vehicle/parts/collider_in_car.h"
 
 namespace rumbler {
 
 // Colliders that are off while the driver is inside the vehicle and on while outside.
-class CloseColliderInCar : public Component {
+class CloseColliderInCar final : public ColliderInCar {
 public:
-    // All colliders on this object, gathered on the first frame.
-    ColliderList colliders;
-
-    void Start() override;
+    CloseColliderInCar() : ColliderInCar(false) {}
 };
 
 }  // namespace rumbler
