@@ -11,10 +11,9 @@ if [ "${1:-}" = "--fix" ]; then
   printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$(nproc)" clang-format -i
   exit 0
 fi
-unformatted=()
-for f in "${files[@]}"; do
-  if ! clang-format --dry-run --Werror "$f" >/dev/null 2>&1; then unformatted+=("$f"); fi
-done
+# Checked in parallel, listed in path order.
+mapfile -t unformatted < <(printf '%s\0' "${files[@]}" | xargs -0 -n 20 -P "$(nproc)" sh -c \
+  'for f; do clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' check_format | sort)
 if [ ${#unformatted[@]} -eq 0 ]; then
   echo "check_format: all ${#files[@]} files formatted"
   exit 0
