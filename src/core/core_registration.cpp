@@ -17,6 +17,7 @@ void RegisterCoreLayer() {
     RUMBLER_REGISTER(RegisterSceneServices);
     RUMBLER_REGISTER(RegisterChosenNodeOption);
     RUMBLER_REGISTER(RegisterGameStateDump);
+    RUMBLER_REGISTER(RegisterSavingNotice);
 }
 
 }  // namespace rumbler

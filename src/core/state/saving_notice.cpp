@@ -31,14 +31,14 @@ void PaintNotice(const Engine& engine, ScreenPainter& painter) {
                      band, style);
 }
 
-const bool kInstalled = [] {
+}  // namespace
+
+void RegisterSavingNotice() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.System<ScreenOverlays>().Add(kNoticeLayer, [&engine](ScreenPainter& painter) { PaintNotice(engine, painter); });
         engine.stateWriters.push_back(
             [&engine](nlohmann::ordered_json& state) { state["savingWorks"] = SavingWorks(engine); });
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace rumbler
