@@ -1,5 +1,5 @@
 # Every scene and template file of the repository builds without an error.
-rumbler_e2e(check_assets --check-assets CHECK "output:prefabs: no errors")
+rumbler_e2e(check_assets --check-assets CHECK "output:: no errors")
 # The engine's sample scene loads from its file and runs headless: 30 frames, 25 physics steps.
 rumbler_e2e(scene_file_sample --headless --frames 30 --scene engine/Sample --data-dir @WORK@/data
             CHECK state:scene=engine/Sample state:frames=30 state:fixedSteps=25)
