@@ -477,21 +477,26 @@ def map_plane():
     ], active=False, note="the map: forest, desert and snow mountain as one picture; drag to scroll")
 
 
-def scene():
+def ui_scene(note, canvas_comps, planes, extra_objects):
+    """A scene laid out for 1920 x 1080: the camera, one canvas holding the planes, then other objects."""
     return {
-        "note": "The garage hub and the map, laid out for 1920 x 1080. Buttons are at least 130 units across.",
+        "note": note,
         "settings": {"background": "#ffe3b8"},
         "objects": [
             {"name": "Main Camera", "tag": "MainCamera",
              "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 0.89, 0.72, 1]}]},
             node("Canvas", [{"type": "Canvas", "sortingOrder": 0},
                             {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
-                            {"type": "ScreenAudoChange"}, {"type": "GraphicRaycaster"}, {"type": "MenuController"},
-                            {"type": "MenuKeys"}],
-                 [house(), map_plane()]),
-            {"prefab": "Editor/EditorAids", "name": "EditorAids"},
-        ],
+                            {"type": "ScreenAudoChange"}, {"type": "GraphicRaycaster"}] + canvas_comps,
+                 planes),
+        ] + extra_objects,
     }
+
+
+def scene():
+    return ui_scene("The garage hub and the map, laid out for 1920 x 1080. Buttons are at least 130 units across.",
+                    [{"type": "MenuController"}, {"type": "MenuKeys"}], [house(), map_plane()],
+                    [{"prefab": "Editor/EditorAids", "name": "EditorAids"}])
 
 
 def scene_text():

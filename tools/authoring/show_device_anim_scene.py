@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from house_scene import (BROWN, CAR_INSIDE_PARTS, CAR_POS, CAR_SIZE, VARIANTS, image, node, pic, rect,  # noqa: E402
+from house_scene import (BROWN, CAR_INSIDE_PARTS, CAR_POS, CAR_SIZE, VARIANTS, image, node, pic, rect, ui_scene,  # noqa: E402
                          stretch, track, wheels, words)
 from scene_json import write_or_check  # noqa: E402
 
@@ -223,19 +223,8 @@ def house():
 
 
 def scene():
-    return {
-        "note": "The device installation showcase, laid out for 1920 x 1080 like the garage.",
-        "settings": {"background": "#ffe3b8"},
-        "objects": [
-            {"name": "Main Camera", "tag": "MainCamera",
-             "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 0.89, 0.72, 1]}]},
-            node("Canvas", [{"type": "Canvas", "sortingOrder": 0},
-                            {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
-                            {"type": "ScreenAudoChange"}, {"type": "GraphicRaycaster"}, {"type": "ShowDeviceAnim"}],
-                 [house()]),
-            {"prefab": "Tutorial/TalkTip", "name": "TalkTip"},
-        ],
-    }
+    return ui_scene("The device installation showcase, laid out for 1920 x 1080 like the garage.",
+                    [{"type": "ShowDeviceAnim"}], [house()], [{"prefab": "Tutorial/TalkTip", "name": "TalkTip"}])
 
 
 def scene_text():

@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from house_scene import BROWN, button, image, node, pic, rect, stretch, words
+from house_scene import BROWN, button, image, node, pic, rect, stretch, ui_scene, words
 from scene_json import write_or_check
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
@@ -114,18 +114,7 @@ def start_panel():
 
 
 def scene():
-    return {
-        "note": "The title and the opening story, laid out for 1920 x 1080.",
-        "settings": {"background": "#ffe3b8"},
-        "objects": [
-            {"name": "Main Camera", "tag": "MainCamera",
-             "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": [1, 0.89, 0.72, 1]}]},
-            node("Canvas", [{"type": "Canvas", "sortingOrder": 0},
-                            {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
-                            {"type": "ScreenAudoChange"}, {"type": "GraphicRaycaster"}],
-                 [start_panel(), story()]),
-        ],
-    }
+    return ui_scene("The title and the opening story, laid out for 1920 x 1080.", [], [start_panel(), story()], [])
 
 
 def main(argv=None):
