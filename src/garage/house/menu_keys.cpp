@@ -22,7 +22,6 @@ namespace rumbler {
 
 namespace {
 constexpr int kTabs = 3;
-constexpr int kPaintTab = 0, kCollectibleTab = 1;
 
 bool Shown(const CanvasButton* button) {
     return button && button->gameObject().activeInHierarchy();
@@ -62,7 +61,7 @@ void MenuKeys::GarageKeys(MenuController& menu) {
         return;
     }
     // On the paint tab the arrows move the keyboard brush while Space holds it down.
-    if (tab_ == kPaintTab && in.GetKey(Key::Space)) return;
+    if (tab_ == SelectPlane::kPaintTab && in.GetKey(Key::Space)) return;
     const int step = in.GetKeyDown(Key::Right) - in.GetKeyDown(Key::Left);
     if (step != 0) {
         tab_ = std::clamp(tab_ + step, 0, kTabs - 1);
@@ -76,7 +75,7 @@ void MenuKeys::GarageKeys(MenuController& menu) {
             shown.push_back(t);
     if (shown.empty()) return;
     item_ = std::clamp(item_, 0, static_cast<int>(shown.size()) - 1);
-    if (tab_ == kCollectibleTab) HangingKeys(*house, *shown[static_cast<size_t>(item_)]);
+    if (tab_ == SelectPlane::kCollectibleTab) HangingKeys(*house, *shown[static_cast<size_t>(item_)]);
     const int move = in.GetKeyDown(Key::Down) - in.GetKeyDown(Key::Up);
     if (move == 0) return;
     item_ = std::clamp(item_ + move, 0, static_cast<int>(shown.size()) - 1);

@@ -19,10 +19,6 @@ constexpr const char* kSelectTabs = "Tips";
 constexpr const char* kSelectTools = "Tools";
 }  // namespace
 
-namespace {
-constexpr int kPaintTab = 0, kCollectibleTab = 1, kVariantTab = 2;
-}  // namespace
-
 void SelectPlane::Init(HousePlane& owner) {
     housePlane = &owner;
     if (isInit) return;

@@ -15,6 +15,7 @@ class SelectTools;
 // painting buttons shown on the paint tab only.
 class SelectPlane : public Component {
 public:
+    static constexpr int kPaintTab = 0, kCollectibleTab = 1, kVariantTab = 2;  // the tabs, in order
     int openCar = 0;  // the chosen vehicle variant
     HousePlane* housePlane = nullptr;
     std::vector<Ref<SelectTips>> selectTips;
