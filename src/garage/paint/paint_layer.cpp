@@ -38,15 +38,18 @@ void PaintLayer::Line(int x0, int y0, int x1, int y1) {
         Stamp(x0, y0);
         return;
     }
-    const float k = static_cast<float>(y1 - y0) / static_cast<float>(x1 - x0);
-    const int b = y0 - static_cast<int>(k * static_cast<float>(x0));
     const int xmin = std::min(x0, x1), ymin = std::min(y0, y1);
     const int step = std::max(radius / 2, 1);
+    if (dx == 0) {  // vertical: the slope below would be infinite
+        for (int s = 0; s <= dy; s += step) Stamp(x0, ymin + s);
+        return;
+    }
+    const float k = static_cast<float>(y1 - y0) / static_cast<float>(x1 - x0);
+    const int b = y0 - static_cast<int>(k * static_cast<float>(x0));
     if (dy > dx) {
         for (int s = 0; s <= dy; s += step) {
             const int y = ymin + s;
-            const int x = x0 == x1 ? xmin : static_cast<int>(static_cast<float>(y - b) / k);
-            Stamp(x, y);
+            Stamp(static_cast<int>(static_cast<float>(y - b) / k), y);
         }
     } else {
         for (int s = 0; s <= dx; s += step) {
