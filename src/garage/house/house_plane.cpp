@@ -29,7 +29,6 @@ constexpr const char* kHandHint = "HandAnim";
 
 namespace {
 constexpr double kHandHintSeconds = 5;
-constexpr int kColours = 0, kCollectibles = 1, kVariants = 2;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -64,22 +63,22 @@ void HousePlane::Init(MenuController& owner) {
 }
 
 void HousePlane::ChangeTips(int number) {
-    if (number < kColours || number > kVariants) return;
-    const bool painting = number != kCollectibles;
+    if (number < SelectPlane::kPaintTab || number > SelectPlane::kVariantTab) return;
+    const bool painting = number != SelectPlane::kCollectibleTab;
     DragMatterPlane* hanging = dragMatterPlane.get();
     if (hanging) hanging->CancelDrag();
     if (DrawCarPlane* shells = drawCarPlane.get()) {
         shells->gameObject().SetActive(painting);
-        number == kColours ? shells->OpenDraw() : shells->CloseDraw();
+        number == SelectPlane::kPaintTab ? shells->OpenDraw() : shells->CloseDraw();
     }
     if (hanging) hanging->gameObject().SetActive(!painting);
-    if (number == kCollectibles) ChangeMatterShow();
+    if (number == SelectPlane::kCollectibleTab) ChangeMatterShow();
     SetShown(carWheelShowFront, painting);
     if (ShowCarInsidePlane* inside = showCarInsidePlane.get()) inside->ShowGather(painting);
 }
 
 void HousePlane::ChangeTools(int team, int number, SelectTools& tool) {
-    if (team == kVariants) {
+    if (team == SelectPlane::kVariantTab) {
         if (SelectPlane* palette = selectPlane.get()) palette->openCar = number;
         if (DrawCarPlane* shells = drawCarPlane.get()) shells->ChangeShowCar(number);
         for (const Ref<GameObject>& set : {carShell, carWheelShowBack, carWheelShowFront})
@@ -89,7 +88,7 @@ void HousePlane::ChangeTools(int team, int number, SelectTools& tool) {
             game.setCarColor = game.carColors[static_cast<size_t>(number)];
         return;
     }
-    if (team != kColours) return;
+    if (team != SelectPlane::kPaintTab) return;
     std::string value;
     if (GetTag* tags = tool.gameObject().GetComponent<GetTag>())
         if (auto it = tags->getTag().find("Color"); it != tags->getTag().end()) value = it->second;
@@ -112,7 +111,7 @@ void HousePlane::SaveGraffiti() {
 }
 
 void HousePlane::HandDownTools(int team, int number, SelectTools& tool) {
-    if (team != kCollectibles) return;
+    if (team != SelectPlane::kCollectibleTab) return;
     if (DragMatterPlane* hanging = dragMatterPlane.get()) hanging->SelectMatter(number, tool);
     selectMatter = Ref<SelectTools>(&tool);
     tool.CloseSelect();
