@@ -1,5 +1,8 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -57,6 +60,26 @@ struct FieldRemap<std::vector<E>> {
     throw FieldError("field \"" + field + "\" expects " + expected + ", got " + got.dump());
 }
 
+// Whether a JSON number fits M without overflowing: a whole number within M's range, or a finite
+// number within a float type's range (1e39 would become infinity in a float).
+template <class M>
+bool JsonNumberFits(const nlohmann::json& v) {
+    if constexpr (std::is_floating_point_v<M>) {
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        return std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<M>::max());
+    } else {
+        if (v.is_number_unsigned())
+            return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<M>::max());
+        if (!v.is_number_integer()) return false;
+        const std::int64_t i = v.get<std::int64_t>();
+        if constexpr (std::is_signed_v<M>)
+            return i >= std::numeric_limits<M>::min() && i <= std::numeric_limits<M>::max();
+        else
+            return i >= 0 && std::uint64_t(i) <= std::uint64_t(std::numeric_limits<M>::max());
+    }
+}
+
 template <class M, class = void>
 struct FieldCodec;
 
@@ -65,7 +88,7 @@ struct FieldCodec<bool> {
     static constexpr const char* kTypeName = "bool";
     static void Read(bool& m, const nlohmann::json& v, FieldContext&, const std::string& f) {
         if (v.is_boolean()) m = v.get<bool>();
-        else if (v.is_number_integer()) m = v.get<int>() != 0;
+        else if (v.is_number_integer()) m = v.get<std::int64_t>() != 0;
         else ThrowFieldType(f, "true or false", v);
     }
     static nlohmann::json Write(bool m) { return m; }
@@ -76,6 +99,7 @@ struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M
     static constexpr const char* kTypeName = "int";
     static void Read(M& m, const nlohmann::json& v, FieldContext&, const std::string& f) {
         if (!v.is_number_integer()) ThrowFieldType(f, "a whole number", v);
+        if (!JsonNumberFits<M>(v)) ThrowFieldType(f, "a whole number it can hold", v);
         m = v.get<M>();
     }
     static nlohmann::json Write(M m) { return m; }
@@ -85,7 +109,7 @@ template <class M>
 struct FieldCodec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     static constexpr const char* kTypeName = "float";
     static void Read(M& m, const nlohmann::json& v, FieldContext&, const std::string& f) {
-        if (!v.is_number()) ThrowFieldType(f, "a number", v);
+        if (!JsonNumberFits<M>(v)) ThrowFieldType(f, "a number", v);
         m = v.get<M>();
     }
     static nlohmann::json Write(M m) { return m; }
@@ -95,7 +119,7 @@ template <class M>
 struct FieldCodec<M, std::enable_if_t<std::is_enum_v<M>>> {
     static constexpr const char* kTypeName = "enum";
     static void Read(M& m, const nlohmann::json& v, FieldContext&, const std::string& f) {
-        if (!v.is_number_integer()) ThrowFieldType(f, "an enum number", v);
+        if (!v.is_number_integer() || !JsonNumberFits<int>(v)) ThrowFieldType(f, "an enum number", v);
         m = static_cast<M>(v.get<int>());
     }
     static nlohmann::json Write(M m) { return static_cast<int>(m); }
@@ -112,7 +136,7 @@ struct FieldCodec<std::string> {
 };
 
 inline float ReadComponent(const nlohmann::json& v, size_t i, const std::string& f, const char* what) {
-    if (!v.is_array() || i >= v.size() || !v[i].is_number()) ThrowFieldType(f, what, v);
+    if (!v.is_array() || i >= v.size() || !JsonNumberFits<float>(v[i])) ThrowFieldType(f, what, v);
     return v[i].get<float>();
 }
 

@@ -315,7 +315,9 @@ void TreeBuilder::ApplyTransform(GameObject& o, const nlohmann::json& value, con
                 t.SetLocalRotation(degrees);
             } else if (key == "scale") {
                 if (v.is_number()) {
-                    t.SetLocalScale({v.get<float>(), v.get<float>(), 1});
+                    float both = 1;
+                    FieldCodec<float>::Read(both, v, plain, key);
+                    t.SetLocalScale({both, both, 1});
                 } else {
                     Vec3 s;
                     FieldCodec<Vec3>::Read(s, v, plain, key);

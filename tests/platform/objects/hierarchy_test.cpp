@@ -126,6 +126,13 @@ TEST(Registry, BadFieldNamesAndTypesAreErrors) {
                           Case{"count", "three", "expects a whole number"},
                           Case{"speed", true, "expects a number"},
                           Case{"offset", nlohmann::json::array({1}), "[x, y, z]"},
+                          // Numbers the field cannot hold would overflow in a conversion.
+                          Case{"count", 2147483648LL, "expects a whole number it can hold"},
+                          Case{"count", -2147483649LL, "expects a whole number it can hold"},
+                          Case{"count", 18446744073709551615ULL, "expects a whole number it can hold"},
+                          Case{"speed", 1e39, "expects a number"},
+                          Case{"speed", -1e300, "expects a number"},
+                          Case{"offset", nlohmann::json::array({0, 1e39, 0}), "[x, y, z]"},
                           Case{"target", 5, "an object path"}}) {
         try {
             ComponentRegistry::SetField(*c, k.field, k.value, ctx);

@@ -19,13 +19,13 @@ TEST(CheckAssets, ReportsEveryErrorOfEveryFileAndPassesAGoodFolder) {
     EXPECT_EQ(good.prefabs, 2u);
 
     AssetCheckReport broken = CheckAssetFolder(SceneData("broken"));
-    EXPECT_EQ(broken.scenes, 14u);
+    EXPECT_EQ(broken.scenes, 16u);
     std::string all;
     for (const auto& e : broken.errors) all += e + "\n";
     for (const char* fragment :
          {"malformed.json: line 2", "unknown component \"NoSuchThing\"", "unknown field \"sped\"", "field \"speed\": expects",
           "names no object", "must start with", "no art named", "no template named", "template cycle", "has no object",
-          "unknown setting", "\"layer\" expects", "unknown key \"colour\"", "transform: field \"position\""})
+          "unknown setting", "\"layer\" expects", "unknown key \"colour\"", "transform: field \"position\"", "field \"scale\": expects a number, got 1e+39"})
         EXPECT_NE(all.find(fragment), std::string::npos) << fragment << " missing from:\n" << all;
     EXPECT_EQ(std::count(broken.errors.begin(), broken.errors.end(), broken.errors.front()), 1) << "each error once";
 }

@@ -210,6 +210,10 @@ TEST(SceneErrors, EachBrokenFileNamesFileObjectAndField) {
              Case{"unknown_key", f + "unknown_key.json: a: unknown key \"colour\""},
              Case{"bad_transform", f + "bad_transform.json: a/b: transform: field \"position\": "
                                        "expects [x, y, z], got \"up\""},
+             Case{"huge_number", f + "huge_number.json: a: component SceneTestPower: field "
+                                     "\"speed\": expects a number, got 1e+39"},
+             Case{"huge_scale",
+                  f + "huge_scale.json: a: transform: field \"scale\": expects a number, got 1e+39"},
              Case{"absent", "no scene named \"absent\" (looked for broken/scenes/absent.json)"},
              Case{"../assets/scenes/Round", "not a name inside the scenes folder"},
          }) {
