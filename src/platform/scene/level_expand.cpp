@@ -31,24 +31,68 @@ float LowestGround(const LevelLayout& level, float a, float b) {
     return low;
 }
 
+// Pieces every step from `from` to `to`; a piece at a gap's edge is pulled back so that it ends
+// there instead of hanging over the gap.
 void AddStrip(Json& children, const LevelLayout& level, const LevelArtSet& art, const LevelArt& strip,
-              const std::string& prefix) {
-    int i = 0;
-    for (float x = level.ground.front().x + art.inset; x - art.step / 2 < level.ground.back().x; x += art.step, ++i) {
+              const std::string& prefix, float from, float to, bool endsAtGap, int& i) {
+    for (float x = from + art.inset; x - art.step / 2 < to; x += art.step, ++i) {
+        const float at = endsAtGap ? std::max(from + art.inset, std::min(x, to - art.inset)) : x;
         // Each piece hangs from the lowest ground within a step either side, so no sky shows under a slope.
-        Json piece = Node(prefix + std::to_string(i), {x, strip.y + LowestGround(level, x - art.step, x + art.step)},
+        Json piece = Node(prefix + std::to_string(i), {at, strip.y + LowestGround(level, at - art.step, at + art.step)},
                           Json::array({Sprite(strip)}));
         if (!strip.scale.is_null()) piece["transform"]["scale"] = strip.scale;
         children.push_back(std::move(piece));
     }
 }
 
+void AddStrips(Json& children, const LevelLayout& level, const LevelArtSet& art, const LevelArt& strip,
+               const std::string& prefix) {
+    int i = 0;
+    const auto runs = level.GroundRuns();
+    for (size_t r = 0; r < runs.size(); ++r)
+        AddStrip(children, level, art, strip, prefix, runs[r].front().x, runs[r].back().x, r + 1 < runs.size(), i);
+}
+
+// The road's collider: one edge along the ground, or one per run of road between the gaps.
+void AddColliders(Json& ground, Json& children, const LevelLayout& level) {
+    auto edge = [&](const std::vector<Vec2>& run) {
+        Json points = Json::array();
+        for (Vec2 p : run) points.push_back({p.x, p.y});
+        return Json{{"type", "EdgeCollider"}, {"points", points}, {"friction", level.friction}};
+    };
+    if (level.gaps.empty()) {
+        ground["components"] = Json::array({edge(level.ground)});
+        return;
+    }
+    const auto runs = level.GroundRuns();
+    for (size_t r = 0; r < runs.size(); ++r) {
+        Json run = Node("路段" + std::to_string(r), {0, 0}, Json::array({edge(runs[r])}));
+        run["layer"] = kGroundLayer;
+        children.push_back(std::move(run));
+    }
+}
+
+// The earth walls on both sides of every gap, hanging from the road's edge.
+void AddGapEdges(Json& children, const LevelLayout& level, const LevelArtSet& art) {
+    if (!art.edge) return;
+    int i = 0;
+    for (const LevelGap& g : level.gaps)
+        for (auto [x, side] : {std::pair{g.from, -1.0f}, std::pair{g.to, 1.0f}}) {
+            const float at = x + side * static_cast<float>(art.edge->sizeX) / 2;
+            Json piece = Node("崖" + std::to_string(i++), {at, art.edge->y + level.GroundAt(x).value_or(0)},
+                              Json::array({Sprite(*art.edge)}));
+            if (!art.edge->scale.is_null()) piece["transform"]["scale"] = art.edge->scale;
+            children.push_back(std::move(piece));
+        }
+}
+
 Json Ground(const LevelLayout& level, const LevelArtSet& art) {
-    Json points = Json::array();
-    for (Vec2 p : level.ground) points.push_back({p.x, p.y});
+    Json ground = Node("地面", {0, 0});
     Json children = Json::array();
-    if (art.ground) AddStrip(children, level, art, *art.ground, "地面");
-    if (art.deep) AddStrip(children, level, art, *art.deep, "深土");
+    AddColliders(ground, children, level);
+    if (art.ground) AddStrips(children, level, art, *art.ground, "地面");
+    if (art.deep) AddStrips(children, level, art, *art.deep, "深土");
+    AddGapEdges(children, level, art);
     if (art.hill)
         for (size_t i = 0; i < level.hills.size(); ++i) {
             const LevelHill& h = level.hills[i];
@@ -58,9 +102,7 @@ Json Ground(const LevelLayout& level, const LevelArtSet& art) {
             piece["transform"]["scale"] = {h.width / art.hill->sizeX, h.height / art.hill->sizeY};
             children.push_back(std::move(piece));
         }
-    Json ground = Node("地面", {0, 0},
-                       Json::array({{{"type", "EdgeCollider"}, {"points", points}, {"friction", level.friction}}}),
-                       children);
+    ground["children"] = std::move(children);
     ground["layer"] = kGroundLayer;
     return ground;
 }
@@ -136,6 +178,7 @@ public:
             else if (key == "hill") out.hill = Art(value, key);
             else if (key == "wall") out.wall = Art(value, key);
             else if (key == "cliff") out.cliff = Art(value, key);
+            else if (key == "edge") out.edge = Art(value, key);
             else if (key == "step") Positive(value, key, out.step);
             else if (key == "inset") Positive(value, key, out.inset);
             else if (key == "decor" && value.is_object()) {
@@ -143,7 +186,7 @@ public:
                     if (name != "note" && name != "//")
                         if (auto art = Art(entry, "decor." + name)) out.decor.emplace(name, *art);
             } else {
-                Fail(key, "unknown key (an art set takes ground, deep, hill, wall, cliff, step, inset, decor {…})");
+                Fail(key, "unknown key (an art set takes ground, deep, hill, wall, cliff, edge, step, inset, decor {…})");
             }
         }
     }

@@ -25,11 +25,13 @@ struct LevelArt {
 //     "hill":   {"sprite": "forest/hill", "order": 21, "y": -0.05, "size": [10, 2.7]},
 //     "wall":   {"sprite": "forest/fence", "order": 26, "y": -0.15, "size": [1.2, 3]},   // the solid ends,
 //     "cliff":  {…},                                                   // standing at their own size
+//     "edge":   {"sprite": "mechanisms/cliff", "order": 23, "y": -3.35, "size": [1, 7.5], "scale": [1, 1.25]},
+//                                                    // the earth wall at a gap's edges, "size" as drawn
 //     "step": 10, "inset": 5,
 //     "decor":  { "tree": {"sprite": "forest/tree", "order": 10}, "bush": {…, "y": -0.1} } }
 struct LevelArtSet {
     std::string displayName;
-    std::optional<LevelArt> ground, deep, hill, wall, cliff;
+    std::optional<LevelArt> ground, deep, hill, wall, cliff, edge;
     float step = 10, inset = 5;
     std::map<std::string, LevelArt, std::less<>> decor;
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/level_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rumbler {
@@ -111,7 +112,7 @@ private:
     }
 
     void ReadGround(const nlohmann::json& v, LevelLayout& out) {
-        if (!Object(v, "ground", {"points", "friction"})) return;
+        if (!Object(v, "ground", {"points", "friction", "gaps"})) return;
         if (auto it = v.find("friction"); it != v.end()) Number(*it, "ground.friction", out.friction, 0, 100);
         auto points = v.find("points");
         if (points == v.end()) {
@@ -121,6 +122,25 @@ private:
         if (!List(*points, "ground.points")) return;
         for (size_t i = 0; i < points->size(); ++i) ReadGroundEntry((*points)[i], At("ground.points", i), out);
         if (out.ground.size() < 2) Fail("ground.points", "the ground needs at least two points");
+        ReadEach(v, "gaps", [&](const nlohmann::json& g, const std::string& w) { ReadGap(g, "ground." + w, out); });
+        std::sort(out.gaps.begin(), out.gaps.end(), [](const LevelGap& a, const LevelGap& b) { return a.from < b.from; });
+    }
+
+    void ReadGap(const nlohmann::json& v, const std::string& where, LevelLayout& out) {
+        if (!Object(v, where, {"from", "to"})) return;
+        LevelGap gap;
+        gap.where = where;
+        auto from = v.find("from"), to = v.find("to");
+        if (from == v.end() || to == v.end()) {
+            Fail(where, "a gap is {\"from\": x, \"to\": x}");
+            return;
+        }
+        if (!Number(*from, where + ".from", gap.from) || !Number(*to, where + ".to", gap.to)) return;
+        if (gap.to <= gap.from) {
+            Fail(where, "\"to\" must be right of \"from\"");
+            return;
+        }
+        out.gaps.push_back(std::move(gap));
     }
 
     void ReadGroundEntry(const nlohmann::json& v, const std::string& where, LevelLayout& out) {
@@ -300,6 +320,26 @@ std::optional<float> LevelLayout::GroundAt(float x) const {
     return ground.back().y;
 }
 
+bool LevelLayout::InGap(float x) const {
+    return std::any_of(gaps.begin(), gaps.end(), [x](const LevelGap& g) { return x > g.from && x < g.to; });
+}
+
+std::vector<std::vector<Vec2>> LevelLayout::GroundRuns() const {
+    std::vector<std::vector<Vec2>> runs(1);
+    size_t next = 0;  // the first gap not yet passed
+    auto cut = [&](float x) { return Vec2{x, GroundAt(x).value_or(0)}; };
+    for (Vec2 p : ground) {
+        while (next < gaps.size() && gaps[next].from < p.x) {
+            const LevelGap& g = gaps[next++];
+            if (runs.back().empty() || runs.back().back().x < g.from) runs.back().push_back(cut(g.from));
+            runs.emplace_back(1, cut(g.to));
+        }
+        if (!InGap(p.x) && (runs.back().empty() || runs.back().back().x < p.x)) runs.back().push_back(p);
+    }
+    std::erase_if(runs, [](const std::vector<Vec2>& run) { return run.size() < 2; });
+    return runs;
+}
+
 std::vector<Vec2> HillPoints(const LevelHill& hill) {
     // Rounded to thousandths, so the points read back as written in a scene file.
     auto round3 = [](double v) { return static_cast<float>(std::round(v * 1000) / 1000); };
@@ -316,6 +356,34 @@ LevelLayout ReadLevelFile(const ContentFile& file, ErrorSink& errors) {
     LevelReader(file, errors).Read(out);
     return out;
 }
+
+namespace {
+
+// Gaps lie inside the ground, apart from each other, with road under the ends, the start and the
+// station; what is placed over a gap (a bridge, a crane) may stand there.
+template <class Fail>
+void CheckGaps(const LevelLayout& level, Fail fail) {
+    auto where = [](float x) { return std::to_string(static_cast<int>(std::lround(x))); };
+    const float from = level.ground.front().x, to = level.ground.back().x;
+    for (size_t i = 0; i < level.gaps.size(); ++i) {
+        const LevelGap& g = level.gaps[i];
+        if (g.from <= from || g.to >= to)
+            fail(g.where + ": the gap from x " + where(g.from) + " to " + where(g.to) + " must lie inside the ground (" +
+                 where(from) + " to " + where(to) + ")");
+        if (i > 0 && g.from <= level.gaps[i - 1].to)
+            fail(g.where + ": the gap from x " + where(g.from) + " overlaps or touches the one before it (to x " +
+                 where(level.gaps[i - 1].to) + ")");
+    }
+    auto solid = [&](const char* what, float x) {
+        if (level.InGap(x)) fail(std::string("the ") + what + " at x " + where(x) + " is over a gap in the road");
+    };
+    solid("station", level.stationX);
+    if (level.start) solid("start", *level.start);
+    if (level.left && level.left->x) solid("left end", *level.left->x);
+    if (level.right && level.right->x) solid("right end", *level.right->x);
+}
+
+}  // namespace
 
 std::vector<std::string> CheckLevelLayout(const LevelLayout& level) {
     std::vector<std::string> out;
@@ -349,6 +417,8 @@ std::vector<std::string> CheckLevelLayout(const LevelLayout& level) {
         if (!level.GroundAt(p.x)) fail(p.where + ": x " + where(p.x) + " is not over the ground");
     for (const LevelDecor& d : level.decor)
         if (!level.GroundAt(d.x)) fail(d.where + ": x " + where(d.x) + " is not over the ground");
+        else if (level.InGap(d.x)) fail(d.where + ": x " + where(d.x) + " is over a gap in the road");
+    CheckGaps(level, fail);
     return out;
 }
 

@@ -15,7 +15,8 @@ namespace rumbler {
 //   {
 //     "art": "forest",                                   // the art set, assets/levels/art/forest.json
 //     "ground": { "friction": 0.4,
-//                 "points": [[-40, 0], {"hill": [16, 18, 1.4]}, [160, 0]] },   // hill: [x, width, height]
+//                 "points": [[-40, 0], {"hill": [16, 18, 1.4]}, [160, 0]],     // hill: [x, width, height]
+//                 "gaps": [{"from": 54, "to": 66}] },    // open stretches with no road: what falls in is lost
 //     "ends": { "left": {"wall": 8}, "right": {"cliff": 6, "x": 120, "width": 4} },   // solid ends: height
 //                                                        // above the ground, and where and how wide
 //     "start": 0,                                        // x where the vehicle starts
@@ -28,6 +29,13 @@ namespace rumbler {
 // Everything placed by x stands on the ground there ("above" lifts it).
 struct LevelHill {
     double x = 0, width = 0, height = 0;  // as written: the points are computed in doubles
+};
+
+// A stretch of the road left open, from one x to another; the road's height across it is the
+// line of the points, where a mechanism over the gap stands.
+struct LevelGap {
+    float from = 0, to = 0;
+    std::string where;  // "ground.gaps[0]"
 };
 
 struct LevelEnd {
@@ -66,6 +74,7 @@ struct LevelLayout {
     std::string art;
     std::vector<Vec2> ground;       // the surface, left to right, hills expanded
     std::vector<LevelHill> hills;   // as written, for their art
+    std::vector<LevelGap> gaps;     // left to right, apart from each other
     float friction = 0.4f;
     std::optional<LevelEnd> left, right;
     std::optional<float> start;
@@ -77,8 +86,12 @@ struct LevelLayout {
     std::vector<LevelZone> zones;
     nlohmann::json objects = nlohmann::json::array();
 
-    // The ground's height at x; nullopt outside the ground.
+    // The ground's height at x; nullopt outside the ground. Across a gap: the road's height there.
     std::optional<float> GroundAt(float x) const;
+    // x lies inside one of the gaps (their edges are road).
+    bool InGap(float x) const;
+    // The solid road as runs of points between the gaps: the whole ground when there are none.
+    std::vector<std::vector<Vec2>> GroundRuns() const;
 };
 
 // The points of a smooth hill from x to x + width (a raised cosine in 24 segments).

@@ -114,6 +114,59 @@ TEST_F(LevelFiles, ALevelExpandsIntoGroundEndsPropsDecorZonesAndTheStation) {
     EXPECT_EQ(zone->components().size(), 2u);
 }
 
+// A gap leaves the road open: the collider is one edge per run of road, the ground's pictures stop
+// at the gap's edges with an earth wall down each side, and what stands over the gap (a bridge)
+// stands at the road's height there.
+TEST_F(LevelFiles, AGapSplitsTheRoadIntoRunsWithEarthWallsAtItsEdges) {
+    Write("levels/forest/1.json", R"({"art": "forest",
+     "ground": {"points": [[-20, 0], [10, 0], [40, 3], [80, 3]], "gaps": [{"from": 52, "to": 64}, {"from": 18, "to": 30}]},
+     "ends": {"left": {"wall": 6}, "right": {"wall": 6}}, "start": -5, "station": 70,
+     "props": [{"prefab": "Mechanisms/OverheadBridge", "name": "桥", "x": 24}]})");
+    Engine engine;
+    ContentLibrary library(assets);
+    ErrorSink errors;
+    LoadedLevel level = LoadLevel(library, "forest/1", "1", errors);
+    EXPECT_EQ(CheckLevelLayout(level.layout), std::vector<std::string>{});
+    EXPECT_TRUE(level.layout.InGap(24));
+    EXPECT_FALSE(level.layout.InGap(18)) << "a gap's edge is road";
+    GameObject& holder = engine.world.CreateObject("holder");
+    TreeBuilder builder(engine.world, library, errors);
+    GameObject* root = builder.AddTemplate(level.tree, holder);
+    builder.RunAll();
+    builder.ResolveReferences();
+    ASSERT_NE(root, nullptr);
+    GameObject* ground = root->Find("地面");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->GetComponent<EdgeCollider>(), nullptr);
+    const std::vector<std::vector<Vec2>> runs = {{{-20, 0}, {10, 0}, {18, 0.8f}},
+                                                 {{30, 2}, {40, 3}, {52, 3}},
+                                                 {{64, 3}, {80, 3}}};
+    for (size_t r = 0; r < runs.size(); ++r) {
+        GameObject* run = ground->Find("路段" + std::to_string(r));
+        ASSERT_NE(run, nullptr) << r;
+        EXPECT_EQ(run->layer(), kGroundLayer);
+        auto* edge = run->GetComponent<EdgeCollider>();
+        ASSERT_NE(edge, nullptr);
+        ASSERT_EQ(edge->points.size(), runs[r].size()) << "run " << r;
+        for (size_t i = 0; i < runs[r].size(); ++i) {
+            EXPECT_NEAR(edge->points[i].x, runs[r][i].x, 1e-4f) << "run " << r << " point " << i;
+            EXPECT_NEAR(edge->points[i].y, runs[r][i].y, 1e-4f) << "run " << r << " point " << i;
+        }
+    }
+    EXPECT_EQ(ground->Find("路段3"), nullptr);
+    for (const auto& child : ground->transform().children()) {
+        const std::string& name = child->name;
+        if (!name.starts_with("地面") && !name.starts_with("深土")) continue;
+        const float x = child->transform().position().x;  // pieces are 10 wide
+        for (auto [from, to] : {std::pair{18.f, 30.f}, std::pair{52.f, 64.f}})
+            EXPECT_TRUE(x + 5 <= from + 1e-3f || x - 5 >= to - 1e-3f) << name << " at x " << x << " hangs over a gap";
+    }
+    int walls = 0;
+    for (const auto& child : ground->transform().children()) walls += child->name.starts_with("崖");
+    EXPECT_EQ(walls, 4) << "an earth wall on each side of both gaps";
+    EXPECT_NEAR(root->Find("桥")->transform().position().y, 1.4f, 1e-4f) << "the road's height over the gap";
+}
+
 // The slots of a scene build only the level the chooser names; the others stay empty and keep
 // their places, so layouts are still found by child index.
 TEST_F(LevelFiles, OnlyTheChosenSlotIsBuiltAndAChosenSlotWithoutAFileIsAnError) {
@@ -192,6 +245,18 @@ TEST_F(LevelFiles, TheCheckReportsEveryKindOfBrokenLevel) {
          "zones[0]: \"to\" must be right of"},
         {"unknown zone component", level(flat, ends + R"(, "station": 50, "zones": [{"type": "Snowstorm", "from": 20, "to": 30}])"),
          "unknown component \"Snowstorm\""},
+        {"gap outside the ground", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 90, \"to\": 110}]", ends + R"(, "station": 50)"),
+         "ground.gaps[0]: the gap from x 90 to 110 must lie inside the ground"},
+        {"gaps overlapping", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 20, \"to\": 30}, {\"from\": 28, \"to\": 40}]", ends + R"(, "station": 50)"),
+         "overlaps or touches the one before it"},
+        {"gap the wrong way", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 30, \"to\": 20}]", ends + R"(, "station": 50)"),
+         "ground.gaps[0]: \"to\" must be right of"},
+        {"station over a gap", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 50)"),
+         "the station at x 50 is over a gap in the road"},
+        {"start over a gap", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 80, "start": 45)"),
+         "the start at x 45 is over a gap in the road"},
+        {"decor over a gap", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 80, "decor": [{"art": "tree", "x": 50}])"),
+         "decor[0]: x 50 is over a gap in the road"},
         {"unknown key", level(flat, ends + R"(, "station": 50, "fuel": 3)"), "unknown key \"fuel\""},
         {"not an object", "[1, 2, 3]", "expects {"},
         {"malformed", "{\n \"art\": \"forest\",,\n}", "line 2"},
