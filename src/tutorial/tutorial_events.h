@@ -1,4 +1,5 @@
 #pragma once
+#include "core/events/core_events.h"
 
 // Event names of the dialogue bubble and the help overlay.
 namespace rumbler::tutorial_events {
@@ -17,7 +18,7 @@ inline constexpr const char* kTutorialSuffix = "教程";
 // "帮助教程_" + page key: the tutorial of that page has been shown.
 inline constexpr const char* kTutorialFlagPrefix = "帮助教程_";
 
-inline constexpr const char* kPause = "游戏暂停";
-inline constexpr const char* kResume = "游戏继续";
+inline constexpr const char* kPause = core_events::kPause;
+inline constexpr const char* kResume = core_events::kResume;
 
 }  // namespace rumbler::tutorial_events

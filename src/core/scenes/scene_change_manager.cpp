@@ -1,5 +1,6 @@
 #include "core/scenes/scene_change_manager.h"
 
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
 #include "platform/app/engine.h"
 #include "platform/log/log.h"
@@ -49,7 +50,7 @@ void SceneChangeManager::LoadScene(const std::string& sceneName, std::function<v
 }
 
 void SceneChangeManager::LoadScene(const std::string& sceneName) {
-    EventSystemManager::Main().Send("游戏继续");
+    EventSystemManager::Main().Send(core_events::kResume);
     if (isloading) return;
     ShowProgress(0);
     if (stopSelectAll) stopSelectAll->SetActive(true);
@@ -109,7 +110,7 @@ void SceneChangeManager::ShowProgress(float progress) {
 }
 
 void SceneChangeManager::OnSceneLoaded() {
-    EventSystemManager::Main().Send("游戏继续");
+    EventSystemManager::Main().Send(core_events::kResume);
     if (stopSelectAll) stopSelectAll->SetActive(false);
     FadeOut();
     isloading = false;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
 #include "core/state/progress_repair.h"
 #include "platform/app/engine.h"
@@ -182,7 +183,7 @@ void GameManager::GameEnd() {
         OpenNextMapWithoutFlush();
         prefs().SetString("Levels", WriteRecord(levels()));
     }
-    EventSystemManager::Main().Send("GetCollectible");
+    EventSystemManager::Main().Send(core_events::kGetCollectible);
     SaveMatters();
 }
 
