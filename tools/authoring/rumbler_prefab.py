@@ -110,7 +110,9 @@ colliders = obj("汽车内部碰撞器", [0, 0], layer=L_IN, children=[
         note="the ground floor's open back: loose items lying on the floor stop here on a hill, the driver walks over it"),
     obj("动力挡板", [4.58, FLOOR1 + 0.65], [box([0.26, 1.3])], layer=L_IN,
         note="stops the driver where the power lever is fully pushed, so he holds it there and never squeezes past it"),
-    obj("前墙", [6.0, 3.5], [box([0.2, 5.0])], layer=L_IN),
+    obj("前墙", [6.0, round((1.0 + FLOOR2) / 2, 2)], [box([0.2, FLOOR2 - 1.0])], layer=L_IN,
+        note="closes the ground floor's front; the upper floor's front is a doorway, through which the driver "
+             "takes the front traction hook out and drops to the road"),
     obj("碰撞器补充", [-3.8, 4.8], [box([0.2, 2.4])], active=False, layer=L_IN,
         note="closes the storage corner when the collection room is not installed")])
 
