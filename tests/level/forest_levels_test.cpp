@@ -30,6 +30,7 @@ const ForestRun kRuns[] = {
     {1, 1, "level1_win.txt", 7, 42, {}},
     {2, 2, "forest_2_win.txt", 9, 84, {{1, 1}}},
     {3, 3, "forest_3_win.txt", 1, 78.5, {}},
+    {4, 4, "forest_4_win.txt", 9, 108, {{7, 1}}},
 };
 
 struct Played {
