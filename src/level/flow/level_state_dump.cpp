@@ -1,14 +1,33 @@
-// Adds the end station (and where it shows on the screen) and the repair package to the --state
-// dump while a driving level runs.
+// Adds the end station (and where it shows on the screen), the repair package and the HUD's gauges
+// to the --state dump while a driving level runs.
 #include "level/flow/game_end_device.h"
 #include "level/flow/game_end_key.h"
+#include "level/hud/game_canvas_controller.h"
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 
 namespace rumbler {
 namespace {
+
+int ShownCells(const GameObject* row) {
+    int shown = 0;
+    if (row)
+        for (const auto& cell : row->transform().children()) shown += cell->activeSelf() ? 1 : 0;
+    return shown;
+}
+
+// What the HUD's two gauges show: percentage texts and lit cells.
+nlohmann::ordered_json DumpHud(const GameCanvasController& hud) {
+    nlohmann::ordered_json j;
+    if (const Text* text = hud.fuelText.get()) j["fuel"] = text->text;
+    j["fuelCells"] = ShownCells(hud.fuelShow.get());
+    if (const Text* text = hud.progressText.get()) j["condition"] = text->text;
+    j["conditionCells"] = ShownCells(hud.progressShow.get());
+    return j;
+}
 
 nlohmann::ordered_json DumpLevel(Engine& engine) {
     nlohmann::ordered_json j;
@@ -28,6 +47,7 @@ nlohmann::ordered_json DumpLevel(Engine& engine) {
         j["package"] = {p.x, p.y};
         j["packageActive"] = package->gameObject().activeInHierarchy();
     }
+    if (const GameCanvasController* hud = GameCanvasController::Main) j["hud"] = DumpHud(*hud);
     return j;
 }
 

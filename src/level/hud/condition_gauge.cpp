@@ -1,5 +1,6 @@
 #include "level/hud/condition_gauge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/objects/game_object.h"
@@ -18,16 +19,35 @@ bool CellShown(int k, int cells, float number, float max) {
     return number * static_cast<float>(cells) >= static_cast<float>(k) * max;
 }
 
-void Show(GameObject* cellRow, Text* text, float number, float max) {
+bool FuelCellShown(int k, int cells, float number, float max) {
+    if (max <= 0) return false;
+    return number * static_cast<float>(cells) > static_cast<float>(k) * max;
+}
+
+namespace {
+
+using CellRule = bool (*)(int, int, float, float);
+
+void ShowWith(CellRule shownBy, GameObject* cellRow, Text* text, float number, float max) {
     if (text) text->text = PercentText(number, max);
     if (!cellRow) return;
     const auto& cells = cellRow->transform().children();
     const int count = static_cast<int>(cells.size());
     for (int k = 0; k < count; ++k) {
         GameObject& cell = *cells[static_cast<size_t>(k)];
-        const bool shown = CellShown(k, count, number, max);
+        const bool shown = shownBy(k, count, number, max);
         if (cell.activeSelf() != shown) cell.SetActive(shown);
     }
+}
+
+}  // namespace
+
+void Show(GameObject* cellRow, Text* text, float number, float max) {
+    ShowWith(CellShown, cellRow, text, number, max);
+}
+
+void ShowFuel(GameObject* cellRow, Text* text, float number, float max) {
+    ShowWith(FuelCellShown, cellRow, text, std::max(number, 0.f), max);
 }
 
 }  // namespace rumbler::gauge

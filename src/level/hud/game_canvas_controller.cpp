@@ -115,6 +115,8 @@ void GameCanvasController::FindGauge() {
     progressShow = hud::FindPart(&gameObject(), "路程/历程板/显示格");
     progressShowChildCount = progressShow ? progressShow->transform().childCount() : 0;
     progressText = hud::FindControl<Text>(&gameObject(), "路程/历程板/Text");
+    fuelShow = hud::FindPart(&gameObject(), "燃料/燃料板/显示格");
+    fuelText = hud::FindControl<Text>(&gameObject(), "燃料/燃料板/Text");
 }
 
 TouchDirection GameCanvasController::touchPos() const {
@@ -134,6 +136,8 @@ void GameCanvasController::UpdateGauge() {
     if (!car) return;
     progressNumber = car->GetMinDisaster(progressMax);
     gauge::Show(progressShow.get(), progressText.get(), progressNumber, progressMax);
+    gauge::ShowFuel(fuelShow.get(), fuelText.get(), static_cast<float>(car->fuelNumber),
+                    static_cast<float>(car->fuelMax));
 }
 
 void GameCanvasController::FeedDriver() const {

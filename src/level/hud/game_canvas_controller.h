@@ -14,8 +14,8 @@ class MainButton;
 class Text;
 class TouchTablet;
 
-// The driving level's HUD: the driver's on-screen controls, the vehicle's condition gauge, the
-// pause menu and the three end panels (revive offer, final loss, win).
+// The driving level's HUD: the driver's on-screen controls, the vehicle's fuel and condition
+// gauges, the pause menu and the three end panels (revive offer, final loss, win).
 class GameCanvasController : public Component {
 public:
     // The HUD of the running scene; set in Awake, cleared when this one goes.
@@ -33,6 +33,9 @@ public:
     Ref<GameObject> progressShow;
     Ref<Text> progressText;
     int progressShowChildCount = 0;
+    // The fuel gauge above it: the tank's cells and percentage.
+    Ref<GameObject> fuelShow;
+    Ref<Text> fuelText;
 
     // An end panel is showing.
     bool isDead() const { return dead_; }

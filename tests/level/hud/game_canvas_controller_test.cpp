@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/scenes/scene_change_manager.h"
@@ -205,6 +206,36 @@ TEST(HudGauge, PercentAndCells) {
         int shown = 0;
         for (int k = 0; k < 10; ++k) shown += gauge::CellShown(k, 10, c.health, 1500);
         EXPECT_EQ(shown, c.cellsShown);
+    }
+}
+
+// Unlike the condition's first cell, the fuel gauge's cells all go out on an empty tank.
+TEST(HudGauge, FuelCellsShowWhatIsInTheTank) {
+    struct Case { float fuel; int cellsShown; };
+    for (Case c : {Case{0, 0}, Case{1, 1}, Case{175, 1}, Case{176, 2}, Case{875, 5}, Case{1749, 10}, Case{1750, 10}}) {
+        SCOPED_TRACE(c.fuel);
+        int shown = 0;
+        for (int k = 0; k < 10; ++k) shown += gauge::FuelCellShown(k, 10, c.fuel, 1750);
+        EXPECT_EQ(shown, c.cellsShown);
+    }
+}
+
+// The fuel gauge reads the tank: empty at the start, half after the large cube, and fuel burnt a
+// little below zero still reads empty.
+TEST_F(HudTest, TheFuelGaugeFollowsTheTank) {
+    GameObject& interior = GameObject::Create("汽车内部");
+    auto& car = interior.AddComponent<CarController>();
+    car.SetEnabled(false);
+    const auto& row = fuelCells.transform().children();
+    auto shown = [&row] {
+        return std::count_if(row.begin(), row.end(), [](const auto& cell) { return cell->activeSelf(); });
+    };
+    struct Case { int fuel; const char* text; long cells; };
+    for (Case c : {Case{0, "0%", 0}, Case{875, "50%", 5}, Case{-3, "0%", 0}, Case{1750, "100%", 10}}) {
+        car.fuelNumber = c.fuel;
+        if (!hud) Build(); else Frame();
+        EXPECT_EQ(fuelPercent.text, c.text) << c.fuel;
+        EXPECT_EQ(shown(), c.cells) << c.fuel;
     }
 }
 

@@ -60,6 +60,8 @@ protected:
     MainButton& grab = Control<MainButton>(canvas, "操作按键/抓");
     GameObject& cells = MakePath(canvas, "路程/历程板/显示格");
     Text& percent = Control<Text>(canvas, "路程/历程板/Text");
+    GameObject& fuelCells = MakePath(canvas, "燃料/燃料板/显示格");
+    Text& fuelPercent = Control<Text>(canvas, "燃料/燃料板/Text");
     GameCanvasController* hud = nullptr;
 
     // Adds the HUD (after the tree is complete, as a scene does) and runs its first frame.
@@ -71,6 +73,7 @@ protected:
         Control<MainButton>(canvas, "操作按键/缩小");
         MakePath(canvas, "GameWinPlane/Light");
         for (int i = 0; i < 10; ++i) GameObject::Create("cell", &cells);
+        for (int i = 0; i < 10; ++i) GameObject::Create("cell", &fuelCells);
         engine.options.dev = dev;
         hud = &canvas.AddComponent<GameCanvasController>();
         Frame();
