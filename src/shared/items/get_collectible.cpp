@@ -1,5 +1,6 @@
 #include "shared/items/get_collectible.h"
 
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
 #include "platform/app/engine.h"
@@ -24,7 +25,7 @@ void GetCollectible::Start() {
     if (!OnHook(gameObject()) && Engine::Current().random.Int(0, kPresenceOdds - 1) != 0)
         gameObject().SetActive(false);
     // Registered also when deactivated: it then counts nothing, having never left its spot.
-    EventSystemManager::Main().AddEvent(&gameObject(), "GetCollectible", [this] { Count(); });
+    EventSystemManager::Main().AddEvent(&gameObject(), core_events::kGetCollectible, [this] { Count(); });
 }
 
 void GetCollectible::Count() {

@@ -10,6 +10,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "shared/items/matter_pos.h"
 #include "shared/items/item_carrier.h"
+#include "shared/shared_events.h"
 #include "shared/triggers/get_trigger.h"
 
 namespace rumbler {
@@ -49,10 +50,10 @@ void TakeMatter::Start() {
 
     auto& bus = EventSystemManager::Main();
     // Loose items settle on the vehicle's floor while the driver rides, and float still outside.
-    bus.AddEvent(&gameObject(), "PlayerInTheCar", [this] {
+    bus.AddEvent(&gameObject(), shared_events::kPlayerInTheCar, [this] {
         if (!hangsOnHook() && rig) rig->gravityScale = kGravityInCar;
     });
-    bus.AddEvent(&gameObject(), "PlayerOutTheCar", [this] {
+    bus.AddEvent(&gameObject(), shared_events::kPlayerOutTheCar, [this] {
         if (!hangsOnHook() && rig) rig->gravityScale = 0;
     });
 
@@ -88,7 +89,7 @@ void TakeMatter::DriverMovedOff(Collider& other) {
 void TakeMatter::TakeIn(ItemCarrier& player) {
     if (isInPlayerHand) return;
     isInPlayerHand = true;
-    SendLater("玩家拿起物品");
+    SendLater(shared_events::kPlayerTookItem);
     if (MatterPos* hook = setMatterPos.get()) hook->isSetMatter = false;
     setMatterPos.reset();
     if (Collider* own = collider.get()) own->SetEnabled(false);
@@ -100,7 +101,7 @@ void TakeMatter::TakeIn(ItemCarrier& player) {
 void TakeMatter::TakeOut(ItemCarrier& player) {
     if (!isInPlayerHand) return;
     isInPlayerHand = false;
-    SendLater("玩家丢弃物品");
+    SendLater(shared_events::kPlayerDroppedItem);
     MatterPos* hook = matterPos.get();
     if (hook && !hook->isSetMatter) return HangOn(*hook);
     PutDownLoose(player);
