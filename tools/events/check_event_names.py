@@ -27,7 +27,7 @@ SECOND_ARGUMENT = re.compile(r"\b(AddEvent|ContainsEvent|RemoveEvent)\s*\(")
 SOURCE_SUFFIXES = (".h", ".cpp")
 AREAS = ("core", "shared", "vehicle", "level", "mechanisms", "tutorial", "garage", "game")
 # Areas whose calls are checked (the headers are read from every area).
-CHECKED = ("core", "shared")
+CHECKED = ("core", "shared", "vehicle")
 
 
 def strip_comments(text):

@@ -6,8 +6,8 @@
 #include "core/audio/audio_manager.h"
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
-#include "platform/app/engine.h"
 #include "platform/anim/animator.h"
+#include "platform/app/engine.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
@@ -21,6 +21,7 @@
 #include "vehicle/hazard/disaster_device.h"
 #include "vehicle/hazard/gather_device.h"
 #include "vehicle/propulsion/drive_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 
@@ -114,26 +115,26 @@ void CarController::InitDevices() {
 void CarController::RegisterEvents() {
     GameObject* host = &gameObject();
     auto& bus = Bus();
-    bus.AddEvent(host, "SetShellOpen", [this] { SetShell(true); });
-    bus.AddEvent(host, "SetShellClose", [this] { SetShell(false); });
-    bus.AddEvent(host, "PlayerInTheLadder", [this] {
+    bus.AddEvent(host, vehicle_events::kSetShellOpen, [this] { SetShell(true); });
+    bus.AddEvent(host, vehicle_events::kSetShellClose, [this] { SetShell(false); });
+    bus.AddEvent(host, vehicle_events::kPlayerInTheLadder, [this] {
         if (auto* player = PlayerController::Main) player->SetPlayerParent(recRoom.get());
     });
-    bus.AddEvent(host, "Lightning", [this] { OnLightning(); });
-    bus.AddEvent(host, "GameOver", [this] {
+    bus.AddEvent(host, vehicle_events::kLightning, [this] { OnLightning(); });
+    bus.AddEvent(host, vehicle_events::kGameOver, [this] {
         if (auto* d = powerDevice.get()) d->RelativeOut();
         if (auto* d = sailDevice.get()) d->SetSailClose();
     });
     // The clamp of SetHealthAdd turns the largest float into full health.
-    bus.AddEvent(host, "Revive", [this] {
+    bus.AddEvent(host, vehicle_events::kRevive, [this] {
         for (auto& disaster : randomDisaster)
             if (auto* d = disaster.get()) d->SetHealthAdd(std::numeric_limits<float>::max());
         ReturnFromFall();
     });
-    bus.AddEvent(host, "开启惩罚", [this] {
+    bus.AddEvent(host, vehicle_events::kStartPunishment, [this] {
         if (auto* s = sanction.get()) s->SetActive(true);
     });
-    bus.AddEvent(host, "结束惩罚", [this] {
+    bus.AddEvent(host, vehicle_events::kEndPunishment, [this] {
         if (auto* s = sanction.get()) s->SetActive(false);
     });
 }
@@ -144,10 +145,10 @@ void CarController::RegisterCommandEvents() {
     const std::pair<const char*, Ref<DisasterDevice>*> devices[] = {
         {"动力装置", &powerDisaster}, {"燃料装置", &fuelDisaster}, {"风帆装置", &sailDisaster}};
     for (const auto& [name, disaster] : devices) {
-        Bus().AddEvent(host, std::string(name) + "起火", [disaster] {
+        Bus().AddEvent(host, std::string(name) + vehicle_events::kOnFireSuffix, [disaster] {
             if (auto* d = disaster->get()) d->SetOnFire();
         });
-        Bus().AddEvent(host, std::string(name) + "损坏", [disaster] {
+        Bus().AddEvent(host, std::string(name) + vehicle_events::kBrokenSuffix, [disaster] {
             if (auto* d = disaster->get()) d->SetHealthAdd(std::numeric_limits<float>::lowest());
         });
     }
@@ -206,8 +207,8 @@ void CarController::ReleaseBrake() {
 void CarController::BurnFuel() {
     --fuelNumber;
     if (fuelNumber != 0) return;
-    Bus().Send("燃料耗尽");
-    if (GameManager::Main().selectLevel > kFuelDialogueAfterLevel) Bus().Send("展示对话_燃料不足");
+    Bus().Send(vehicle_events::kFuelEmpty);
+    if (GameManager::Main().selectLevel > kFuelDialogueAfterLevel) Bus().Send(vehicle_events::kLowFuelDialogue);
 }
 
 void CarController::BuildPressure() {
@@ -215,7 +216,7 @@ void CarController::BuildPressure() {
     SetFuelShow();
     if (auto* d = pressureDevice.get()) d->SetPressureGauge(pressurePercent());
     if (static_cast<float>(pressureNumber) < kPressureHelpShare * static_cast<float>(pressureMax)) return;
-    Bus().Send("开启压力装置教程");
+    Bus().Send(vehicle_events::kPressureTutorial);
     if (pressureNumber >= pressureMax)
         if (auto* d = powerDisaster.get()) d->SetHealthAdd(-1);
 }
@@ -229,7 +230,7 @@ void CarController::SetPowerNumber(int power) {
     }
     if (auto* d = powerDisaster.get()) d->SetDeviceUsing();
     isDrive = true;
-    Bus().Send("动力装置启动");
+    Bus().Send(vehicle_events::kPowerStarted);
     AudioManager::Main().AddPlay(kDrivingSound, AudioMode::Loop, 0);
 }
 
@@ -273,7 +274,7 @@ void CarController::AddFuelBtnClick() {
 
 // `number`: percent of the tank.
 void CarController::AddFuel(float number) {
-    Bus().Send("添加燃料");
+    Bus().Send(vehicle_events::kFuelAdded);
     fuelNumber += static_cast<int>(number / 100.f * static_cast<float>(fuelMax));
     fuelNumber = std::min(fuelNumber, fuelMax);
     if (auto* d = powerDevice.get()) d->SetFuelNumberForAnim(fuelPercent());
@@ -318,7 +319,7 @@ void CarController::ChangeWind(bool wind) {
 
 void CarController::GameOver() {
     const GameObject* s = sanction.get();
-    Bus().Send(s && s->activeSelf() ? "isDead" : "GameOver");
+    Bus().Send(s && s->activeSelf() ? vehicle_events::kIsDead : vehicle_events::kGameOver);
 }
 
 void RegisterCarController() {

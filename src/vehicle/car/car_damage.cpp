@@ -8,6 +8,7 @@
 #include "vehicle/energy/power_device.h"
 #include "vehicle/energy/sail_device.h"
 #include "vehicle/hazard/disaster_device.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 
@@ -18,7 +19,6 @@ constexpr float kHitFireAbove = 4;         // world units per half second
 constexpr float kSailHitLoss = 500;        // health
 constexpr float kLightningLoss = 150;      // health
 constexpr float kRandomDamageLoss = 500;   // health
-constexpr const char* kHitDialogue = "展示对话_受到撞击";
 
 bool IsActive(const Ref<DisasterDevice>& device) {
     const DisasterDevice* d = device.get();
@@ -36,7 +36,7 @@ void CarController::CarBeHit(float speed) {
         d->SetHealthAdd(-kHitLossPerUnit * speed);
         if (speed > kHitFireAbove) d->SetOnFire();
     }
-    EventSystemManager::Main().Send(kHitDialogue);
+    EventSystemManager::Main().Send(vehicle_events::kHitDialogue);
 }
 
 void CarController::SailBeHit() {
@@ -46,7 +46,7 @@ void CarController::SailBeHit() {
         d->SetOnFire();
         d->SetHealthAdd(-kSailHitLoss);
     }
-    EventSystemManager::Main().Send(kHitDialogue);
+    EventSystemManager::Main().Send(vehicle_events::kHitDialogue);
 }
 
 float CarController::GetMinDisaster(float& healthMax) const {

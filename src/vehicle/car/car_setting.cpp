@@ -15,6 +15,7 @@
 #include "vehicle/energy/sail_device.h"
 #include "vehicle/energy/traction_device.h"
 #include "vehicle/hazard/gather_device.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 
@@ -44,7 +45,7 @@ void CarController::SetCarSetting(const std::string& setting) {
     shells.clear();
     for (const std::string& path : {std::string(kCollectionShell), colourPath})
         if (auto* sprite = self.ComponentAt<SpriteRenderer>(path)) shells.push_back(sprite);
-    EventSystemManager::Main().Send("SetShellOpen");
+    EventSystemManager::Main().Send(vehicle_events::kSetShellOpen);
     ApplyUnlocks();
 }
 

@@ -15,9 +15,11 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sorting_offset.h"
 #include "platform/time/time.h"
+#include "shared/shared_events.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/driver_motion.h"
 #include "vehicle/propulsion/drive_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 namespace {
@@ -74,13 +76,14 @@ void PlayerController::Start() {
     // Tell the level where the driver starts once every object has had its first frame.
     Ref<GameObject> self(&gameObject());
     UnitManager::Main().Wait([self] {
-        if (GameObject* o = self.get()) Send(o->parent() ? "PlayerInTheCar" : "PlayerOutTheCar");
+        if (GameObject* o = self.get())
+            Send(o->parent() ? shared_events::kPlayerInTheCar : shared_events::kPlayerOutTheCar);
     });
 
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&gameObject(), "GameOver", [this] { isGameEnd = true; });
-    bus.AddEvent(&gameObject(), "Revive", [this] { isGameEnd = false; });
-    bus.AddEvent(&gameObject(), "PlayerReturnTheCar", [this] { PlayerReturnTheCar(); });
+    bus.AddEvent(&gameObject(), vehicle_events::kGameOver, [this] { isGameEnd = true; });
+    bus.AddEvent(&gameObject(), vehicle_events::kRevive, [this] { isGameEnd = false; });
+    bus.AddEvent(&gameObject(), vehicle_events::kPlayerReturnTheCar, [this] { PlayerReturnTheCar(); });
 }
 
 void PlayerController::Update() {
@@ -199,14 +202,14 @@ void PlayerController::ReleaseParent() {
     inCar = false;
     groundPosY = transform().position().y;
     if (gameObject().parent()) gameObject().SetParent(nullptr, true);
-    Send("PlayerOutTheCar");
+    Send(shared_events::kPlayerOutTheCar);
 }
 
 void PlayerController::SetPlayerParent(GameObject* parent) {
     if (lockPartent) return;
     inCar = true;
     if (gameObject().parent() != parent) gameObject().SetParent(parent, true);
-    Send("PlayerInTheCar");
+    Send(shared_events::kPlayerInTheCar);
 }
 
 void PlayerController::LockPlayerParent(GameObject* parent) {
@@ -240,7 +243,7 @@ void PlayerController::RemoveMatter(IPlayerTake* take) {
 void PlayerController::GetPlayerDead() {
     if (inCar || transform().position().y >= 0) return;
     GameManager::Main().isDeadForPlayer = true;
-    Send("GameOver");
+    Send(vehicle_events::kGameOver);
 }
 
 void PlayerController::PlayerReturnTheCar() {
@@ -254,8 +257,8 @@ void PlayerController::PlayerReturnTheCar() {
         const Vec3 at = spot ? spot->transform().localPosition() : Vec3{};
         transform().SetLocalPosition({at.x, at.y, kRoomZ});
     }
-    Send("PlayerInTheCar");
-    Send("SetShellClose");
+    Send(shared_events::kPlayerInTheCar);
+    Send(vehicle_events::kSetShellClose);
 }
 
 void RegisterPlayerController() {

@@ -12,6 +12,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/objects/transform.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 namespace {
@@ -128,14 +129,14 @@ void DisasterDevice::SetHealthShow() {
     SetUniformScale(healthDisaster_1, (1 - f) * kDamageMarkScale);
     SetUniformScale(healthDisaster_2, (1 - f) * kDamageMarkScale);
     if (f < kRepairHelpBelow && GameManager::Main().selectLevel >= kRepairHelpFromLevel)
-        EventSystemManager::Main().Send("开启维修装置教程");
+        EventSystemManager::Main().Send(vehicle_events::kRepairTutorial);
 }
 
 void DisasterDevice::SetFireShow() {
     float x = fireBehavior / fireBehaviorMax;
     SetUniformScale(fireDisaster, 2 * x);
     if (AudioSource* audio = fireAudio.get()) audio->volume = x;
-    if (x > kFireHelpAbove) EventSystemManager::Main().Send("开启灭火装置教程");
+    if (x > kFireHelpAbove) EventSystemManager::Main().Send(vehicle_events::kFireTutorial);
 }
 
 void RegisterDisasterDevice() {

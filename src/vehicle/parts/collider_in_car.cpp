@@ -3,6 +3,7 @@
 #include "core/events/event_system_manager.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "shared/shared_events.h"
 #include "vehicle/parts/close_collider_in_car.h"
 #include "vehicle/parts/open_collider_in_car.h"
 
@@ -11,8 +12,10 @@ namespace rumbler {
 void ColliderInCar::Start() {
     colliders = GatherColliders(gameObject());
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&gameObject(), "PlayerInTheCar", [this] { SetCollidersEnabled(colliders, onWhileInside_); });
-    bus.AddEvent(&gameObject(), "PlayerOutTheCar", [this] { SetCollidersEnabled(colliders, !onWhileInside_); });
+    bus.AddEvent(&gameObject(), shared_events::kPlayerInTheCar,
+                 [this] { SetCollidersEnabled(colliders, onWhileInside_); });
+    bus.AddEvent(&gameObject(), shared_events::kPlayerOutTheCar,
+                 [this] { SetCollidersEnabled(colliders, !onWhileInside_); });
 }
 
 void RegisterCloseColliderInCar() { RegisterComponent<CloseColliderInCar>("CloseColliderInCar"); }

@@ -6,6 +6,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/physics/collider.h"
 #include "vehicle/driver/player_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 namespace {
@@ -21,8 +22,8 @@ PlayerController* SolidDriver(Collider& other) {
 void Ladder::Start() {
     colliders = GatherColliders(gameObject());
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&gameObject(), "CloseAllCarLadder", [this] { CloseAllCarLadder(); });
-    bus.AddEvent(&gameObject(), "OpenAllCarLadder", [this] { OpenAllCarLadder(); });
+    bus.AddEvent(&gameObject(), vehicle_events::kCloseAllCarLadder, [this] { CloseAllCarLadder(); });
+    bus.AddEvent(&gameObject(), vehicle_events::kOpenAllCarLadder, [this] { OpenAllCarLadder(); });
 }
 
 void Ladder::CloseAllCarLadder() {
@@ -43,16 +44,18 @@ void Ladder::OnTriggerExit(Collider& other) {
 
 void Ladder::EnterCar() {
     GameManager::Main().playerInTheCar = true;
-    Send("SetShellClose");
-    Send("ResetCameraSize");
+    Send(vehicle_events::kSetShellClose);
+    Send(vehicle_events::kResetCameraSize);
 }
 
 void Ladder::LeaveCar() {
     GameManager::Main().playerInTheCar = false;
-    Send("SetShellOpen");
+    Send(vehicle_events::kSetShellOpen);
 }
 
-void Ladder::SendGotOn() { Send(outSideLadder ? "PlayerInOutSideLadder" : "PlayerInTheLadder"); }
+void Ladder::SendGotOn() {
+    Send(outSideLadder ? vehicle_events::kPlayerInOutSideLadder : vehicle_events::kPlayerInTheLadder);
+}
 
 void Ladder::LadderUpIn() {
     if (isDownOutCar) LeaveCar();
@@ -65,10 +68,12 @@ void Ladder::LadderDownIn() { SendGotOn(); }
 void Ladder::LadderUpOut() {
     if (isDownOutCar) EnterCar();
     if (isUpOutCar) LeaveCar();
-    Send("PlayerUpOutTheLadder");
+    Send(vehicle_events::kPlayerUpOutTheLadder);
 }
 
-void Ladder::LadderDownOut() { Send("PlayerDownOutTheLadder"); }
+void Ladder::LadderDownOut() {
+    Send(vehicle_events::kPlayerDownOutTheLadder);
+}
 
 void RegisterLadder() {
     RegisterComponent<Ladder>(

@@ -12,6 +12,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_joint.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 
@@ -43,8 +44,8 @@ void DriveController::Awake() {
     FindParts();
     motor = {};
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&gameObject(), "SetShellOpen", [this] { SetShellOpen(); });
-    bus.AddEvent(&gameObject(), "SetShellClose", [this] { SetShellClose(); });
+    bus.AddEvent(&gameObject(), vehicle_events::kSetShellOpen, [this] { SetShellOpen(); });
+    bus.AddEvent(&gameObject(), vehicle_events::kSetShellClose, [this] { SetShellClose(); });
 }
 
 void DriveController::OnDestroy() {
