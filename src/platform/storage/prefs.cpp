@@ -37,16 +37,18 @@ PrefsDatabase::Opened OpenRepairing(const fs::path& file) {
     return PrefsDatabase::Open(file);
 }
 
-// Rows of a kind this version cannot read are not loaded, so a fresh value may later replace
+// Rows of a kind this version cannot read, or whose value does not fit their kind, are not loaded, so a fresh value may later replace
 // them: their text is kept in a file beside the store first.
-void KeepUnknownRows(const fs::path& file, const std::vector<PrefsDatabase::UnknownRow>& rows) {
-    if (rows.empty()) return;
+// Returns whether the copy was written.
+bool KeepUnknownRows(const fs::path& file, const std::vector<PrefsDatabase::UnknownRow>& rows) {
+    if (rows.empty()) return true;
     nlohmann::ordered_json copy = nlohmann::ordered_json::object();
     for (const auto& row : rows) copy[row.key] = {{"kind", row.kind}, {"value", row.value}};
     const auto kept = KeepCopyBeside(file, "unknown", copy.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
     for (const auto& row : rows)
-        Log::Error("prefs: key \"" + row.key + "\" has unknown kind " + std::to_string(row.kind) + "; " +
+        Log::Error("prefs: key \"" + row.key + "\" has " + row.problem + "; " +
                    (kept ? "kept it in " + kept->filename().string() : std::string("could not keep a copy")));
+    return kept.has_value();
 }
 
 }  // namespace
@@ -63,10 +65,15 @@ std::unique_ptr<Prefs> Prefs::Open(const fs::path& file) {
         std::error_code error;
         if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
         PrefsDatabase::Opened opened = OpenRepairing(file);
-        KeepUnknownRows(file, opened.unknown);
+        const bool copied = KeepUnknownRows(file, opened.unknown);
         if (opened.status == OpenStatus::Ok) {
-            return std::unique_ptr<Prefs>(
-                new Prefs(std::move(opened.database), std::move(opened.values)));
+            std::unique_ptr<Prefs> prefs(new Prefs(std::move(opened.database), std::move(opened.values)));
+            // A value that does not fit its own kind is removed at the next save once its copy
+            // is kept, so it is not copied again at every start; rows of a kind a newer version
+            // may read stay.
+            for (const auto& row : opened.unknown)
+                if (copied && row.knownKind) prefs->dirty_.insert(row.key);
+            return prefs;
         }
         Log::Error("prefs: cannot use the store " + file.string() + " (" + opened.problem +
                    "); it is left as it is, preferences are kept in memory and saving is tried "

@@ -36,6 +36,30 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
 }
 
+// Why a row's value cannot be read as its kind says (empty when it can). SQLite keeps whatever
+// was written, so a text or an out-of-range number under an int kind would otherwise read as a
+// silent 0 or a truncated number.
+std::string ValueProblem(sqlite3_stmt* row, int kind) {
+    const int type = sqlite3_column_type(row, 2);
+    switch (kind) {
+        case kKindInt: {
+            const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (type != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
+                v > std::numeric_limits<int>::max())
+                return "a whole number kind holding something else";
+            return {};
+        }
+        case kKindFloat:
+            return type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL
+                       ? std::string()
+                       : "a number kind holding something else";
+        case kKindString:
+            return type == SQLITE_TEXT ? std::string() : "a text kind holding something else";
+        default:
+            return "unknown kind " + std::to_string(kind);
+    }
+}
+
 // The first column of the first row of `sql`, or the error code.
 int QueryText(sqlite3* db, const char* sql, std::string& out) {
     sqlite3_stmt* statement = nullptr;
@@ -164,22 +188,19 @@ bool PrefsDatabase::LoadAll(Opened& result) {
     const Statement select(raw);
     while (code == SQLITE_OK && (code = sqlite3_step(raw)) == SQLITE_ROW) {
         std::string key = ColumnText(raw, 0);
-        switch (sqlite3_column_int(raw, 1)) {
-            case kKindInt:
-                values[std::move(key)] = sqlite3_column_int(raw, 2);
-                break;
-            case kKindFloat:
-                // SQLite stores NaN as NULL.
-                values[std::move(key)] = sqlite3_column_type(raw, 2) == SQLITE_NULL
-                                             ? std::numeric_limits<float>::quiet_NaN()
-                                             : static_cast<float>(sqlite3_column_double(raw, 2));
-                break;
-            case kKindString:
-                values[std::move(key)] = ColumnText(raw, 2);
-                break;
-            default:
-                result.unknown.push_back({std::move(key), sqlite3_column_int(raw, 1), ColumnText(raw, 2)});
-                break;
+        const int kind = sqlite3_column_int(raw, 1);
+        if (std::string problem = ValueProblem(raw, kind); !problem.empty()) {
+            const bool known = kind == kKindInt || kind == kKindFloat || kind == kKindString;
+            result.unknown.push_back({std::move(key), kind, ColumnText(raw, 2), std::move(problem), known});
+        } else if (kind == kKindInt) {
+            values[std::move(key)] = sqlite3_column_int(raw, 2);
+        } else if (kind == kKindFloat) {
+            // SQLite stores NaN as NULL.
+            values[std::move(key)] = sqlite3_column_type(raw, 2) == SQLITE_NULL
+                                         ? std::numeric_limits<float>::quiet_NaN()
+                                         : static_cast<float>(sqlite3_column_double(raw, 2));
+        } else {
+            values[std::move(key)] = ColumnText(raw, 2);
         }
         code = SQLITE_OK;
     }

@@ -33,6 +33,8 @@ class PrefsDatabase {
         std::string key;
         int kind = 0;
         std::string value;  // the value as text
+        std::string problem;  // why it was not loaded
+        bool knownKind = false;  // the kind is known but the value does not fit it
     };
 
     struct Opened {

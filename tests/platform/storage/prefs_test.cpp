@@ -263,27 +263,53 @@ TEST_F(PrefsTest, AStoreThatCouldNotBeCreatedIsAdoptedOnceItCanBe) {
     EXPECT_EQ(Prefs::Open(file)->GetInt("coins"), 4);
 }
 
-TEST_F(PrefsTest, RowsOfAnUnknownKindAreCopiedBesideTheStoreBeforeAnythingReplacesThem) {
-    Prefs::Open(file)->SetInt("kept", 1);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs(key, kind, value) VALUES('Levels', 7, 'odd value')", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    Log::TakeCapturedLines();
-    auto prefs = Prefs::Open(file);
-    EXPECT_FALSE(prefs->HasKey("Levels"));
-    EXPECT_EQ(prefs->GetInt("kept"), 1);
-    std::vector<fs::path> copies;
-    for (const auto& entry : fs::directory_iterator(folder.path()))
-        if (entry.path().filename().string().starts_with("prefs.sqlite3.unknown-")) copies.push_back(entry.path());
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(ReadWhole(copies[0])),
-              nlohmann::json::parse(R"({"Levels":{"kind":7,"value":"odd value"}})"));
-    const auto lines = Log::TakeCapturedLines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].second.find(copies[0].filename().string()), std::string::npos) << lines[0].second;
+// A row of a kind this version cannot read, or whose value does not fit its kind (SQLite keeps
+// whatever was written), is not loaded; its text is copied beside the store first.
+TEST_F(PrefsTest, RowsThatCannotBeReadAsTheirKindAreCopiedBesideTheStoreBeforeAnythingReplacesThem) {
+    struct Case {
+        const char* row;  // kind, value as SQL
+        const char* kept;  // the copy's entry
+    };
+    for (const Case& c : {Case{"7, 'odd value'", R"({"kind":7,"value":"odd value"})"},
+                          Case{"0, 'two'", R"({"kind":0,"value":"two"})"},
+                          Case{"0, 1e30", R"({"kind":0,"value":"1.0e+30"})"},
+                          Case{"0, 2147483648", R"({"kind":0,"value":"2147483648"})"},
+                          Case{"0, NULL", R"({"kind":0,"value":""})"},
+                          Case{"1, 'fast'", R"({"kind":1,"value":"fast"})"},
+                          Case{"2, 5", R"({"kind":2,"value":"5"})"}}) {
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        Prefs::Open(file)->SetInt("kept", 1);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const std::string insert = std::string("INSERT INTO prefs(key, kind, value) VALUES('Levels', ") + c.row + ")";
+        ASSERT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << c.row;
+        sqlite3_close(db);
+        Log::TakeCapturedLines();
+        auto prefs = Prefs::Open(file);
+        EXPECT_FALSE(prefs->HasKey("Levels")) << c.row;
+        EXPECT_EQ(prefs->GetInt("kept"), 1) << c.row;
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().filename().string().starts_with("prefs.sqlite3.unknown-")) copies.push_back(entry.path());
+        ASSERT_EQ(copies.size(), 1u) << c.row;
+        EXPECT_EQ(nlohmann::json::parse(ReadWhole(copies[0])),
+                  nlohmann::json::parse(std::string(R"({"Levels":)") + c.kept + "}"))
+            << c.row;
+        const auto lines = Log::TakeCapturedLines();
+        ASSERT_EQ(lines.size(), 1u) << c.row;
+        EXPECT_NE(lines[0].second.find(copies[0].filename().string()), std::string::npos) << lines[0].second;
+        // Once copied, a value that does not fit its kind is gone at the next save, so later
+        // starts copy nothing more; a row of an unknown kind stays for a newer version.
+        ASSERT_TRUE(prefs->Flush());
+        prefs.reset();
+        Prefs::Open(file);
+        size_t now = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            now += entry.path().filename().string().starts_with("prefs.sqlite3.unknown-");
+        EXPECT_EQ(now, std::string(c.row).starts_with("7,") ? 2u : 1u) << c.row;
+        Log::TakeCapturedLines();
+    }
 }
 
 }  // namespace
