@@ -126,11 +126,13 @@ void GameManager::SetPlayerSetLevel(int node) { prefs().SetInt("PlayerSetLevel",
 int GameManager::nextSetLevel() {
     const int v = prefs().GetInt("NextSetLevel");
     if (v >= 1 && v <= kMapNodeCount + 1) return v;
+    // Missing (a first start, or a value kept aside as unreadable) or outside 1..46 (damage, which
+    // would overflow when counted on): the next content level follows the highest one the map
+    // has assigned, so no content level is handed out twice.
     int next = 1;
+    for (const LevelProperty& node : levels().levels) next = std::max(next, node.setLevel + 1);
+    next = std::min(next, kMapNodeCount + 1);
     if (v != 0) {
-        // Outside 1..46 is damage (and would overflow when counted on): the next content level
-        // follows the highest one the map has assigned.
-        for (const LevelProperty& node : levels().levels) next = std::max(next, node.setLevel + 1);
         Log::Error("stored \"NextSetLevel\" " + std::to_string(v) + " is not a content level; using " +
                    std::to_string(next));
     }

@@ -222,8 +222,10 @@ TEST_F(GameState, AWinOnADamagedOrWrongTypedRecordIsKeptAndTheOriginalKeptAside)
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(GameState, ANextContentLevelOutOfRangeFollowsTheHighestAssignedOne) {
-    for (int stored : {2147483647, -5, 47}) {
+TEST_F(GameState, ANextContentLevelMissingOrOutOfRangeFollowsTheHighestAssignedOne) {
+    // 0 reads as missing: a store whose value was kept aside as unreadable while the map has
+    // progress must not hand out content level 1 again.
+    for (int stored : {2147483647, -5, 47, 0}) {
         SCOPED_TRACE(stored);
         GameManager::ResetMainForTests();
         engine.prefs = Prefs::InMemory();
