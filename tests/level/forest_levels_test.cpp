@@ -31,6 +31,7 @@ const ForestRun kRuns[] = {
     {2, 2, "forest_2_win.txt", 9, 84, {{1, 1}}},
     {3, 3, "forest_3_win.txt", 1, 78.5, {}},
     {4, 4, "forest_4_win.txt", 9, 108, {{7, 1}}},
+    {5, 5, "forest_5_win.txt", 9, 89, {{5, 1}}},
 };
 
 struct Played {
