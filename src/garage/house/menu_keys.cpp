@@ -1,6 +1,7 @@
 #include "garage/house/menu_keys.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "core/state/game_manager.h"
@@ -22,6 +23,11 @@ namespace rumbler {
 
 namespace {
 constexpr int kTabs = 3;
+
+// This screen's own arrows: the focus does not move on them as well.
+void UseArrows(std::initializer_list<Key> arrows) {
+    for (Key k : arrows) Engine::Current().input.ConsumeKeyDown(k);
+}
 
 bool Shown(const CanvasButton* button) {
     return button && button->gameObject().activeInHierarchy();
@@ -63,6 +69,8 @@ void MenuKeys::GarageKeys(MenuController& menu) {
     // On the paint tab the arrows move the keyboard brush while Space holds it down.
     if (tab_ == SelectPlane::kPaintTab && in.GetKey(Key::Space)) return;
     const int step = in.GetKeyDown(Key::Right) - in.GetKeyDown(Key::Left);
+    const int move = in.GetKeyDown(Key::Down) - in.GetKeyDown(Key::Up);
+    UseArrows({Key::Left, Key::Right, Key::Up, Key::Down});
     if (step != 0) {
         tab_ = std::clamp(tab_ + step, 0, kTabs - 1);
         item_ = 0;
@@ -76,7 +84,6 @@ void MenuKeys::GarageKeys(MenuController& menu) {
     if (shown.empty()) return;
     item_ = std::clamp(item_, 0, static_cast<int>(shown.size()) - 1);
     if (tab_ == SelectPlane::kCollectibleTab) HangingKeys(*house, *shown[static_cast<size_t>(item_)]);
-    const int move = in.GetKeyDown(Key::Down) - in.GetKeyDown(Key::Up);
     if (move == 0) return;
     item_ = std::clamp(item_ + move, 0, static_cast<int>(shown.size()) - 1);
     Click(shown[static_cast<size_t>(item_)]->button.get());
@@ -103,6 +110,7 @@ void MenuKeys::MapKeys(MenuController& menu) {
         return;
     }
     const int step = in.GetKeyDown(Key::Right) - in.GetKeyDown(Key::Left);
+    UseArrows({Key::Left, Key::Right});
     const std::vector<LevelBtn*> open = OpenNodes(*map);
     if (step == 0 || open.empty()) return;
     const int chosen = GameManager::Main().playerSetLevel();

@@ -109,6 +109,8 @@ void PaintingGraffiti::KeyboardBrush() {
                              size.y - 1);
     if (in.GetKeyDown(Key::Space)) BeginStroke();
     if (stroke_) MoveBrush(keyBrush_);
+    // The arrows steer the brush now, not the focus.
+    for (Key arrow : {Key::Left, Key::Right, Key::Up, Key::Down}) Engine::Current().input.ConsumeKeyDown(arrow);
 }
 
 void PaintingGraffiti::BeginStroke() {

@@ -4,6 +4,7 @@
 #include "level/hud/hud_lookup.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/ui/focus_navigator.h"
 #include "shared/ui/canvas_button.h"
 
 namespace rumbler {
@@ -15,37 +16,48 @@ bool Shown(const Ref<GameObject>& panel) {
     return p && p->activeInHierarchy();
 }
 
-void Press(const Ref<GameObject>& panel, const char* path) {
-    if (auto* button = hud::FindControl<CanvasButton>(panel.get(), path)) button->onClick();
-}
-
 // The help page's own Escape closes it; the pause menu does not open under it in the same frame.
 bool HelpPageOpen(const GameObject& hud) {
     const GameObject* help = hud.world().FindByName("HelpTip");
     return help && help->activeInHierarchy();
 }
 
+struct Panel {
+    const Ref<GameObject>& plane;
+    const char* mainButton;
+};
+
 }  // namespace
 
 void HandlePanelKeys(GameCanvasController& hud) {
     const Input& input = Engine::Current().input;
+    auto& focus = Engine::Current().System<FocusNavigator>();
     const bool back = input.GetKeyDown(Key::Escape);
     const bool enter = input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space);
-    if (!back && !enter) return;
-    if (Shown(hud.backMenuPlane)) {
-        Press(hud.backMenuPlane, "Tip/No");
-        return;
-    }
-    struct Panel {
-        const Ref<GameObject>& plane;
-        const char* mainButton;
-    };
-    for (const Panel& panel : {Panel{hud.gameWinPlane, "BackBtn"}, Panel{hud.isLosePlane, "Reset"},
-                               Panel{hud.losePlane, "Tip/Yes"}}) {
+    const Panel panels[] = {{hud.backMenuPlane, "Tip/No"},
+                            {hud.gameWinPlane, "BackBtn"},
+                            {hud.isLosePlane, "Reset"},
+                            {hud.losePlane, "Tip/Yes"}};
+    for (const Panel& panel : panels) {
         if (!Shown(panel.plane)) continue;
-        if (enter) Press(panel.plane, panel.mainButton);
+        // A panel's buttons take the focus, its main button first.
+        focus.SetSuspended(false);
+        auto* main = hud::FindControl<CanvasButton>(panel.plane.get(), panel.mainButton);
+        focus.Offer(main ? &main->gameObject() : nullptr);
+        if (&panel.plane == &hud.backMenuPlane && back) {
+            if (main) main->onClick();
+        } else if (enter) {
+            // Enter reaches here only without a ring (the ring's press uses it up); Space presses
+            // what the ring shows.
+            if (GameObject* ringed = focus.focused())
+                focus.Press(*ringed);
+            else if (main)
+                main->onClick();
+        }
         return;
     }
+    // While driving, the keys and the controller belong to the driver; the help page is a screen.
+    focus.SetSuspended(!HelpPageOpen(hud.gameObject()));
     if (back && !hud.isDead() && !HelpPageOpen(hud.gameObject()))
         if (CanvasButton* pause = hud.backMenuBtn.get()) pause->onClick();
 }

@@ -204,6 +204,10 @@ Input script lines (T is seconds of frame time; # starts a comment):
   T mouse X Y move|down|up, T touch ID X Y down|move|up
                           X and Y are screen pixels from the bottom-left corner (headless the
                           screen is 1920x1080: 1.0 mouse 120 960 down presses the Back button)
+  T pad BUTTON down|up    a game controller button: a b x y back start leftshoulder
+                          rightshoulder dpup dpdown dpleft dpright, e.g. 1.0 pad a down
+  T pad axis NAME VALUE   a controller axis, -1 to 1: leftx lefty rightx righty lefttrigger
+                          righttrigger (y points down, as controllers report it)
   T event NAME            send an event-bus event
 Exit status: 0 clean run, 2 bad arguments or input, 1 failure inside the game.
 )";

@@ -28,6 +28,7 @@ const char* KeyName(Key key) {
 
 void Input::BeginFrame() {
     down_.fill(false);
+    padDown_.fill(false);
     up_.fill(false);
     mouseDown_ = mouseUp_ = false;
     typed_.clear();
@@ -40,14 +41,59 @@ void Input::BeginFrame() {
 void Input::SetKey(Key k, bool down) {
     if (k == Key::Count) return;
     if (observer_) observer_->OnKey(k, down);
-    size_t i = Index(k);
-    if (down && !held_[i]) down_[i] = true;
-    if (!down && held_[i]) up_[i] = true;
-    held_[i] = down;
+    fromKeyboard_[Index(k)] = down;
+    UpdateKey(Index(k));
+}
+
+void Input::UpdateKey(size_t i) {
+    const bool now = fromKeyboard_[i] || fromPad_[i];
+    if (now && !held_[i]) down_[i] = true;
+    if (!now && held_[i]) up_[i] = true;
+    held_[i] = now;
+}
+
+void Input::SetPadButton(PadButton b, bool down) {
+    if (b == PadButton::Count) return;
+    if (observer_) observer_->OnPadButton(b, down);
+    const size_t i = PadIndex(b);
+    if (down && !padHeld_[i]) padDown_[i] = true;
+    padHeld_[i] = down;
+    RefreshPadKeys();
+}
+
+void Input::SetPadAxis(PadAxis a, float value) {
+    if (a == PadAxis::Count) return;
+    value = std::clamp(value, -1.f, 1.f);
+    if (observer_) observer_->OnPadAxis(a, value);
+    axes_[static_cast<size_t>(a)] = value;
+    RefreshPadKeys();
+}
+
+// The driver's keys as the controllers press them.
+void Input::RefreshPadKeys() {
+    auto button = [this](PadButton b) { return padHeld_[PadIndex(b)]; };
+    const float x = GetPadAxis(PadAxis::LeftX), y = GetPadAxis(PadAxis::LeftY);
+    std::array<bool, kKeys> want{};
+    want[Index(Key::A)] = button(PadButton::DpadLeft) || x < -kPadStickDeadZone;
+    want[Index(Key::D)] = button(PadButton::DpadRight) || x > kPadStickDeadZone;
+    want[Index(Key::W)] = button(PadButton::DpadUp) || y < -kPadStickDeadZone;
+    want[Index(Key::S)] = button(PadButton::DpadDown) || y > kPadStickDeadZone;
+    want[Index(Key::Space)] = button(PadButton::A);
+    want[Index(Key::E)] = button(PadButton::X) || button(PadButton::Y);
+    want[Index(Key::Escape)] = button(PadButton::B) || button(PadButton::Start);
+    for (size_t i = 0; i < kKeys; ++i) {
+        if (want[i] == fromPad_[i]) continue;
+        fromPad_[i] = want[i];
+        UpdateKey(i);
+    }
 }
 
 void Input::SetMouseButton(bool down) {
     if (observer_) observer_->OnMouseButton(mouse_, down);
+    SetPadCursorButton(down);
+}
+
+void Input::SetPadCursorButton(bool down) {
     mouseKnown_ = true;
     if (down && !mouseHeld_) mouseDown_ = true;
     if (!down && mouseHeld_) mouseUp_ = true;
@@ -87,7 +133,11 @@ void Input::TouchUp(int id, Vec2 p) {
 
 void Input::ReleaseAll() {
     for (size_t i = 0; i < kKeys; ++i)
-        if (held_[i]) SetKey(static_cast<Key>(i), false);
+        if (fromKeyboard_[i]) SetKey(static_cast<Key>(i), false);
+    for (size_t i = 0; i < kPadButtons; ++i)
+        if (padHeld_[i]) SetPadButton(static_cast<PadButton>(i), false);
+    for (size_t i = 0; i < axes_.size(); ++i)
+        if (axes_[i] != 0) SetPadAxis(static_cast<PadAxis>(i), 0);
     SetMouseButton(false);
     for (auto& t : touches_) {
         if (observer_) observer_->OnTouch(t.fingerId, t.position, InputObserver::TouchChange::Up);

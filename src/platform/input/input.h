@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/pad.h"
 #include "platform/math/vec.h"
 
 namespace rumbler {
 
-// The keys the game reads on a desktop. A game controller maps onto the same keys.
+// The keys the game reads on a desktop. A game controller also presses the driver's keys: the
+// d-pad and the left stick W A S D, A Space, X and Y E, B and Start Escape.
 enum class Key {
     W,
     A,
@@ -53,6 +55,8 @@ class InputObserver {
     virtual void OnMouseButton(Vec2 position, bool down) = 0;
     enum class TouchChange { Down, Move, Up };
     virtual void OnTouch(int id, Vec2 position, TouchChange change) = 0;
+    virtual void OnPadButton(PadButton /*button*/, bool /*down*/) {}
+    virtual void OnPadAxis(PadAxis /*axis*/, float /*value*/) {}
 };
 
 // Input state of the current frame, fed by window events or by an input script.
@@ -72,6 +76,13 @@ class Input {
     bool GetKey(Key k) const { return held_[Index(k)]; }
     bool GetKeyDown(Key k) const { return down_[Index(k)]; }
     bool GetKeyUp(Key k) const { return up_[Index(k)]; }
+    // The frame's press of `k` was used up (by the focus); later readers see no press.
+    void ConsumeKeyDown(Key k) { down_[Index(k)] = false; }
+    // Game controllers (all of them together).
+    bool GetPadButton(PadButton b) const { return padHeld_[PadIndex(b)]; }
+    bool GetPadButtonDown(PadButton b) const { return padDown_[PadIndex(b)]; }
+    // -1 to 1; the sticks' y axes point down, as controllers report them.
+    float GetPadAxis(PadAxis a) const { return axes_[static_cast<size_t>(a)]; }
     // Text typed this frame (UTF-8), for input fields.
     const std::string& typedText() const { return typed_; }
     DeviceKind deviceKind() const { return device_; }
@@ -84,12 +95,22 @@ class Input {
     // Ended/Canceled removed). Called once at the start of every frame.
     void BeginFrame();
     void SetKey(Key k, bool down);
+    void SetPadButton(PadButton b, bool down);
+    // Clamped to -1..1.
+    void SetPadAxis(PadAxis a, float value);
     void SetMousePosition(Vec2 p) {
         mouse_ = p;
         mouseKnown_ = true;
         if (observer_) observer_->OnMouseMove(p);
     }
     void SetMouseButton(bool down);
+    // The controller's cursor drives the mouse; not reported to the observer, whose recording
+    // holds the controller's own input, which makes the same moves on replay.
+    void SetPadCursor(Vec2 p) {
+        mouse_ = p;
+        mouseKnown_ = true;
+    }
+    void SetPadCursorButton(bool down);
     // down / move / up of one finger.
     void TouchDown(int id, Vec2 p);
     void TouchMove(int id, Vec2 p);
@@ -102,8 +123,14 @@ class Input {
 
   private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
+    static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
     std::array<bool, kKeys> held_{}, down_{}, up_{};
+    // What the keyboard and the controllers each hold; a key is held while either does.
+    std::array<bool, kKeys> fromKeyboard_{}, fromPad_{};
+    std::array<bool, kPadButtons> padHeld_{}, padDown_{};
+    std::array<float, static_cast<size_t>(PadAxis::Count)> axes_{};
     Vec2 mouse_{};
     bool mouseKnown_ = false;
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
@@ -113,6 +140,8 @@ class Input {
     InputObserver* observer_ = nullptr;
     Vec2 screen_{1920, 1080};
     TouchPoint* FindTouch(int id);
+    void UpdateKey(size_t i);
+    void RefreshPadKeys();
 };
 
 }  // namespace rumbler

@@ -89,6 +89,16 @@ void InputRecorder::OnTouch(int id, Vec2 position, TouchChange change) {
     lastIsMouseMove_ = false;
 }
 
+void InputRecorder::OnPadButton(PadButton button, bool down) {
+    Add(std::string("pad ") + PadButtonName(button) + (down ? " down" : " up"));
+    lastIsMouseMove_ = false;
+}
+
+void InputRecorder::OnPadAxis(PadAxis axis, float value) {
+    Add(std::string("pad axis ") + PadAxisName(axis) + " " + ExactNumber(value));
+    lastIsMouseMove_ = false;
+}
+
 void InputRecorder::Applied(const ScriptAction& action, double releaseAt) {
     using K = ScriptAction::Kind;
     switch (action.kind) {

@@ -37,6 +37,8 @@ class InputRecorder : public InputObserver {
     void OnMouseMove(Vec2 position) override;
     void OnMouseButton(Vec2 position, bool down) override;
     void OnTouch(int id, Vec2 position, TouchChange change) override;
+    void OnPadButton(PadButton button, bool down) override;
+    void OnPadAxis(PadAxis axis, float value) override;
 
   private:
     std::FILE* out_ = nullptr;

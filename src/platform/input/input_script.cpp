@@ -63,6 +63,33 @@ bool Phase(const std::string& w, ScriptAction::Phase& out, bool allowMove) {
     return true;
 }
 
+// "pad BUTTON down|up" or "pad axis NAME VALUE".
+std::string ParsePad(const std::vector<std::string>& w, ScriptAction& a) {
+    using K = ScriptAction::Kind;
+    if (w.size() == 5 && w[2] == "axis") {
+        a.kind = K::PadAxis;
+        PadAxis axis = PadAxisFromName(w[3]);
+        if (axis == PadAxis::Count)
+            return "unknown pad axis \"" + w[3] + "\" (leftx, lefty, rightx, righty, lefttrigger, righttrigger)";
+        double v = 0;
+        if (!Number(w[4], v) || v < -1 || v > 1) return "pad axis value \"" + w[4] + "\" is not between -1 and 1";
+        a.id = static_cast<int>(axis);
+        a.name = w[3];
+        a.value = static_cast<float>(v);
+        return {};
+    }
+    a.kind = K::PadButton;
+    if (w.size() != 4) return "expected \"TIME pad BUTTON down|up\" or \"TIME pad axis NAME VALUE\"";
+    PadButton button = PadButtonFromName(w[2]);
+    if (button == PadButton::Count)
+        return "unknown pad button \"" + w[2] +
+               "\" (a, b, x, y, back, start, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)";
+    a.id = static_cast<int>(button);
+    a.name = w[2];
+    if (!Phase(w[3], a.phase, false)) return "expected down or up, got \"" + w[3] + "\"";
+    return {};
+}
+
 // Parses one non-empty line; returns an error message or "".
 std::string ParseLine(const std::string& line, ScriptAction& a) {
     auto w = Words(line);
@@ -101,12 +128,14 @@ std::string ParseLine(const std::string& line, ScriptAction& a) {
         a.name = rest.substr(0, rest.find_last_of(" \t"));
         size_t end = a.name.find_last_not_of(" \t");
         a.name = a.name.substr(0, end + 1);
+    } else if (verb == "pad") {
+        return ParsePad(w, a);
     } else if (verb == "event") {
         a.kind = K::Event;
         a.name = Rest(line, 2);
         if (a.name.empty()) return "expected \"TIME event NAME\"";
     } else {
-        return "unknown action \"" + verb + "\" (key, mouse, touch, tap, hold or event)";
+        return "unknown action \"" + verb + "\" (key, mouse, touch, tap, hold, pad or event)";
     }
     return {};
 }
@@ -198,6 +227,8 @@ std::vector<std::string> InputScriptPlayer::Apply(double frameTime, Input& input
                 press(a.name, true, a.line);
                 holds_.push_back({a.time + a.seconds, a.name, a.line});
                 break;
+            case K::PadButton: input.SetPadButton(static_cast<PadButton>(a.id), a.phase == P::Down); break;
+            case K::PadAxis: input.SetPadAxis(static_cast<PadAxis>(a.id), a.value); break;
             case K::Event:
                 if (targets.sendEvent) targets.sendEvent(a.name);
                 else fail(a.line, "this run has no event bus");

@@ -4,6 +4,8 @@
 #include "platform/app/engine.h"
 #include "platform/render/screen_overlays.h"
 #include "platform/ui/canvas_painting.h"
+#include "platform/ui/focus_navigator.h"
+#include "platform/ui/pad_cursor.h"
 #include "platform/ui/ui_art_install.h"
 #include "platform/ui/ui_event_system.h"
 #include "platform/ui/ui_script_taps.h"
@@ -18,7 +20,9 @@ class UiInstalled : public EngineSystem {};
 void InstallUi(Engine& engine) {
     if (engine.FindSystem<UiInstalled>()) return;
     engine.System<UiInstalled>();
+    InstallPadCursor(engine);
     engine.System<UiEventSystem>();
+    InstallFocusNavigator(engine);
     World& world = engine.world;
     engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer,
                                         [&world](ScreenPainter& painter) { PaintCanvases(world, painter); });

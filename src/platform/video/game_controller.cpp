@@ -1,23 +1,60 @@
 #include "platform/video/game_controller.h"
 
+#include <string>
+
+#include "platform/log/log.h"
+
 namespace rumbler {
 
-namespace {
-
-Key ButtonKey(Uint8 button) {
+PadButton PadButtonOf(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::A;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::D;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::W;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::S;
-        case SDL_CONTROLLER_BUTTON_A: return Key::Space;
-        case SDL_CONTROLLER_BUTTON_X: case SDL_CONTROLLER_BUTTON_B: return Key::E;
-        case SDL_CONTROLLER_BUTTON_START: return Key::Escape;
-        default: return Key::Count;
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
+        default:
+            return PadButton::Count;
     }
 }
 
-}  // namespace
+PadAxis PadAxisOf(Uint8 axis) {
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxis::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxis::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return PadAxis::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return PadAxis::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return PadAxis::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return PadAxis::RightTrigger;
+        default:
+            return PadAxis::Count;
+    }
+}
 
 GameControllers::GameControllers() {
     initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -28,49 +65,46 @@ GameControllers::~GameControllers() {
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool GameControllers::Handle(const SDL_Event& e, Input& input) {
-    switch (e.type) {
-        case SDL_CONTROLLERDEVICEADDED:
-            if (auto* c = SDL_GameControllerOpen(e.cdevice.which)) open_.push_back(c);
-            return true;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            std::erase_if(open_, [&](SDL_GameController* c) {
-                bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == e.cdevice.which;
-                if (gone) SDL_GameControllerClose(c);
-                return gone;
-            });
-            fromButtons_ = {};
-            fromStick_ = {};
-            Refresh(input);
-            return true;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            Key k = ButtonKey(e.cbutton.button);
-            if (k != Key::Count) fromButtons_[size_t(k)] = e.type == SDL_CONTROLLERBUTTONDOWN;
-            Refresh(input);
-            return true;
-        }
-        case SDL_CONTROLLERAXISMOTION: {
-            int v = e.caxis.value;
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-                fromStick_[size_t(Key::A)] = v < -kStickDeadZone;
-                fromStick_[size_t(Key::D)] = v > kStickDeadZone;
-            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {  // SDL's y axis points down
-                fromStick_[size_t(Key::W)] = v < -kStickDeadZone;
-                fromStick_[size_t(Key::S)] = v > kStickDeadZone;
-            }
-            Refresh(input);
-            return true;
-        }
-        default: return false;
-    }
+void GameControllers::Open(int deviceIndex) {
+    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    if (!c) return;
+    open_.push_back(c);
+    const char* name = SDL_GameControllerName(c);
+    Log::Info(std::string("game controller connected: ") + (name ? name : "unnamed"));
 }
 
-void GameControllers::Refresh(Input& input) {
-    for (size_t i = 0; i < held_.size(); ++i) {
-        bool want = fromButtons_[i] || fromStick_[i];
-        if (want != held_[i]) input.SetKey(Key(i), want);
-        held_[i] = want;
+void GameControllers::Close(SDL_JoystickID instance, Input& input) {
+    std::erase_if(open_, [&](SDL_GameController* c) {
+        bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == instance;
+        if (gone) SDL_GameControllerClose(c);
+        return gone;
+    });
+    // What the unplugged controller held must not stay pressed.
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+        input.SetPadButton(PadButton(b), false);
+    for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a) input.SetPadAxis(PadAxis(a), 0);
+    Log::Info("game controller disconnected");
+}
+
+bool GameControllers::Handle(const SDL_Event& e, Input& input) {
+    constexpr float kAxisRange = 32767.f;
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Close(e.cdevice.which, input);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            input.SetPadButton(PadButtonOf(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+            input.SetPadAxis(PadAxisOf(e.caxis.axis),
+                             static_cast<float>(e.caxis.value) / kAxisRange);
+            return true;
+        default:
+            return false;
     }
 }
 

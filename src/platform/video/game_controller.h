@@ -1,18 +1,16 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
 #include <vector>
 
 #include "platform/input/input.h"
 
 namespace rumbler {
 
-// Game controllers mapped onto the driver's keys: left stick and d-pad → A D W S, the A button
-// → Space, X and B → E. Each key is pressed and released only when the controller's own view
-// of it changes, so the keyboard and the controller can be used together.
+// Opens every game controller, also those plugged in while the game runs, and feeds their
+// buttons and axes into Input (which maps them onto the driver's keys as well).
 class GameControllers {
-public:
+  public:
     GameControllers();
     ~GameControllers();
     GameControllers(const GameControllers&) = delete;
@@ -20,16 +18,17 @@ public:
 
     // Handles controller events; false for any other event.
     bool Handle(const SDL_Event& event, Input& input);
+    size_t openCount() const { return open_.size(); }
 
-    static constexpr int kStickDeadZone = 12000;  // of ±32767
-
-private:
+  private:
     std::vector<SDL_GameController*> open_;
-    std::array<bool, size_t(Key::Count)> held_{};
-    std::array<bool, size_t(Key::Count)> fromButtons_{};
-    std::array<bool, size_t(Key::Count)> fromStick_{};
     bool initialised_ = false;
-    void Refresh(Input& input);
+    void Open(int deviceIndex);
+    void Close(SDL_JoystickID instance, Input& input);
 };
+
+// The engine's name for an SDL controller button or axis (Count for those the game does not use).
+PadButton PadButtonOf(Uint8 sdlButton);
+PadAxis PadAxisOf(Uint8 sdlAxis);
 
 }  // namespace rumbler

@@ -3,13 +3,16 @@
 
 #include "platform/math/vec.h"
 #include "platform/objects/component.h"
+#include "platform/ui/focusable.h"
 #include "platform/ui/pointer_event.h"
 
 namespace rumbler {
 
 // The push button of every screen: shrinks to 0.9 of its rest size while pressed, plays the
 // click sound on a click (release over the pressed button) and calls two replaceable actions.
+// The keyboard and the game controller can focus and press it too.
 class CanvasButton : public Component,
+                     public IFocusable,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
                      public IPointerClickHandler {

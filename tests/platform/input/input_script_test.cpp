@@ -49,7 +49,13 @@ TEST(InputScript, MalformedLinesNameFileAndLine) {
                           Case{"1 hold winBtn 1e9\n", "s.txt:1: expected \"TIME hold PATH SECONDS\""},
                           Case{"1 mouse nan 3 down\n", "s.txt:1: expected \"TIME mouse X Y"},
                           Case{"1 mouse 3 inf move\n", "s.txt:1: expected \"TIME mouse X Y"},
-                          Case{"1 touch 0 1e39 1 down\n", "s.txt:1: expected \"TIME touch ID X Y"}}) {
+                          Case{"1 touch 0 1e39 1 down\n", "s.txt:1: expected \"TIME touch ID X Y"},
+                          Case{"1 pad z down\n", "s.txt:1: unknown pad button \"z\""},
+                          Case{"1 pad a\n", "s.txt:1: expected \"TIME pad BUTTON down|up\""},
+                          Case{"1 pad start held\n", "s.txt:1: expected down or up"},
+                          Case{"1 pad axis wheel 0.5\n", "s.txt:1: unknown pad axis \"wheel\""},
+                          Case{"1 pad axis leftx 1.5\n", "s.txt:1: pad axis value \"1.5\" is not between -1 and 1"},
+                          Case{"1 pad axis leftx nan\n", "s.txt:1: pad axis value"}}) {
         auto r = ParseInputScript(c.text, "s.txt");
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave: " << r.error;
     }
@@ -84,6 +90,40 @@ TEST(InputScript, PlayerFeedsInputAtItsTimesAndReleasesTapsOnTheNextFrame) {
     frame(0.3);
     EXPECT_EQ(calls, (std::vector<std::string>{"Btn down", "Btn up", "event go"}));
     EXPECT_TRUE(player.finished());
+}
+
+// The controller presses the driver's keys alongside the keyboard: a key stays held while either
+// holds it, and B and Start are Escape.
+TEST(InputScript, PadLinesPressButtonsAndTheDriversKeys) {
+    auto r = ParseInputScript("0.1 pad dpleft down\n0.1 key a down\n0.2 pad dpleft up\n"
+                              "0.3 key a up\n0.4 pad axis leftx 0.8\n0.5 pad axis LEFTX -0.2\n"
+                              "0.6 pad b down\n",
+                              "s");
+    ASSERT_EQ(r.error, "");
+    InputScriptPlayer player(r.actions, "s");
+    Input input;
+    auto at = [&](double t) {
+        input.BeginFrame();
+        player.Apply(t, input, {});
+    };
+    at(0.1);
+    EXPECT_TRUE(input.GetPadButtonDown(PadButton::DpadLeft));
+    EXPECT_TRUE(input.GetKeyDown(Key::A));
+    at(0.2);
+    EXPECT_TRUE(input.GetKey(Key::A)) << "the keyboard still holds it";
+    at(0.3);
+    EXPECT_TRUE(input.GetKeyUp(Key::A));
+    at(0.4);
+    EXPECT_FLOAT_EQ(input.GetPadAxis(PadAxis::LeftX), 0.8f);
+    EXPECT_TRUE(input.GetKeyDown(Key::D));
+    at(0.5);
+    EXPECT_TRUE(input.GetKeyUp(Key::D));
+    EXPECT_FALSE(input.GetKey(Key::A)) << "inside the dead zone";
+    at(0.6);
+    EXPECT_TRUE(input.GetKeyDown(Key::Escape));
+    input.ReleaseAll();
+    EXPECT_FALSE(input.GetPadButton(PadButton::B));
+    EXPECT_FALSE(input.GetKey(Key::Escape));
 }
 
 TEST(InputScript, TouchPhasesAgeFrameByFrame) {
