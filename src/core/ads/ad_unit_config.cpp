@@ -12,8 +12,7 @@
 namespace rumbler {
 
 namespace {
-nlohmann::json ReadConfigFile() {
-    const std::filesystem::path file = SourceAssetsDir() / "config" / "ads.json";
+nlohmann::json ReadConfigFile(const std::filesystem::path& file) {
     FileRead read = ReadRegularFile(file);
     if (!read.bytes) {
         if (!read.missing)
@@ -39,7 +38,11 @@ std::string Pick(const char* env, const nlohmann::json& file, const char* key) {
 }  // namespace
 
 AdUnitConfig AdUnitConfig::Load() {
-    nlohmann::json file = ReadConfigFile();
+    return LoadFrom(SourceAssetsDir() / "config" / "ads.json");
+}
+
+AdUnitConfig AdUnitConfig::LoadFrom(const std::filesystem::path& path) {
+    nlohmann::json file = ReadConfigFile(path);
     return {Pick("RUMBLER_AD_INTERSTITIAL_ID", file, "interstitialID"),
             Pick("RUMBLER_AD_REWARDED_ID", file, "videoID"),
             Pick("RUMBLER_AD_APP_OPEN_ID", file, "openID")};
