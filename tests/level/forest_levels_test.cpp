@@ -32,6 +32,7 @@ const ForestRun kRuns[] = {
     {3, 3, "forest_3_win.txt", 1, 78.5, {}},
     {4, 4, "forest_4_win.txt", 9, 108, {{7, 1}}},
     {5, 5, "forest_5_win.txt", 9, 89, {{5, 1}}},
+    {6, 11, "forest_6_win.txt", 9, 113, {{2, 1}}},
 };
 
 struct Played {
