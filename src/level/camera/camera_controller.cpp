@@ -1,6 +1,7 @@
 #include "level/camera/camera_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/events/event_system_manager.h"
 #include "platform/effects/rain.h"
@@ -30,15 +31,26 @@ constexpr float kMinChangeSize = -4;
 constexpr float kFollowFactor = 0.1f;
 // Framing size per unit between vehicle and driver.
 constexpr float kSizePerDistance = 0.35f;
-// On board, the view leads the vehicle by its speed times this (seconds), up to kMaxLookAhead
-// world units: at full speed the road ahead shows about two seconds before the vehicle is there.
-constexpr float kLookAheadSeconds = 0.7f;
-constexpr float kMaxLookAhead = 7.f;
+// On board, the view leads the vehicle by its speed times kLookAheadSeconds, up to kMaxLookAhead
+// world units, and widens by kZoomPerSpeed per unit of speed, up to kMaxSpeedZoom: at full speed
+// (about 10.5 units a second) the road shows some 21 units ahead of the vehicle's front, two
+// seconds of driving, so a child sees the goal sign and the station in time to brake.
+constexpr float kLookAheadSeconds = 0.9f;
+constexpr float kMaxLookAhead = 10.f;
+constexpr float kZoomPerSpeed = 0.3f;
+constexpr float kMaxSpeedZoom = 3.f;
+
+float DrivingSpeedX(const DriveController& drive) {
+    const Rigidbody* body = drive.mainRig.get();
+    return body ? body->velocity().x : 0.f;
+}
 
 float LookAhead(const DriveController& drive) {
-    const Rigidbody* body = drive.mainRig.get();
-    if (!body) return 0;
-    return std::clamp(body->velocity().x * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead);
+    return std::clamp(DrivingSpeedX(drive) * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead);
+}
+
+float SpeedZoom(const DriveController& drive) {
+    return std::min(std::abs(DrivingSpeedX(drive)) * kZoomPerSpeed, kMaxSpeedZoom);
 }
 
 }  // namespace
@@ -84,16 +96,17 @@ void CameraController::FixedUpdate() {
     DriveController* drive = DriveController::Main;
     PlayerController* driver = PlayerController::Main;
     if (!drive || !driver) return;
-    FollowTarget(drive->transform(), *driver, LookAhead(*drive));
+    FollowTarget(drive->transform(), *driver, LookAhead(*drive), SpeedZoom(*drive));
     MoveSize();
     transform().SetPosition(Lerp(transform().position(), nextPos, kFollowFactor));
 }
 
-void CameraController::FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead) {
+void CameraController::FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead,
+                                    float speedZoom) {
     const Vec3 vehiclePos = vehicle.position();
     if (driver.inCar) {
         nextPos.x = vehiclePos.x + lookAhead;
-        nextSize = static_cast<float>(minSize);
+        nextSize = static_cast<float>(minSize) + speedZoom;
     } else {
         FrameDriverOutside(vehicle, driver);
     }

@@ -55,8 +55,9 @@ public:
 private:
     void FindParts();
     void ListenToEvents();
-    // Where the camera heads and how large it frames, from the vehicle and the driver.
-    void FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead);
+    // Where the camera heads and how large it frames, from the vehicle and the driver; aboard,
+    // `lookAhead` and `speedZoom` lead and widen the view in the driving direction.
+    void FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead, float speedZoom);
     // Frames vehicle and driver while he walks outside; stops both at the largest size.
     void FrameDriverOutside(const Transform& vehicle, PlayerController& driver);
     void MoveSize();

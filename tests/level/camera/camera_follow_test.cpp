@@ -101,17 +101,21 @@ namespace rumbler::test {
 namespace {
 
 // On board, the view leads the vehicle in the way it drives, in proportion to its speed, up to
-// seven units: the road ahead shows before the vehicle is there.
-TEST_F(CameraFollow, AboardTheViewLeadsTheDrivingVehicle) {
+// ten units, and widens with the speed up to three units: the road ahead shows before the
+// vehicle is there.
+TEST_F(CameraFollow, AboardTheViewLeadsAndWidensForTheDrivingVehicle) {
     pim.inCar = true;
     struct Case {
         float speed;  // units per second along x
         float lead;   // units
+        float size;   // framing size before the zoom step
     };
-    for (const Case c : {Case{5, 3.5f}, Case{-5, -3.5f}, Case{20, 7}}) {
+    for (const Case c : {Case{0, 0, 8}, Case{5, 4.5f, 9.5f}, Case{-5, -4.5f, 9.5f}, Case{20, 10, 11}}) {
         v.drive.mainRig->SetVelocity({c.speed, 0});
         CameraSteps(1);
         EXPECT_NEAR(cam.nextPos.x - VehiclePos().x, c.lead, 0.25f) << c.speed;
+        EXPECT_NEAR(cam.nextSize, c.size, 0.05f) << c.speed;
+        EXPECT_NEAR(cam.nextPos.y - VehiclePos().y, c.size - 8, 0.05f) << c.speed << ": the view's lower edge stays";
     }
 }
 
