@@ -1,5 +1,6 @@
 // The end station and the repair package built from their templates, on flat ground under the
 // driving level's layer matrix, with real physics.
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/templates.h"
 #include "shared/triggers/get_trigger.h"
 #include "vehicle/propulsion/drive_controller.h"
@@ -118,6 +120,28 @@ TEST_F(EndStationTemplate, PackageAtTheDoorRepairsTheMachine) {
     EXPECT_FALSE(Part("闪光").activeSelf()) << "the sparkles are over";
     Seconds(2.6);
     EXPECT_EQ(sent.Count("GameWin"), 1);
+}
+
+// A vehicle that stopped over the station does not hide its repair: the repaired machine and its
+// sparkles draw over the vehicle and Pim, while the broken machine and the platform stay behind
+// them so Pim carrying the package in stays in sight.
+TEST_F(EndStationTemplate, TheRepairDrawsOverTheVehicleAndTheBrokenMachineBehindPim) {
+    auto orders = [](GameObject* root) {
+        std::pair<int, int> range{1 << 30, -(1 << 30)};
+        for (const Renderer* r : root->GetComponentsInChildren<Renderer>(true))
+            range = {std::min(range.first, r->sortingOrder), std::max(range.second, r->sortingOrder)};
+        return range;
+    };
+    GameObject* vehicle = Templates::Instantiate("Prefab/Vehicle/Rumbler");
+    GameObject* pim = Templates::Instantiate("Prefab/Player/Pim");
+    ASSERT_NE(vehicle, nullptr);
+    ASSERT_NE(pim, nullptr);
+    const int front = std::max(orders(vehicle).second, orders(pim).second);
+    const int behind = std::min(orders(vehicle).first, orders(pim).first);
+    EXPECT_GT(orders(&Part("完好")).first, front);
+    EXPECT_GT(orders(&Part("闪光")).first, front);
+    EXPECT_LT(orders(&Part("损坏")).second, orders(pim).first);
+    EXPECT_LT(orders(&Part("底座")).second, behind);
 }
 
 // The driving body (layer 11) meets the notice zone, which ends at the station.
