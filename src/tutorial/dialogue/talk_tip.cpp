@@ -11,6 +11,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/ui/text.h"
 #include "shared/ui/canvas_button.h"
+#include "tutorial/dialogue/bubble_placement.h"
 #include "tutorial/dialogue/dialogue_table.h"
 #include "tutorial/dialogue/line_typing.h"
 #include "tutorial/once_flag.h"
@@ -56,6 +57,10 @@ void TalkTip::Awake() {
         bus.AddEvent(&self, tutorial_events::kDialoguePrefix + key, [this, key] { SetTakeRepeat(key); });
     for (const std::string& key : onceOnly_)
         bus.AddEvent(&self, tutorial_events::kDialoguePrefix + key, [this, key] { SetTake(key); });
+    // The win panel fills the middle of the screen: the mentor's praise moves below it.
+    bus.AddEvent(&self, "GameWin", [this] {
+        if (GameObject* bubble = tip.get()) PlaceBubbleAtTheBottom(*bubble);
+    });
 }
 
 // Enter taps the bubble, for players on a keyboard.
