@@ -39,8 +39,8 @@ TEST(ShowcaseFlow, EveryKindIsPlayedThroughToTheGarageWithItsDeviceInstalled) {
     const auto dir = FreshDir("showcase-flow");
     int run = 0;
     for (const Kind& k : kKinds) {
-        for (const char* play : {"showcase_clicks.txt", "showcase_keys.txt"}) {
-            if (std::string(play) == "showcase_keys.txt" && k.level != 1) continue;
+        for (const char* play : {"showcase_clicks.txt", "showcase_keys.txt", "showcase_pad.txt"}) {
+            if (std::string(play) != "showcase_clicks.txt" && k.level != 1) continue;
             SCOPED_TRACE(std::string(k.stem) + " " + play);
             const auto run_dir = dir / std::to_string(run);
             const char* lang = run++ % 2 ? "zh" : "en";

@@ -15,6 +15,7 @@
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect_transform.h"
 #include "shared/ui/canvas_button.h"
 #include "tutorial/guide/start_teach_house.h"
@@ -31,6 +32,11 @@ void UseArrows(std::initializer_list<Key> arrows) {
 
 bool Shown(const CanvasButton* button) {
     return button && button->gameObject().activeInHierarchy();
+}
+
+// The way on (the map button, the play button) takes the focus once it shows.
+void OfferFocus(CanvasButton* button) {
+    if (Shown(button)) Engine::Current().System<FocusNavigator>().Offer(&button->gameObject());
 }
 
 void Click(CanvasButton* button) {
@@ -62,6 +68,7 @@ void MenuKeys::GarageKeys(MenuController& menu) {
     HousePlane* house = menu.housePlane.get();
     SelectPlane* palette = house ? house->selectPlane.get() : nullptr;
     if (!house || !palette) return;
+    OfferFocus(house->gotoMap.get());
     if (in.GetKeyDown(Key::Enter) && Shown(house->gotoMap.get())) {
         Click(house->gotoMap.get());
         return;
@@ -101,6 +108,7 @@ void MenuKeys::HangingKeys(HousePlane& house, SelectTools& chosen) {
 void MenuKeys::MapKeys(MenuController& menu) {
     const Input& in = Engine::Current().input;
     MapPlane* map = menu.mapPlane.get();
+    OfferFocus(map->gotoGame.get());
     if (in.GetKeyDown(Key::Escape)) {
         Click(map->gotoHouse.get());
         return;

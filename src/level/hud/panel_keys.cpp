@@ -41,7 +41,7 @@ void HandlePanelKeys(GameCanvasController& hud) {
     for (const Panel& panel : panels) {
         if (!Shown(panel.plane)) continue;
         // A panel's buttons take the focus, its main button first.
-        focus.SetSuspended(false);
+        focus.SetDriving(false);
         auto* main = hud::FindControl<CanvasButton>(panel.plane.get(), panel.mainButton);
         focus.Offer(main ? &main->gameObject() : nullptr);
         if (&panel.plane == &hud.backMenuPlane && back) {
@@ -56,10 +56,15 @@ void HandlePanelKeys(GameCanvasController& hud) {
         }
         return;
     }
-    // While driving, the keys and the controller belong to the driver; the help page is a screen.
-    focus.SetSuspended(!HelpPageOpen(hud.gameObject()));
-    if (back && !hud.isDead() && !HelpPageOpen(hud.gameObject()))
+    // While driving, the controller belongs to the driver; the help page is a screen of its own.
+    const bool help = HelpPageOpen(hud.gameObject());
+    focus.SetDriving(!help);
+    if (back && !hud.isDead() && !help)
         if (CanvasButton* pause = hud.backMenuBtn.get()) pause->onClick();
+    // The controller's Back (select) button opens the help, as the "?" button does.
+    if (!help && input.GetPadButtonDown(PadButton::Back))
+        if (auto* helpButton = hud::FindControl<CanvasButton>(&hud.gameObject(), "helpBtn"))
+            helpButton->onClick();
 }
 
 }  // namespace rumbler

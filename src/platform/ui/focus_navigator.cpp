@@ -74,12 +74,7 @@ std::vector<GameObject*> FocusNavigator::Reachable() {
 }
 
 GameObject* FocusNavigator::focused() const {
-    return shown_ && !suspended_ ? focused_.get() : nullptr;
-}
-
-void FocusNavigator::SetSuspended(bool suspended) {
-    suspended_ = suspended;
-    if (suspended) shown_ = false;
+    return shown_ ? focused_.get() : nullptr;
 }
 
 void FocusNavigator::Focus(GameObject* button) {
@@ -96,7 +91,7 @@ void FocusNavigator::Offer(GameObject* button) {
 void FocusNavigator::BeforeSceneUnload() {
     focused_.reset();
     pressed_.reset();
-    shown_ = suspended_ = releasePending_ = false;
+    shown_ = driving_ = releasePending_ = false;
 }
 
 void FocusNavigator::BeginFrame() {
@@ -116,7 +111,7 @@ void FocusNavigator::BeginFrame() {
         shown_ = false;
         return;
     }
-    const bool padA = input.GetPadButtonDown(PadButton::A);
+    const bool padA = !driving_ && input.GetPadButtonDown(PadButton::A);
     if (!input.GetKeyDown(Key::Enter) && !padA) return;
     input.ConsumeKeyDown(Key::Enter);
     if (padA) input.ConsumeKeyDown(Key::Space);
@@ -146,10 +141,10 @@ bool FocusNavigator::ReadMove(const Input& input, FocusDirection& direction) {
                              {Key::Up, PadButton::DpadUp, FocusDirection::Up},
                              {Key::Down, PadButton::DpadDown, FocusDirection::Down}};
     const int stick = StickDirection(input);
-    const bool stickStep = stick >= 0 && stick != stickDirection_;
+    const bool stickStep = !driving_ && stick >= 0 && stick != stickDirection_;
     stickDirection_ = stick;
     for (const Way& way : kWays) {
-        if (input.GetKeyDown(way.key) || input.GetPadButtonDown(way.pad) ||
+        if (input.GetKeyDown(way.key) || (!driving_ && input.GetPadButtonDown(way.pad)) ||
             (stickStep && stick == static_cast<int>(way.direction))) {
             direction = way.direction;
             return true;
@@ -161,7 +156,7 @@ bool FocusNavigator::ReadMove(const Input& input, FocusDirection& direction) {
 void FocusNavigator::AfterUpdate(double) {
     const Input& input = Engine::Current().input;
     FocusDirection direction{};
-    if (!ReadMove(input, direction) || suspended_) return;
+    if (!ReadMove(input, direction)) return;
     Move(direction);
 }
 

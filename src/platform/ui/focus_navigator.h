@@ -27,10 +27,10 @@ class FocusNavigator : public EngineSystem {
     void AfterUpdate(double dt) override;
     void BeforeSceneUnload() override;
 
-    // While suspended (a level being driven, whose keys and buttons belong to the driver) the
-    // ring is hidden and nothing moves or presses.
-    void SetSuspended(bool suspended);
-    bool suspended() const { return suspended_; }
+    // While driving (a level being played, whose controller belongs to the driver) the d-pad,
+    // the stick and A drive and leave the ring alone; the arrows and Enter still move and press it.
+    void SetDriving(bool driving) { driving_ = driving; }
+    bool driving() const { return driving_; }
     // Rings `button` when nothing reachable is ringed (a panel's main button as it opens).
     void Offer(GameObject* button);
     // Rings `button` now.
@@ -48,7 +48,7 @@ class FocusNavigator : public EngineSystem {
   private:
     Ref<GameObject> focused_;
     bool shown_ = false;
-    bool suspended_ = false;
+    bool driving_ = false;
     int stickDirection_ = -1;  // the direction the left stick was last pushed, -1 at rest
     bool releasePending_ = false;
     Ref<GameObject> pressed_;

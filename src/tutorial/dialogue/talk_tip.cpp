@@ -3,6 +3,7 @@
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
 #include "platform/app/engine.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
@@ -63,10 +64,15 @@ void TalkTip::Awake() {
     });
 }
 
-// Enter taps the bubble, for players on a keyboard.
+// Enter taps the bubble, for players on a keyboard; so does the controller's A outside a level
+// (where A jumps) while no focus ring shows (which A would press instead).
 void TalkTip::Update() {
     GameObject* bubble = tip.get();
-    if (bubble && bubble->activeSelf() && Engine::Current().input.GetKeyDown(Key::Enter)) SetNextTalk();
+    if (!bubble || !bubble->activeSelf()) return;
+    const Input& in = Engine::Current().input;
+    const auto& focus = Engine::Current().System<FocusNavigator>();
+    const bool padTap = in.GetPadButtonDown(PadButton::A) && !focus.driving() && !focus.ringShown();
+    if (in.GetKeyDown(Key::Enter) || padTap) SetNextTalk();
 }
 
 void TalkTip::SetTake(const std::string& text) {

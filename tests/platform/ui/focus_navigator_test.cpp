@@ -131,18 +131,24 @@ TEST_F(FocusNavigatorTest, ButtonsUnderAPanelAreOutOfReachAndOfferRingsThePanels
     EXPECT_THAT(FocusNavigator::Reachable().size(), 1u);
 }
 
-TEST_F(FocusNavigatorTest, TheMouseHidesTheRingAndSuspensionIgnoresEverything) {
+TEST_F(FocusNavigatorTest, TheMouseHidesTheRingAndWhileDrivingOnlyTheKeyboardMovesIt) {
     Button("A", {0, 0});
+    Button("B", {400, 0});
     Key(Key::Up);
     ASSERT_EQ(Ringed(), "A");
     MouseButton({10, 10}, true);
     MouseButton({10, 10}, false);
     EXPECT_EQ(Ringed(), "-");
-    focus.SetSuspended(true);
+    focus.SetDriving(true);
+    Pad(PadButton::DpadRight);
+    Frame([](Input& in) { in.SetPadAxis(PadAxis::LeftX, 1); });
+    Pad(PadButton::A);
+    EXPECT_EQ(Ringed(), "-") << "the controller drives";
+    EXPECT_THAT(Clicks(), ElementsAre());
     Key(Key::Up);
     Key(Key::Enter);
-    EXPECT_EQ(Ringed(), "-");
-    EXPECT_THAT(Clicks(), ElementsAre());
+    Frame();
+    EXPECT_THAT(Clicks(), ElementsAre("A:click"));
 }
 
 TEST_F(FocusNavigatorTest, TheRingIsAThickFrameAroundTheButton) {
@@ -158,7 +164,7 @@ TEST_F(FocusNavigatorTest, TheRingIsAThickFrameAroundTheButton) {
             topBar |= x < 870 && x + w > 1050 && y > 590 && h >= 10;
     }
     EXPECT_TRUE(topBar);
-    focus.SetSuspended(true);
+    MouseButton({10, 10}, true);
     RecordingPainter hidden;
     engine.System<ScreenOverlays>().PaintAll(hidden);
     EXPECT_LT(hidden.calls.size(), painter.calls.size());
