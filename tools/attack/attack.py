@@ -58,11 +58,14 @@ def integrity(data):
     store = data / "prefs.sqlite3"
     if not store.exists():
         return "absent"
-    con = sqlite3.connect(store)  # recovers a hot journal as the game would
     try:
-        return con.execute("pragma integrity_check").fetchone()[0]
-    finally:
-        con.close()
+        con = sqlite3.connect(store)  # recovers a hot journal as the game would
+        try:
+            return con.execute("pragma integrity_check").fetchone()[0]
+        finally:
+            con.close()
+    except sqlite3.Error as e:
+        return f"unreadable ({e})"
 
 
 def node(state, n):
@@ -161,8 +164,8 @@ def attack_store(game, work, rng, i, base):
     rc, hang, text, cmd = run(game, LEVEL1 + ["--input", str(SCRIPT)], data)
     if crashed(rc, hang):
         return Result(False, f"{kind}: {hang or f'exit {rc}'} {text}", data)
-    if integrity(data) not in ("ok",):
-        return Result(False, f"{kind}: store not sound after the run", data)
+    if (check := integrity(data)) != "ok":
+        return Result(False, f"{kind}: store not sound after the run: {check}", data)
     state, err = state_of(game, data)
     if err:
         return Result(False, f"{kind}: {err}", data)

@@ -64,6 +64,32 @@ std::optional<nlohmann::ordered_json> ParseStored(std::string_view text, std::st
     return std::nullopt;
 }
 
+// A text that no longer parses as a whole (a flipped byte, a cut write) still holds its entries:
+// each is a flat {…} without braces inside, so every span from a "{" to the next "}" that parses
+// as an object is taken back, under `listKey`, for the entry checks to judge.
+nlohmann::ordered_json SalvageEntries(std::string_view text, const char* listKey) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::size_t open = std::string_view::npos;  // the last "{" not yet closed, past the first
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            open = i;
+        } else if (text[i] == '}' && open != std::string_view::npos) {
+            auto entry = nlohmann::ordered_json::parse(text.substr(open, i - open + 1), nullptr, false);
+            if (entry.is_object()) list.push_back(std::move(entry));
+            open = std::string_view::npos;
+        }
+    }
+    return nlohmann::ordered_json{{listKey, std::move(list)}};
+}
+
+// The stored text parsed, or what could be salvaged from it when it does not parse.
+std::optional<nlohmann::ordered_json> ParseOrSalvage(std::string_view text, const char* listKey,
+                                                     std::string& problem) {
+    if (auto stored = ParseStored(text, problem)) return stored;
+    if (FindTooDeepNesting(text)) return std::nullopt;
+    return SalvageEntries(text, listKey);
+}
+
 // The stored entries that can be kept, in their order; `problem` collects what was wrong.
 GetMatters ValidMatters(const nlohmann::ordered_json& stored, std::string& problem) {
     GetMatters valid;
@@ -89,7 +115,7 @@ GetMatters ValidMatters(const nlohmann::ordered_json& stored, std::string& probl
 
 CheckedRecord<Levels> CheckLevels(std::string_view text, const std::map<int, std::vector<int>>& openLevelList) {
     CheckedRecord<Levels> checked;
-    const std::optional<nlohmann::ordered_json> stored = ParseStored(text, checked.problem);
+    const std::optional<nlohmann::ordered_json> stored = ParseOrSalvage(text, "levels", checked.problem);
     std::map<int, LevelProperty> valid;
     if (stored) valid = ValidNodes(*stored, checked.problem);
     const Levels fresh(kMapNodeCount);
@@ -112,7 +138,8 @@ CheckedRecord<Levels> CheckLevels(std::string_view text, const std::map<int, std
 
 CheckedRecord<GetMatters> CheckMatters(std::string_view text) {
     CheckedRecord<GetMatters> checked;
-    if (const auto stored = ParseStored(text, checked.problem)) checked.record = ValidMatters(*stored, checked.problem);
+    if (const auto stored = ParseOrSalvage(text, "getmatters", checked.problem))
+        checked.record = ValidMatters(*stored, checked.problem);
     checked.repaired = !checked.problem.empty();
     return checked;
 }

@@ -80,6 +80,27 @@ TEST(ProgressRepair, ARepairKeepsCompletedNodesAndReopensTheirNeighbours) {
     EXPECT_FALSE(checked.record.GetLevel(3).isOpen);
 }
 
+// A record that no longer parses as a whole (one flipped byte, a cut write) keeps every node that
+// can still be read on its own.
+TEST(ProgressRepair, ARecordThatNoLongerParsesKeepsTheNodesThatCanStillBeRead) {
+    const std::string won = MapWith(1, Node(1, "\"setLevel\":1,\"machine\":2,\"isOpen\":true,\"animEnd\":true"));
+    std::string flipped = won;
+    flipped[flipped.find(Node(5)) + 3] = '&';  // node 5's "id" key broken
+    const std::string cut = won.substr(0, won.find(Node(20)) + 10);
+    for (const std::string& text : {flipped, cut}) {
+        const CheckedRecord<Levels> checked = CheckLevels(text, Opens());
+        ASSERT_TRUE(checked.repaired);
+        EXPECT_EQ(checked.record.GetLevel(1).setLevel, 1) << checked.problem;
+        EXPECT_EQ(checked.record.GetLevel(1).machine, 2);
+        EXPECT_TRUE(checked.record.GetLevel(2).isOpen) << "node 1's neighbours open again";
+        EXPECT_NE(checked.problem.find("of the 45 nodes are missing"), std::string::npos) << checked.problem;
+    }
+    const CheckedRecord<GetMatters> matters =
+        CheckMatters("{\"getmatters\":[{\"index\":0,\"number\":1},{\"index\":4,\"num");
+    ASSERT_EQ(matters.record.getmatters.size(), 1u);
+    EXPECT_EQ(matters.record.GetMatterNumber(0), 1);
+}
+
 TEST(ProgressRepair, ASoundRecordIsUsedAsItIsEvenWithMissingOrUnknownMembers) {
     const std::string text = MapWith(3, "{\"id\":3,\"isOpen\":true,\"extra\":[1]}");
     const CheckedRecord<Levels> checked = CheckLevels(text, Opens());
