@@ -9,31 +9,12 @@
 #include <set>
 
 #include "core/state/progression_tables.h"
+#include "level/forest_runs.h"
 #include "platform/app/events_file.h"
 #include "platform/app/run_binary.h"
 
 namespace rumbler::testing {
 namespace {
-
-// One level's recording: the map node it is played on (the order of the nodes follows the map,
-// each opened by one won before it), its seed and length, and the collectibles it brings home.
-struct ForestRun {
-    int level;
-    int node;
-    const char* script;
-    int seed;
-    double seconds;
-    std::map<int, int> broughtHome;  // collectible number → how many
-};
-
-const ForestRun kRuns[] = {
-    {1, 1, "level1_win.txt", 7, 42, {}},
-    {2, 2, "forest_2_win.txt", 9, 84, {{1, 1}}},
-    {3, 3, "forest_3_win.txt", 1, 78.5, {}},
-    {4, 4, "forest_4_win.txt", 9, 108, {{7, 1}}},
-    {5, 5, "forest_5_win.txt", 9, 89, {{5, 1}}},
-    {6, 11, "forest_6_win.txt", 9, 113, {{2, 1}}},
-};
 
 struct Played {
     RunResult run;
