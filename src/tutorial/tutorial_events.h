@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/core_events.h"
+#include "level/level_events.h"
 
 // Event names of the dialogue bubble and the help overlay.
 namespace rumbler::tutorial_events {
@@ -10,7 +11,7 @@ inline constexpr const char* kDialoguePrefix = "展示对话_";
 inline constexpr const char* kTeachTalkEnd = "TeachTalkEnd";
 
 // Opens the help overlay on its home page.
-inline constexpr const char* kOpenHelpHome = "开启帮助首页";
+inline constexpr const char* kOpenHelpHome = level_events::kOpenHelpHome;
 // "开启" + page key + "帮助" opens that page; "开启" + page key + "教程" opens it once per installation.
 inline constexpr const char* kOpenPrefix = "开启";
 inline constexpr const char* kHelpSuffix = "帮助";

@@ -8,7 +8,8 @@ error. This script fails on what the compiler cannot see:
   - a call to the bus (Send, WaitSend, AddEvent, ContainsEvent, RemoveEvent, ListenerCount,
     OwedSends, and the layers' own Send helpers) whose event name holds a string literal;
   - the same string named by two constants, in one header or in two;
-  - a constant elsewhere that spells out again a name one of those headers holds.
+  - a constant elsewhere that spells out again a name one of those headers holds (whole names,
+    not the prefixes and suffixes names are built from).
 
   tools/events/check_event_names.py [--src DIR] [--quiet]
 
@@ -20,14 +21,14 @@ import re
 import sys
 
 HEADER = re.compile(r"(^|/)[a-z_]*events\.h$")
-CONSTANT = re.compile(r'constexpr\s+(?:const\s+)?char\s*(?:\*\s*k\w+|k\w+\s*\[\s*\])\s*=\s*"(?P<value>[^"]*)"\s*;')
+CONSTANT = re.compile(r'constexpr\s+(?:const\s+)?char\s*(?:\*\s*(?P<name>k\w+)|(?P<array>k\w+)\s*\[\s*\])\s*=\s*"(?P<value>[^"]*)"\s*;')
 # The event-name argument is the first of these calls and the second of the registrations.
 FIRST_ARGUMENT = re.compile(r"\b(Send\w*|WaitSend|ListenerCount|OwedSends)\s*\(")
 SECOND_ARGUMENT = re.compile(r"\b(AddEvent|ContainsEvent|RemoveEvent)\s*\(")
 SOURCE_SUFFIXES = (".h", ".cpp")
 AREAS = ("core", "shared", "vehicle", "level", "mechanisms", "tutorial", "garage", "game")
 # Areas whose calls are checked (the headers are read from every area).
-CHECKED = ("core", "shared", "vehicle")
+CHECKED = ("core", "shared", "vehicle", "level")
 
 
 def strip_comments(text):
@@ -100,6 +101,11 @@ def source_files(src):
                     yield os.path.join(root, name)
 
 
+def is_part(constant):
+    """Prefixes and suffixes are short words that other strings may spell too."""
+    return constant.endswith(("Prefix", "Suffix"))
+
+
 def check(src):
     faults, names, others = [], {}, []
     for path in source_files(src):
@@ -113,17 +119,17 @@ def check(src):
         for match in CONSTANT.finditer(text):
             where = f"{relative}:{text.count(chr(10), 0, match.start()) + 1}"
             if match.group("value") in names:
-                faults.append(f'{where}: "{match.group("value")}" is already named at {names[match.group("value")]}')
+                faults.append(f'{where}: "{match.group("value")}" is already named at {names[match.group("value")][0]}')
             else:
-                names[match.group("value")] = where
+                names[match.group("value")] = (where, is_part(match.group("name") or match.group("array")))
     for relative, text in others:
         for line, call in literal_event_names(text):
             faults.append(f"{relative}:{line}: {call} names an event with a string literal; "
                           "use a constant from the layer's events header")
         for match in CONSTANT.finditer(text):
-            if match.group("value") in names:
+            if match.group("value") in names and not names[match.group("value")][1]:
                 line = text.count("\n", 0, match.start()) + 1
-                faults.append(f'{relative}:{line}: "{match.group("value")}" is the event name of {names[match.group("value")]}; '
+                faults.append(f'{relative}:{line}: "{match.group("value")}" is the event name of {names[match.group("value")][0]}; '
                               "use that constant")
     return faults, names
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/events/event_system_manager.h"
+#include "level/level_events.h"
 #include "platform/effects/rain.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
@@ -14,6 +15,7 @@
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
 #include "vehicle/propulsion/drive_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 
@@ -69,7 +71,7 @@ void CameraController::OnDestroy() {
 void CameraController::FindParts() {
     camera = gameObject().GetComponent<Camera>();
     rainScript = gameObject().ComponentAt<Rain>("RainPrefab2D");
-    lightning = gameObject().ComponentAt<ParticleSystem>("Lightning");
+    lightning = gameObject().ComponentAt<ParticleSystem>(vehicle_events::kLightning);
     winPar = gameObject().ComponentAt<ParticleSystem>("winPar");
     windPar = gameObject().ComponentAt<ParticleSystem>("Wind");
     night = gameObject().ComponentAt<SpriteRenderer>("Night");
@@ -79,10 +81,10 @@ void CameraController::FindParts() {
 void CameraController::ListenToEvents() {
     auto& bus = EventSystemManager::Main();
     GameObject* host = &gameObject();
-    bus.AddEvent(host, "RainStart", [this] { SetRain(true); });
-    bus.AddEvent(host, "RainEnd", [this] { SetRain(false); });
-    bus.AddEvent(host, "Lightning", [this] { Strike(); });
-    bus.AddEvent(host, "ResetCameraSize", [this] { changeSize = 0; });
+    bus.AddEvent(host, level_events::kRainStart, [this] { SetRain(true); });
+    bus.AddEvent(host, level_events::kRainEnd, [this] { SetRain(false); });
+    bus.AddEvent(host, vehicle_events::kLightning, [this] { Strike(); });
+    bus.AddEvent(host, vehicle_events::kResetCameraSize, [this] { changeSize = 0; });
 }
 
 void CameraController::Start() {
@@ -145,7 +147,7 @@ void CameraController::SizeUp() {
     changeSize = std::min(changeSize + 1, changeSizeMax);
     PlayerController* driver = PlayerController::Main;
     if (!driver || !driver->inCar || changeSize < kShellOpenStep) return;
-    EventSystemManager::Main().Send("SetShellOpen");
+    EventSystemManager::Main().Send(vehicle_events::kSetShellOpen);
     driver->SetPlayerBodyOpen(false);
 }
 
@@ -153,7 +155,7 @@ void CameraController::SizeDown() {
     changeSize = std::max(changeSize - 1, kMinChangeSize);
     PlayerController* driver = PlayerController::Main;
     if (!driver || !driver->inCar || changeSize >= kShellOpenStep) return;
-    EventSystemManager::Main().Send("SetShellClose");
+    EventSystemManager::Main().Send(vehicle_events::kSetShellClose);
 }
 
 void CameraController::SetInCar() {

@@ -4,10 +4,12 @@
 
 #include "core/ads/ad_show_manager.h"
 #include "core/audio/audio_manager.h"
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
 #include "core/motion/unit_manager.h"
 #include "core/state/game_manager.h"
 #include "level/flow/indexed_child.h"
+#include "level/level_events.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/render/sprite_renderer.h"
@@ -82,8 +84,8 @@ void GameController::DressLevel(int mapIndex) {
 void GameController::SendEndStationAndGreeting() {
     UnitManager::Main().Wait([] {
         auto& bus = EventSystemManager::Main();
-        bus.Send("终点设施_" + std::to_string(GameManager::Main().randomMachine));
-        bus.Send("展示对话_进入游戏");
+        bus.Send(level_events::kEndStationPrefix + std::to_string(GameManager::Main().randomMachine));
+        bus.Send(level_events::kEnterGameDialogue);
     });
 }
 
@@ -96,11 +98,11 @@ void GameController::OpenNewDeviceHelp(int level) {
 // Pausing stops game time, and with it physics, routines and tweens.
 void GameController::RegisterPause() {
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&gameObject(), "游戏暂停", [] {
+    bus.AddEvent(&gameObject(), core_events::kPause, [] {
         Engine::Current().time.timeScale = 0;
         AudioManager::Main().PauseAll();
     });
-    bus.AddEvent(&gameObject(), "游戏继续", [] {
+    bus.AddEvent(&gameObject(), core_events::kResume, [] {
         Engine::Current().time.timeScale = 1;
         AudioManager::Main().PauseAudioPlay();
     });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/level_events.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 #include "platform/scene/asset_ref.h"
@@ -29,7 +30,7 @@ public:
     Ref<SpriteRenderer> backGroundRender;
     // Content level → event that opens the help of the device new in that level.
     std::map<int32_t, std::string> levelHelp{
-        {4, "开启牵引装置教程"}, {8, "开启自动收集装置教程"}, {10, "开启风帆装置教程"}};
+        {4, level_events::kTractionTutorial}, {8, level_events::kGatherTutorial}, {10, level_events::kSailTutorial}};
 
     void Start() override;
 

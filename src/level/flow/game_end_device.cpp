@@ -7,10 +7,12 @@
 #include "level/camera/camera_controller.h"
 #include "level/flow/game_end_key.h"
 #include "level/flow/indexed_child.h"
+#include "level/level_events.h"
 #include "level/weather/vehicle_collider.h"
 #include "platform/anim/animator.h"
 #include "platform/objects/component_registry.h"
 #include "platform/physics/collider.h"
+#include "shared/shared_events.h"
 #include "shared/triggers/get_trigger.h"
 
 namespace rumbler {
@@ -37,7 +39,7 @@ void GameEndDevice::Start() {
     getTrigger = self.ComponentAt<GetTrigger>("通知区");
     WatchNoticeZone();
     RegisterMachineVariants();
-    EventSystemManager::Main().AddEvent(&self, "玩家丢弃物品", [this] { Win(); });
+    EventSystemManager::Main().AddEvent(&self, shared_events::kPlayerDroppedItem, [this] { Win(); });
 }
 
 void GameEndDevice::WatchNoticeZone() {
@@ -46,8 +48,8 @@ void GameEndDevice::WatchNoticeZone() {
     relay->enter = [](Collider& other) {
         if (!VehicleOf(other)) return;
         auto& bus = EventSystemManager::Main();
-        bus.Send("展示对话_到达终点");
-        bus.Send("提示修理工具位置");
+        bus.Send(level_events::kReachedEndDialogue);
+        bus.Send(level_events::kShowRepairTool);
     };
     // Mode Always starts the sound only when it is not already playing: it sounds on while the
     // vehicle waits in the zone.
@@ -59,7 +61,7 @@ void GameEndDevice::WatchNoticeZone() {
 void GameEndDevice::RegisterMachineVariants() {
     auto& bus = EventSystemManager::Main();
     for (int k = 0; k < kMachineVariants; ++k)
-        bus.AddEvent(&gameObject(), "终点设施_" + std::to_string(k), [this, k] { ShowMachine(k); });
+        bus.AddEvent(&gameObject(), level_events::kEndStationPrefix + std::to_string(k), [this, k] { ShowMachine(k); });
 }
 
 void GameEndDevice::ShowMachine(int variant) {
@@ -92,7 +94,7 @@ void GameEndDevice::Win() {
     Animator* anim = mainAnim.get();
     if (anim) anim->Play(kEndAnimState);
     GameManager::Main().GameEnd();
-    EventSystemManager::Main().Send("展示对话_关卡完成");
+    EventSystemManager::Main().Send(level_events::kLevelDoneDialogue);
     AudioManager& audio = AudioManager::Main();
     audio.AddPlay("游戏胜利", AudioMode::Now, 0);
 
@@ -101,7 +103,7 @@ void GameEndDevice::Win() {
     units.Wait(repairSeconds, [] {
         AudioManager::Main().AddPlay("爆炸", AudioMode::Now, 0);
         if (CameraController* camera = CameraController::Main) camera->ShowWinPar();
-        UnitManager::Main().Wait(kWinPanelDelay, [] { EventSystemManager::Main().Send("GameWin"); });
+        UnitManager::Main().Wait(kWinPanelDelay, [] { EventSystemManager::Main().Send(level_events::kGameWin); });
     });
 }
 

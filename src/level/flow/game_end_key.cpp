@@ -2,6 +2,7 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
+#include "level/level_events.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
@@ -10,6 +11,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 #include "vehicle/driver/player_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 namespace {
@@ -31,8 +33,8 @@ void GameEndKey::MainStart() {
     light = gameObject().Find(kKeyLight);
     Hide(light.get());
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&gameObject(), "新手教程_修理工具移动到玩家手中", [this] { HandToDriver(); });
-    bus.AddEvent(&gameObject(), "提示修理工具位置", [this] {
+    bus.AddEvent(&gameObject(), level_events::kRepairToolToHand, [this] { HandToDriver(); });
+    bus.AddEvent(&gameObject(), level_events::kShowRepairTool, [this] {
         if (GameManager::Main().selectLevel != 1) ShowLight();
     });
 }
@@ -63,7 +65,7 @@ void GameEndKey::TakeIn(ItemCarrier& player) {
     Hide(hintAnim.get());
     Hide(light.get());
     countdown.Stop();
-    EventSystemManager::Main().Send("结束惩罚");
+    EventSystemManager::Main().Send(vehicle_events::kEndPunishment);
 }
 
 bool GameEndKey::MayWarn(const GameObject& touched) const {
@@ -75,9 +77,9 @@ bool GameEndKey::MayWarn(const GameObject& touched) const {
 void GameEndKey::OnCollisionStay(const Collision& collision) {
     if (!MayWarn(collision.gameObject())) return;
     isJudge = true;
-    EventSystemManager::Main().Send("展示对话_即将惩罚");
+    EventSystemManager::Main().Send(level_events::kPunishmentComingDialogue);
     countdown = Engine::Current().routines.Wait(
-        kPunishDelay, [] { EventSystemManager::Main().Send("开启惩罚"); }, &gameObject());
+        kPunishDelay, [] { EventSystemManager::Main().Send(vehicle_events::kStartPunishment); }, &gameObject());
 }
 
 void RegisterGameEndKey() {

@@ -1,5 +1,6 @@
 #include "level/hud/game_canvas_controller.h"
 
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
 #include "level/camera/camera_controller.h"
@@ -7,6 +8,7 @@
 #include "level/hud/hud_lookup.h"
 #include "level/hud/panel_keys.h"
 #include "level/hud/touch_tablet.h"
+#include "level/level_events.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
 #include "platform/ui/text.h"
@@ -21,7 +23,6 @@ namespace {
 
 constexpr const char* kJump = "跳";
 constexpr const char* kGrab = "抓";
-constexpr const char* kHelpHome = "开启帮助首页";
 }  // namespace
 
 void GameCanvasController::Awake() {
@@ -85,9 +86,9 @@ void GameCanvasController::FindPanels() {
 // leaves the game running: a pause with nothing shown would look like a frozen game.
 void GameCanvasController::WireHelpButton() {
     hud::OnClick(&gameObject(), "helpBtn", [] {
-        if (EventSystemManager::Main().ListenerCount(kHelpHome) == 0) return;
-        hud::Send("游戏暂停");
-        hud::Send(kHelpHome);
+        if (EventSystemManager::Main().ListenerCount(level_events::kOpenHelpHome) == 0) return;
+        hud::Send(core_events::kPause);
+        hud::Send(level_events::kOpenHelpHome);
     });
 }
 

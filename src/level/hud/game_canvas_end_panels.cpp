@@ -1,5 +1,8 @@
 // The pause menu and the three end panels of the level HUD, and the end events that raise them.
+#include "core/events/core_events.h"
 #include "level/hud/game_canvas_controller.h"
+#include "level/level_events.h"
+#include "vehicle/vehicle_events.h"
 
 #include <string>
 
@@ -32,17 +35,17 @@ std::string LevelEvent(const std::string& prefix) {
 void GameCanvasController::WireBackMenu() {
     if (CanvasButton* button = backMenuBtn.get())
         button->onClick = [this] {
-            hud::Send("游戏暂停");
+            hud::Send(core_events::kPause);
             SetShown(backMenuPlane, true);
         };
     GameObject* menu = backMenuPlane.get();
     if (!menu) return;
     hud::OnClick(menu, "Tip/Yes", [] {
-        hud::Send("游戏继续");
+        hud::Send(core_events::kResume);
         hud::InterstitialThen([] { hud::LoadScene("House"); });
     });
     hud::OnClick(menu, "Tip/No", [this] {
-        hud::Send("游戏继续");
+        hud::Send(core_events::kResume);
         SetShown(backMenuPlane, false);
     });
 }
@@ -60,7 +63,7 @@ void GameCanvasController::WireLosePanels() {
     GameObject* final = isLosePlane.get();
     if (!final) return;
     hud::OnClick(final, "Reset", [] {
-        hud::Send("游戏继续");
+        hud::Send(core_events::kResume);
         GameManager::Main().playerInTheCar = false;
         hud::LogAnalytics(LevelEvent("游戏失败重新开始"));
         hud::InterstitialThen([] { hud::LoadScene("DriveCar"); });
@@ -68,7 +71,7 @@ void GameCanvasController::WireLosePanels() {
     // The lost level's way out, so the panel is never a screen without an exit but the retry.
     if (final->Find("BackHouse"))
         hud::OnClick(final, "BackHouse", [] {
-            hud::Send("游戏继续");
+            hud::Send(core_events::kResume);
             hud::InterstitialThen([] { hud::LoadScene("House"); });
         });
 }
@@ -90,19 +93,19 @@ void GameCanvasController::WireWinPanel() {
 
 void GameCanvasController::RegisterEndEvents() {
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&gameObject(), "GameOver", [this] { OnGameOver(); });
-    bus.AddEvent(&gameObject(), "isDead", [this] { OnPunishedDeath(); });
-    bus.AddEvent(&gameObject(), "GameWin", [this] { OnGameWin(); });
+    bus.AddEvent(&gameObject(), vehicle_events::kGameOver, [this] { OnGameOver(); });
+    bus.AddEvent(&gameObject(), vehicle_events::kIsDead, [this] { OnPunishedDeath(); });
+    bus.AddEvent(&gameObject(), level_events::kGameWin, [this] { OnGameWin(); });
 }
 
 void GameCanvasController::Revive() {
     hud::LogAnalytics(LevelEvent("玩家观看视频复活"));
-    hud::Send("游戏继续");
+    hud::Send(core_events::kResume);
     SetShown(losePlane, false);
-    hud::Send("Revive");
+    hud::Send(vehicle_events::kRevive);
     GameManager& game = GameManager::Main();
     if (game.isDeadForPlayer) {
-        hud::Send("PlayerReturnTheCar");
+        hud::Send(vehicle_events::kPlayerReturnTheCar);
         game.isDeadForPlayer = false;
     }
     dead_ = false;
@@ -110,8 +113,8 @@ void GameCanvasController::Revive() {
 
 // The loss stands: the final panel replaces the offer and the HUD stays dead.
 void GameCanvasController::DeclineRevive() {
-    hud::Send("游戏继续");
-    hud::Send("Revive");
+    hud::Send(core_events::kResume);
+    hud::Send(vehicle_events::kRevive);
     SetShown(losePlane, false);
     hud::PlayOnce("失败");
     SetShown(isLosePlane, true);
@@ -121,7 +124,7 @@ void GameCanvasController::OnGameOver() {
     if (dead_) return;
     dead_ = true;
     hud::LogAnalytics(LevelEvent("游戏失败"));
-    hud::Send("游戏暂停");
+    hud::Send(core_events::kPause);
     SetShown(losePlane, true);
 }
 

@@ -1,9 +1,11 @@
 #include "level/weather/lightning_trigger.h"
 
 #include "core/events/event_system_manager.h"
+#include "level/level_events.h"
 #include "level/weather/vehicle_collider.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 
@@ -17,7 +19,7 @@ constexpr float kDrawInterval = 1;
 void LightningTrigger::Start() {
     differ = mastLightTime - maybeLightTime;
     // Under a shelter the count starts over; the last draw's time is kept.
-    EventSystemManager::Main().AddEvent(&gameObject(), "StopLightning", [this] { mainTime = 0; });
+    EventSystemManager::Main().AddEvent(&gameObject(), level_events::kStopLightning, [this] { mainTime = 0; });
 }
 
 void LightningTrigger::Update() {
@@ -32,7 +34,7 @@ void LightningTrigger::Draw() {
     random = Engine::Current().random.Float(mainTime, mainTime + differ);
     lastRandomTime = mainTime;
     if (random <= mastLightTime) return;
-    EventSystemManager::Main().Send("Lightning");
+    EventSystemManager::Main().Send(vehicle_events::kLightning);
     ResetCount();
 }
 
