@@ -2,6 +2,7 @@
 
 #include "core/events/event_system_manager.h"
 #include "mechanisms/editor/dev_only.h"
+#include "mechanisms/mechanisms_events.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "vehicle/driver/player_controller.h"
@@ -21,10 +22,10 @@ void EditorController::Start() {
     shackle = Ref<GameObject>(self.Find(kEditorShackle));
     matter = Ref<GameObject>(self.Find(kEditorMatter));
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&self, "召唤燃料", [t = matter] {
+    bus.AddEvent(&self, mechanisms_events::kSummonFuel, [t = matter] {
         if (GameObject* o = t.get()) SpawnAtDriver(*o);
     });
-    bus.AddEvent(&self, "召唤勾环", [t = shackle] {
+    bus.AddEvent(&self, mechanisms_events::kSummonShackle, [t = shackle] {
         if (GameObject* o = t.get()) SpawnAtDriver(*o);
     });
 }

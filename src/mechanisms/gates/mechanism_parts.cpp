@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/events/event_system_manager.h"
+#include "level/level_events.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/slider_joint.h"
@@ -30,7 +31,8 @@ void ReseatButton(DeviceBtn& button, Vec3 by) {
 }
 
 void HoldOffLightning(const Collider& other) {
-    if (other.gameObject().GetComponent<DriveController>()) EventSystemManager::Main().Send("StopLightning");
+    if (other.gameObject().GetComponent<DriveController>())
+        EventSystemManager::Main().Send(level_events::kStopLightning);
 }
 
 void PlayMechanismSound(const std::string& name) { AudioManager::Main().AddPlay(name); }

@@ -12,6 +12,7 @@
 #include "shared/triggers/get_trigger.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 namespace {
@@ -66,7 +67,7 @@ void ConsignCar::MoveTheCar() {
     if (GameObject* root = VehicleRoot(); root && !root->parent()) root->SetParent(&gameObject());
     if (PlayerController* driver = PlayerController::Main; driver && !driver->gameObject().parent())
         driver->LockPlayerParent(&gameObject());
-    EventSystemManager::Main().Send("CloseAllCarLadder");
+    EventSystemManager::Main().Send(vehicle_events::kCloseAllCarLadder);
     SetProtected(true);
     isMove = !isMove;
 }
@@ -85,7 +86,7 @@ void ConsignCar::EndRide() {
     if (colliderBack) colliderBack->SetActive(false);
     if (GameObject* root = VehicleRoot()) root->SetParent(nullptr);
     if (PlayerController::Main) PlayerController::Main->UnLockPlayerParent();
-    EventSystemManager::Main().Send("OpenAllCarLadder");
+    EventSystemManager::Main().Send(vehicle_events::kOpenAllCarLadder);
     SetProtected(false);
 }
 
