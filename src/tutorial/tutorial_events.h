@@ -1,6 +1,4 @@
 #pragma once
-#include "core/events/core_events.h"
-#include "level/level_events.h"
 
 // Event names of the dialogue bubble and the help overlay.
 namespace rumbler::tutorial_events {
@@ -9,9 +7,6 @@ namespace rumbler::tutorial_events {
 inline constexpr const char* kDialoguePrefix = "展示对话_";
 // Sent by a typing text in the scene when its line is fully typed.
 inline constexpr const char* kTeachTalkEnd = "TeachTalkEnd";
-
-// Opens the help overlay on its home page.
-inline constexpr const char* kOpenHelpHome = level_events::kOpenHelpHome;
 // "开启" + page key + "帮助" opens that page; "开启" + page key + "教程" opens it once per installation.
 inline constexpr const char* kOpenPrefix = "开启";
 inline constexpr const char* kHelpSuffix = "帮助";
@@ -19,7 +14,13 @@ inline constexpr const char* kTutorialSuffix = "教程";
 // "帮助教程_" + page key: the tutorial of that page has been shown.
 inline constexpr const char* kTutorialFlagPrefix = "帮助教程_";
 
-inline constexpr const char* kPause = core_events::kPause;
-inline constexpr const char* kResume = core_events::kResume;
+// The device tutorial of the first driving lesson opens the fuel device's help.
+inline constexpr const char* kFuelHelp = "开启燃料装置帮助";
+
+// The first garage visit: the guide moves to its next bubble, a collectible has been hung on the
+// vehicle, and Pim is cheered on.
+inline constexpr const char* kChangeNextTalk = "StartTeachChangeNextTalk";
+inline constexpr const char* kHungCollectible = "挂上了收集品";
+inline constexpr const char* kCheerDialogue = "展示对话_加油皮姆";
 
 }  // namespace rumbler::tutorial_events

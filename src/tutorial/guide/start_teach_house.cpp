@@ -39,7 +39,7 @@ void StartTeachHouse::Update() {
 void StartTeachHouse::SetNextTalk(int number) {
     if (stopClick || waiting_) return;
     stopClick = true;
-    EventSystemManager::Main().Send(kChangeNextTalk);
+    EventSystemManager::Main().Send(tutorial_events::kChangeNextTalk);
     Transform& self = transform();
     for (int i = 0; i < self.childCount(); ++i) self.GetChild(i).gameObject().SetActive(false);
     if (number < self.childCount()) {
@@ -55,12 +55,12 @@ void StartTeachHouse::ShowGesture() {
     waiting_ = true;
     if (GameObject* hand = anim.get()) hand->SetActive(true);
     if (Image* catcher = gameObject().GetComponent<Image>()) catcher->raycastTarget = false;
-    EventSystemManager::Main().AddEvent(&gameObject(), kHungCollectible, [this] { Finish(); });
+    EventSystemManager::Main().AddEvent(&gameObject(), tutorial_events::kHungCollectible, [this] { Finish(); });
 }
 
 void StartTeachHouse::Finish() {
     if (GameObject* hand = anim.get()) hand->SetActive(false);
-    EventSystemManager::Main().Send(kCheerDialogue);
+    EventSystemManager::Main().Send(tutorial_events::kCheerDialogue);
     Destroy(&gameObject());
 }
 

@@ -14,10 +14,6 @@ class GameObject;
 // overlay goes.
 class StartTeachHouse : public Component {
   public:
-    static constexpr const char* kChangeNextTalk = "StartTeachChangeNextTalk";
-    static constexpr const char* kHungCollectible = "挂上了收集品";
-    static constexpr const char* kCheerDialogue = "展示对话_加油皮姆";
-
     Ref<GameObject> anim;  // scene field: the hand animation shown after the last bubble
     int openNumber = 0;    // the next bubble to show
     Ref<CanvasButton> canvasButton;

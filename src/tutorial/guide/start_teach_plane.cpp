@@ -16,7 +16,7 @@ void StartTeachPlane::Start() {
     skip2 = self.Find("蓝龙说话/skip");
     ShowMarkers(false);
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&self, StartTeachHouse::kChangeNextTalk, [this] { ShowMarkers(false); });
+    bus.AddEvent(&self, tutorial_events::kChangeNextTalk, [this] { ShowMarkers(false); });
     bus.AddEvent(&self, tutorial_events::kTeachTalkEnd, [this] { ShowMarkers(true); });
 }
 

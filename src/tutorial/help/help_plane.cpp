@@ -1,6 +1,8 @@
 #include "tutorial/help/help_plane.h"
 
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
+#include "level/level_events.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
@@ -53,7 +55,7 @@ void HelpPlane::RegisterEvents() {
     using namespace tutorial_events;
     auto& bus = EventSystemManager::Main();
     GameObject* self = &gameObject();
-    bus.AddEvent(self, kOpenHelpHome, [this] { OpenPlane(kHomePage); });
+    bus.AddEvent(self, level_events::kOpenHelpHome, [this] { OpenPlane(kHomePage); });
     for (std::string page : kDevicePages) {
         bus.AddEvent(self, kOpenPrefix + page + kHelpSuffix, [this, page] { OpenPlane(page); });
         bus.AddEvent(self, kOpenPrefix + page + kTutorialSuffix, [this, page] { OpenTeachPlane(page); });
@@ -95,7 +97,7 @@ void HelpPlane::OpenPlane(const std::string& name) {
         Log::Error("HelpPlane: no help page \"" + name + "\"");
         return;
     }
-    EventSystemManager::Main().Send(tutorial_events::kPause);
+    EventSystemManager::Main().Send(core_events::kPause);
     if (GameObject* overlay = openTip.get()) overlay->SetActive(true);
     for (auto& [key, each] : helpPlanes)
         if (GameObject* o = each.get()) o->SetActive(false);
@@ -111,7 +113,7 @@ void HelpPlane::OpenTeachPlane(const std::string& name) {
 void HelpPlane::ClosePlane() {
     CloseScaleChange();
     voice_.Silence();
-    EventSystemManager::Main().Send(tutorial_events::kResume);
+    EventSystemManager::Main().Send(core_events::kResume);
     if (GameObject* overlay = openTip.get()) overlay->SetActive(false);
 }
 

@@ -1,13 +1,13 @@
 #include "tutorial/speech/voice.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/objects/game_object.h"
 #include "tutorial/speech/read_aloud.h"
-#include "tutorial/tutorial_events.h"
 
 namespace rumbler {
 
@@ -16,10 +16,10 @@ void Voice::Attach(GameObject& owner, bool followsPause) {
     if (!followsPause) return;
     Ref<AudioSource> channel = channel_;
     auto& bus = EventSystemManager::Main();
-    bus.AddEvent(&owner, tutorial_events::kPause, [channel] {
+    bus.AddEvent(&owner, core_events::kPause, [channel] {
         if (AudioSource* s = channel.get()) s->Pause();
     });
-    bus.AddEvent(&owner, tutorial_events::kResume, [channel] {
+    bus.AddEvent(&owner, core_events::kResume, [channel] {
         if (AudioSource* s = channel.get()) s->UnPause();
     });
 }

@@ -3,6 +3,7 @@
 #include "core/events/event_system_manager.h"
 #include "core/motion/unit_manager.h"
 #include "level/camera/camera_controller.h"
+#include "level/level_events.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
 #include "platform/objects/component_registry.h"
@@ -12,7 +13,9 @@
 #include "shared/triggers/get_trigger.h"
 #include "tutorial/teach/teach_game_canvas_controller.h"
 #include "tutorial/teach/teach_steps.h"
+#include "tutorial/tutorial_events.h"
 #include "vehicle/driver/player_controller.h"
+#include "vehicle/vehicle_events.h"
 
 namespace rumbler {
 
@@ -72,7 +75,7 @@ void TeachGameController::SetTriggerListen(int n) {
 
 void TeachGameController::RunStep(const TeachStep& step) {
     if (step.action == TeachStepAction::OpenFuelHelp)
-        EventSystemManager::Main().Send("开启燃料装置帮助");
+        EventSystemManager::Main().Send(tutorial_events::kFuelHelp);
     if (step.action == TeachStepAction::PackageInHand) PutPackageInHand();
     if (step.marker != TeachStep::kKeepMarker) ShowChild(step.marker);
     if (TeachGameCanvasController* hud = teachGameCanvasController.get()) {
@@ -91,13 +94,13 @@ void TeachGameController::RunStep(const TeachStep& step) {
 // Outside the vehicle with its shell shown, by the station, the repair package in hand.
 void TeachGameController::PutPackageInHand() {
     auto& bus = EventSystemManager::Main();
-    bus.Send("SetShellOpen");
+    bus.Send(vehicle_events::kSetShellOpen);
     if (CameraController* camera = CameraController::Main)
         camera->SetEndPos({kCameraEnd[0], kCameraEnd[1], kCameraEnd[2]});
     if (PlayerController* driver = PlayerController::Main) {
         driver->transform().SetParent(nullptr);
         driver->transform().SetPosition({kDriverEnd[0], kDriverEnd[1], kDriverEnd[2]});
-        bus.Send("新手教程_修理工具移动到玩家手中");
+        bus.Send(level_events::kRepairToolToHand);
         driver->isTakeMatter = true;
     }
 }

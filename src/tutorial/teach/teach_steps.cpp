@@ -1,5 +1,8 @@
 #include "tutorial/teach/teach_steps.h"
 
+#include "shared/shared_events.h"
+#include "vehicle/vehicle_events.h"
+
 namespace rumbler {
 
 namespace {
@@ -21,18 +24,18 @@ const std::vector<TeachStep>& TeachSteps() {
         {0, T::Move, M::LeftRight, L, L, A::None, 0, ""},
         {kNone, T::ClimbLadder, M::UpDown, L, L, A::None, 1, ""},
         {1, T::Move, M::LeftRight, L, L, A::None, 2, ""},
-        {kNone, T::Jump, M::None, F, L, A::None, -1, "添加燃料"},
+        {kNone, T::Jump, M::None, F, L, A::None, -1, vehicle_events::kFuelAdded},
         {2, T::Move, M::LeftRight, F, L, A::None, 3, ""},
-        {kNone, T::ClimbLadder, M::UpDown, L, L, A::None, -1, "PlayerDownOutTheLadder"},
+        {kNone, T::ClimbLadder, M::UpDown, L, L, A::None, -1, vehicle_events::kPlayerDownOutTheLadder},
         {3, T::Push, M::LeftRight, L, L, A::None, 4, ""},
-        {kNone, T::Off, M::LeftRight, L, L, A::None, -1, "燃料耗尽"},
-        {4, T::ClimbLadder, M::Any, F, F, A::None, -1, "PlayerOutTheCar"},
-        {kKeep, T::PickUp, M::LeftRight, F, F, A::None, -1, "玩家拿起物品"},
-        {5, T::Jump, M::Any, F, F, A::OpenFuelHelp, -1, "添加燃料"},
-        {kKeep, T::Push, M::Any, F, F, A::None, -1, "动力装置启动"},
-        {kNone, T::Off, M::LeftRight, L, L, A::None, -1, "燃料耗尽"},
+        {kNone, T::Off, M::LeftRight, L, L, A::None, -1, vehicle_events::kFuelEmpty},
+        {4, T::ClimbLadder, M::Any, F, F, A::None, -1, shared_events::kPlayerOutTheCar},
+        {kKeep, T::PickUp, M::LeftRight, F, F, A::None, -1, shared_events::kPlayerTookItem},
+        {5, T::Jump, M::Any, F, F, A::OpenFuelHelp, -1, vehicle_events::kFuelAdded},
+        {kKeep, T::Push, M::Any, F, F, A::None, -1, vehicle_events::kPowerStarted},
+        {kNone, T::Off, M::LeftRight, L, L, A::None, -1, vehicle_events::kFuelEmpty},
         {6, T::Move, M::LeftRight, L, L, A::PackageInHand, 5, ""},
-        {kNone, T::PickUp, M::None, L, F, A::None, -1, "玩家丢弃物品"},
+        {kNone, T::PickUp, M::None, L, F, A::None, -1, shared_events::kPlayerDroppedItem},
         {kKeep, T::Off, M::Any, F, F, A::None, -1, nullptr},
     };
     return steps;

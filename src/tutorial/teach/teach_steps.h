@@ -9,7 +9,7 @@ namespace rumbler {
 // What a tutorial step does before its hint, besides the hint.
 enum class TeachStepAction {
     None,
-    OpenFuelHelp,   // sends "开启燃料装置帮助"
+    OpenFuelHelp,   // opens the fuel device help
     PackageInHand,  // shows the shell, places the camera and the driver by the station, package in
                     // hand
 };
