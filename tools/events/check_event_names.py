@@ -21,14 +21,14 @@ import re
 import sys
 
 HEADER = re.compile(r"(^|/)[a-z_]*events\.h$")
-CONSTANT = re.compile(r'constexpr\s+(?:const\s+)?char\s*(?:\*\s*(?P<name>k\w+)|(?P<array>k\w+)\s*\[\s*\])\s*=\s*"(?P<value>[^"]*)"\s*;')
+CONSTANT = re.compile(r'(?:constexpr\s+(?:const\s+)?|const\s+)char\s*(?:\*\s*(?:const\s+)?(?P<name>k\w+)|(?P<array>k\w+)\s*\[\s*\])\s*=\s*"(?P<value>[^"]*)"\s*;')
 # The event-name argument is the first of these calls and the second of the registrations.
 FIRST_ARGUMENT = re.compile(r"\b(Send\w*|WaitSend|ListenerCount|OwedSends)\s*\(")
 SECOND_ARGUMENT = re.compile(r"\b(AddEvent|ContainsEvent|RemoveEvent)\s*\(")
 SOURCE_SUFFIXES = (".h", ".cpp")
 AREAS = ("core", "shared", "vehicle", "level", "mechanisms", "tutorial", "garage", "game")
 # Areas whose calls are checked (the headers are read from every area).
-CHECKED = ("core", "shared", "vehicle", "level")
+CHECKED = AREAS
 
 
 def strip_comments(text):

@@ -4,6 +4,7 @@
 #include "core/events/event_system_manager.h"
 #include "core/scenes/scene_flow.h"
 #include "core/state/game_manager.h"
+#include "garage/garage_events.h"
 #include "garage/house/house_plane.h"
 #include "garage/house/set_shown.h"
 #include "garage/map/level_btn.h"
@@ -68,7 +69,7 @@ void MenuController::SetGame(int id, int setNumber, LevelBtn& levelBtn) {
     game.SetPlayerSetLevel(id);
     game.selectLevel = setNumber;
     game.playerInTheCar = false;
-    EventSystemManager::Main().Send("CloseHeadAnim");
+    EventSystemManager::Main().Send(garage_events::kCloseHeadAnim);
     levelBtn.OpenHeadAnim();
 }
 

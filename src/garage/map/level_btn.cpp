@@ -5,6 +5,7 @@
 #include "core/events/event_system_manager.h"
 #include "core/motion/unit_manager.h"
 #include "core/state/game_manager.h"
+#include "garage/garage_events.h"
 #include "garage/map/map_plane.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
@@ -50,7 +51,7 @@ void LevelBtn::Init() {
 
     GameManager& game = GameManager::Main();
     level = game.levels().GetLevel(id);
-    EventSystemManager::Main().AddEvent(&self, "CloseHeadAnim", [head = getPlayer] {
+    EventSystemManager::Main().AddEvent(&self, garage_events::kCloseHeadAnim, [head = getPlayer] {
         if (GameObject* h = head.get()) h->SetActive(false);
     });
     if (game.playerSetLevel() == id) {

@@ -3,6 +3,7 @@
 #include "core/events/event_system_manager.h"
 #include "core/motion/unit_manager.h"
 #include "core/state/game_manager.h"
+#include "garage/garage_events.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/canvas.h"
@@ -37,7 +38,7 @@ void SetMovePosMax::Start() {
     });
     if (GameManager::Main().playerSetLevel() == -1)
         if (GameObject* head = headAnim.get()) head->SetActive(true);
-    EventSystemManager::Main().AddEvent(&self, "CloseHeadAnim", [head = headAnim] {
+    EventSystemManager::Main().AddEvent(&self, garage_events::kCloseHeadAnim, [head = headAnim] {
         if (GameObject* h = head.get()) h->SetActive(false);
     });
 }

@@ -10,6 +10,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "shared/ui/canvas_button.h"
+#include "tutorial/tutorial_events.h"
 
 namespace rumbler {
 
@@ -74,7 +75,7 @@ void DragMatterPlane::OnDragEnd(DragMatter& drag, Vec2 pos) {
 void DragMatterPlane::Hang(size_t k) {
     GameObject& hook = setMatters[k]->gameObject();
     if (selectMatter == kKeyItem) {
-        EventSystemManager::Main().Send("挂上了收集品");
+        EventSystemManager::Main().Send(tutorial_events::kHungCollectible);
         if (housePlane) housePlane->SetMapButton(true);
     }
     AudioManager::Main().AddPlay("拖拽正确", 0);

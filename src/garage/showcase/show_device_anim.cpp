@@ -14,13 +14,13 @@
 #include "platform/objects/game_object.h"
 #include "platform/storage/prefs.h"
 #include "shared/ui/canvas_button.h"
+#include "tutorial/tutorial_events.h"
 
 namespace rumbler {
 
 namespace {
 const char* const kGarageScene = "House";
 const char* const kMusic = "地图背景";
-const char* const kDialoguePrefix = "展示对话_";
 const char* const kPrepare = "准备";
 const char* const kInstall = "安装";
 const char* const kComplete = "完成";
@@ -112,7 +112,7 @@ void ShowDeviceAnim::Prepare(ShowDeviceAnimEnum device) {
     kind = device;
     phase = Phase::Preparing;
     PlayState(Stem() + kPrepare);
-    Talk(kDialoguePrefix + Stem(), &ShowDeviceAnim::Install);
+    Talk(tutorial_events::kDialoguePrefix + Stem(), &ShowDeviceAnim::Install);
 }
 
 void ShowDeviceAnim::Install() {
@@ -165,7 +165,7 @@ void ShowDeviceAnim::Complete() {
 
 void ShowDeviceAnim::FollowUp() {
     phase = Phase::Explaining;
-    Talk(kDialoguePrefix + Stem() + kFollowUp, &ShowDeviceAnim::Leave);
+    Talk(tutorial_events::kDialoguePrefix + Stem() + kFollowUp, &ShowDeviceAnim::Leave);
 }
 
 void ShowDeviceAnim::Leave() {
