@@ -2,6 +2,7 @@
 
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
+#include "level/level_events.h"
 #include "platform/app/engine.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/input/input.h"
@@ -59,7 +60,7 @@ void TalkTip::Awake() {
     for (const std::string& key : onceOnly_)
         bus.AddEvent(&self, tutorial_events::kDialoguePrefix + key, [this, key] { SetTake(key); });
     // The win panel fills the middle of the screen: the mentor's praise moves below it.
-    bus.AddEvent(&self, "GameWin", [this] {
+    bus.AddEvent(&self, level_events::kGameWin, [this] {
         if (GameObject* bubble = tip.get()) PlaceBubbleAtTheBottom(*bubble);
     });
 }
