@@ -22,6 +22,7 @@ nlohmann::ordered_json DumpBubble(const TalkTip& tip) {
     j["waitingForTap"] = Shown(tip.skip);
     j["linesLeft"] = tip.mainTalks.size();
     j["speaking"] = tip.voice().saying();
+    j["atTheBottom"] = tip.atTheBottom;
     return j;
 }
 

@@ -49,6 +49,7 @@ void TalkTip::Awake() {
     talkTip = self.ComponentAt<CanvasButton>("Tip/talkTip");
     talk = self.ComponentAt<Text>("Tip/talkTip/talk");
     skip = self.Find(kTalkSkip);
+    if (atTheBottom && tip) PlaceBubbleAtTheBottom(*tip);
     voice_.Attach(self, true);
     if (CanvasButton* button = talkTip.get()) button->onClick = [this] { SetNextTalk(); };
     if (GameObject* marker = skip.get())
@@ -144,7 +145,8 @@ void TalkTip::SkipTalk() {
 }
 
 void RegisterTalkTip() {
-    RegisterComponent<TalkTip>("TalkTip", {}, {Required(kTalkBubble), Optional(kTalkSkip)});
+    RegisterComponent<TalkTip>("TalkTip", {Field("atTheBottom", &TalkTip::atTheBottom)},
+                               {Required(kTalkBubble), Optional(kTalkSkip)});
 }
 
 }  // namespace rumbler

@@ -27,6 +27,9 @@ public:
     static constexpr double kSkipPulseSeconds = 1;    // each way
 
     bool stopClick = false;  // a line is typing: a tap completes it instead of moving on
+    // The bubble sits at the bottom of the screen (a driving level, where the vehicle fills the
+    // top); otherwise near the top until a win moves it down.
+    bool atTheBottom = false;
     // Lines of every dialogue: the Chinese ones under the key, the English ones under key + "_En".
     std::map<std::string, std::vector<std::string>> talks;
     std::vector<std::string> mainTalks;  // lines of the current dialogue still to show

@@ -21,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "shared/ui/canvas_button.h"
+#include "tutorial/dialogue/bubble_placement.h"
 #include "tutorial/dialogue/dialogue_table.h"
 #include "tutorial/dialogue/line_typing.h"
 #include "tutorial/speech/read_aloud.h"
@@ -344,37 +345,47 @@ TEST(ReadAloud, IsOnByDefaultInEnglishOnlyAndFollowsThePreference) {
     EXPECT_TRUE(read_aloud::IsOn());
 }
 
-// At the win the mentor's praise moves to the bottom of the screen: neither his picture nor the
-// bubble covers the win panel's banner, stars or play button (even at the height of its pulse).
-TEST(TalkTipAtTheWin, TheBubbleLeavesTheWinPanelClear) {
-    BubbleRun run(false);
-    run.engine.input.SetScreenSize({1920, 1080});
-    GameObject* hud = Templates::Instantiate("Prefab/Level/GameCanvas");
-    ASSERT_NE(hud, nullptr);
-    run.Frames(1);
-    BubbleRun::Send("展示对话_关卡完成");
-    BubbleRun::Send("GameWin");
-    run.Frames(2);
-    ASSERT_TRUE(run.Shown());
-    ASSERT_TRUE(hud->Find("GameWinPlane")->activeSelf());
-    auto box = [](GameObject* root, const char* path) {
-        GameObject* part = root->Find(path);
-        EXPECT_NE(part, nullptr) << path;
-        return part ? part->GetComponent<RectTransform>()->GetScreenRect() : ScreenRect{};
-    };
-    auto overlap = [](ScreenRect a, ScreenRect b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
-    for (const char* bubblePart : {"Tip/头像", "Tip/talkTip"}) {
-        const ScreenRect bubble = box(run.root, bubblePart);
-        EXPECT_GE(bubble.y, 0) << bubblePart << " stays on the screen";
-        EXPECT_LE(bubble.y + bubble.height, 1080) << bubblePart;
-        for (const char* winPart : {"GameWinPlane/Banner", "GameWinPlane/Stars"})
-            EXPECT_FALSE(overlap(bubble, box(hud, winPart))) << bubblePart << " over " << winPart;
-        ScreenRect play = box(hud, "GameWinPlane/BackBtn");
+ScreenRect BoxOf(GameObject* root, const char* path) {
+    GameObject* part = root->Find(path);
+    EXPECT_NE(part, nullptr) << path;
+    return part ? part->GetComponent<RectTransform>()->GetScreenRect() : ScreenRect{};
+}
+
+bool Overlap(ScreenRect a, ScreenRect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A driving level's bubble (placed at the bottom by its scene) and any bubble at the win sit at the
+// bottom of the screen: clear of the vehicle above, of the on-screen controls (so a tap on the
+// bubble never steals one meant for the grab button), and of the win panel's banner, stars and
+// play button (even at the height of its pulse).
+TEST(TalkTipInALevel, TheBubbleLeavesTheVehicleTheControlsAndTheWinPanelClear) {
+    for (const bool win : {false, true}) {
+        SCOPED_TRACE(win ? "at the win" : "while driving");
+        BubbleRun run(false);
+        run.engine.input.SetScreenSize({1920, 1080});
+        if (!win) PlaceBubbleAtTheBottom(*run.root->Find("Tip"));  // what a driving level's scene asks for
+        GameObject* hud = Templates::Instantiate("Prefab/Level/GameCanvas");
+        ASSERT_NE(hud, nullptr);
+        run.Frames(1);
+        BubbleRun::Send("展示对话_关卡完成");
+        if (win) BubbleRun::Send("GameWin");
+        run.Frames(2);
+        ASSERT_TRUE(run.Shown());
+        ASSERT_EQ(hud->Find("GameWinPlane")->activeSelf(), win);
+        ScreenRect play = BoxOf(hud, "GameWinPlane/BackBtn");
         const float grow = play.height * 0.1f;  // the button pulses up to 1.2 times its size
         play = {play.x - grow, play.y - grow, play.width + 2 * grow, play.height + 2 * grow};
-        EXPECT_FALSE(overlap(bubble, play)) << bubblePart << " over the play button";
+        for (const char* bubblePart : {"Tip/头像", "Tip/talkTip"}) {
+            const ScreenRect bubble = BoxOf(run.root, bubblePart);
+            EXPECT_GE(bubble.y, 0) << bubblePart << " stays on the screen";
+            EXPECT_LE(bubble.y + bubble.height, 1080 / 4) << bubblePart << " keeps to the bottom";
+            for (const char* control : {"操作按键/方向盘", "操作按键/跳", "操作按键/抓"})
+                EXPECT_FALSE(Overlap(bubble, BoxOf(hud, control))) << bubblePart << " over " << control;
+            for (const char* winPart : {"GameWinPlane/Banner", "GameWinPlane/Stars"})
+                EXPECT_FALSE(Overlap(bubble, BoxOf(hud, winPart))) << bubblePart << " over " << winPart;
+            EXPECT_FALSE(Overlap(bubble, play)) << bubblePart << " over the play button";
+        }
     }
 }
 
