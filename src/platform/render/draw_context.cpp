@@ -15,15 +15,18 @@ void DrawContext::Triangles(Texture* texture, const std::vector<ClipVertex>& ver
                               vertices[size_t(indices[i + 2])]}, true);
         return;
     }
-    SDL_Texture* gpu = texture ? texture->DeviceTexture(device) : nullptr;
-    if (texture && !gpu) return;
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
     for (const auto& v : vertices) {
         Vec2 d = view.WorldToDevice(v.position);
         out.push_back({{d.x, d.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
-    SDL_RenderGeometry(device.renderer(), gpu, out.data(), int(out.size()), indices.data(), int(indices.size()));
+    if (!device.TrianglesDirect(texture, out, indices)) {
+        SDL_Texture* gpu = texture ? texture->DeviceTexture(device) : nullptr;
+        if (texture && !gpu) return;
+        SDL_RenderGeometry(device.renderer(), gpu, out.data(), int(out.size()), indices.data(),
+                           int(indices.size()));
+    }
     ++drawCalls;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/resample.h"
 #include "platform/render/span_image.h"
 #include "platform/render/texture.h"
+#include "platform/render/triangle_raster.h"
 
 namespace rumbler {
 
@@ -211,6 +212,21 @@ bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int heigh
     });
     return copy && Draw(*copy, int(std::lround(centre.x - float(copy->width) / 2)),
                         int(std::lround(centre.y - float(copy->height) / 2)), tint);
+}
+
+bool RenderDevice::TrianglesDirect(const Texture* texture, std::span<const SDL_Vertex> vertices,
+                                   std::span<const int> indices) {
+    if (!direct() || (texture && texture->isRenderTarget())) return false;
+    // A texture draws blended; a fill with the renderer's blend mode.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (!texture) SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+    FlushDirect();
+    SDL_RenderFlush(renderer_);  // what SDL has queued goes underneath
+    SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    RasterTriangles(*frameSurface_, clip, texture, vertices, indices, mode == SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void RenderDevice::BeginFrame() {

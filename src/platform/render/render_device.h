@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -74,6 +75,11 @@ public:
     // pixel at its edge, and a vehicle rocking on its springs reuses its copies instead of
     // resampling every part every frame.
     static constexpr float kTurnStep = 1.f;  // degrees
+    // Draws triangles (device pixels, uv 0..1) straight into a software frame, the picture SDL's
+    // software renderer draws at a fraction of its cost. false when SDL must draw them: a GPU,
+    // a render target current, or a blend mode other than blending or none.
+    bool TrianglesDirect(const Texture* texture, std::span<const SDL_Vertex> vertices,
+                         std::span<const int> indices);
     // Starts a frame (ages the exact-size copies).
     void BeginFrame();
     static constexpr int kKeepFrames = 120;
