@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
-#include "platform/render/parallel_rows.h"
 #include "platform/render/texture.h"
 
 namespace rumbler {
@@ -256,7 +254,7 @@ struct EdgeBound {
     Stepper bound;
     int64_t value = 0;  // weight + bias, for kind 0
 
-    EdgeBound(int64_t weight, int64_t stepX, int64_t stepY) {
+    void Start(int64_t weight, int64_t stepX, int64_t stepY) {
         if (stepX > 0)
             kind = 1, bound.Start(weight, stepY, stepX);  // k ≥ ceil(-w / s) = -floor(w / s)
         else if (stepX < 0)
@@ -312,14 +310,13 @@ void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Te
     if (left >= right || top >= bottom) return;
     const Corner* edges[3][2] = {{&b, &c}, {&c, &a}, {&a, &b}};  // opposite each corner
     int64_t row[3], stepY[3];
-    std::vector<EdgeBound> bounds;
-    bounds.reserve(3);
+    EdgeBound bounds[3];
     for (int i = 0; i < 3; ++i) {
         const Corner &p = *edges[i][0], &q = *edges[i][1];
         row[i] = sign * Cross(p, q, left * 2 + 1, top * 2 + 1);
         t.stepX[i] = sign * (p.y - q.y) * 2;
         stepY[i] = sign * (q.x - p.x) * 2;
-        bounds.emplace_back(row[i] + (TopLeft(p, q, clockwise) ? 0 : -1), t.stepX[i], stepY[i]);
+        bounds[i].Start(row[i] + (TopLeft(p, q, clockwise) ? 0 : -1), t.stepX[i], stepY[i]);
     }
     const bool plain =
         texture && t.texelsInside &&
@@ -355,7 +352,7 @@ void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Te
     auto* base = static_cast<uint8_t*>(frame.pixels);
     for (int64_t y = top; y < bottom; ++y) {
         int64_t lo = 0, hi = right - left - 1;
-        for (int i = 0; i < 3; ++i) bounds[size_t(i)].Apply(lo, hi, stepY[i]);
+        for (int i = 0; i < 3; ++i) bounds[i].Apply(lo, hi, stepY[i]);
         if (lo <= hi) {
             auto* line = reinterpret_cast<uint32_t*>(base + y * frame.pitch);
             // The frame is rarely in the cache (SDL clears it past the cache): ask for the rows
@@ -390,10 +387,6 @@ void RasterTriangles(SDL_Surface& frame, const SDL_Rect& clip, const Texture* te
     if (!SDL_IntersectRect(&area, &clip, &area)) return;
     if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
     const int width = texture ? texture->width() : 0, height = texture ? texture->height() : 0;
-    std::vector<Triangle> triangles;
-    triangles.reserve(indices.size() / 3);
-    int top = area.y + area.h, bottom = area.y;  // the rows they may touch
-    long long pixels = 0;                        // at most
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Triangle t{};
         bool valid = true;
@@ -402,30 +395,8 @@ void RasterTriangles(SDL_Surface& frame, const SDL_Rect& clip, const Texture* te
             valid = index >= 0 && size_t(index) < vertices.size() &&
                     ToCorner(vertices[size_t(index)], width, height, t.c[k]);
         }
-        if (!valid) continue;
-        const int64_t up = std::max<int64_t>(std::min({t.c[0].y, t.c[1].y, t.c[2].y}) >> 1, area.y);
-        const int64_t down =
-            std::min<int64_t>(std::max({t.c[0].y, t.c[1].y, t.c[2].y}) >> 1, area.y + area.h);
-        const int64_t wide =
-            std::max({t.c[0].x, t.c[1].x, t.c[2].x}) - std::min({t.c[0].x, t.c[1].x, t.c[2].x});
-        if (up >= down) continue;
-        top = std::min(top, int(up)), bottom = std::max(bottom, int(down));
-        pixels += (down - up) * std::min<int64_t>(wide / 2, area.w) / 2;
-        triangles.push_back(t);
+        if (valid) DrawTriangle(frame, area, t, texture, blend);
     }
-    auto drawRows = [&](int first, int end) {
-        const SDL_Rect band{area.x, first, area.w, end - first};
-        for (const Triangle& t : triangles) DrawTriangle(frame, band, t, texture, blend);
-    };
-    // Bands of rows on several threads once there is enough to draw; a band writes only its rows.
-    constexpr long long kBandPixels = 1 << 13;
-    const int rows = std::max(bottom - top, 0);
-    const int bands = int(std::min<long long>(rows, pixels / kBandPixels));
-    if (bands <= 1)
-        drawRows(top, bottom);
-    else
-        ParallelRows(rows, std::max(1, rows / bands),
-                     [&](int first, int end) { drawRows(top + first, top + end); });
 }
 
 }  // namespace rumbler
