@@ -9,6 +9,7 @@
 #include "platform/ui/focus_ring.h"
 #include "platform/ui/focusable.h"
 #include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/pad_cursor.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_event_system.h"
 
@@ -52,6 +53,12 @@ int StickDirection(const Input& input) {
                                   : FocusDirection::Down);  // the stick's y points down
 }
 
+// While the controller's cursor shows, A is its button: no ring.
+bool CursorActive() {
+    const auto* cursor = Engine::Current().FindSystem<PadCursor>();
+    return cursor && cursor->active();
+}
+
 }  // namespace
 
 bool FocusNavigator::IsReachable(GameObject& button) {
@@ -83,6 +90,7 @@ void FocusNavigator::Focus(GameObject* button) {
 }
 
 void FocusNavigator::Offer(GameObject* button) {
+    if (CursorActive()) return;
     GameObject* now = focused_.get();
     if (shown_ && now && IsReachable(*now)) return;
     if (button && IsReachable(*button)) Focus(button);
@@ -104,7 +112,7 @@ void FocusNavigator::BeginFrame() {
         events.QueueSyntheticPointer(kPointerId, rect ? rect->ScreenCenter() : Vec2{-1, -1}, false);
         pressed_.reset();
     }
-    if (PointerUsed(input)) shown_ = false;
+    if (PointerUsed(input) || CursorActive()) shown_ = false;
     GameObject* button = focused();
     if (!button) return;
     if (!IsReachable(*button)) {

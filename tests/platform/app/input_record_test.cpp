@@ -80,5 +80,26 @@ TEST(InputRecording, AWindowRecordingReplaysHeadless) {
     std::filesystem::remove_all(dir);
 }
 
+// A controller's buttons are recorded as pad lines, not as the driver's keys they press too, so
+// the replay presses each key once.
+TEST(InputRecording, AControllerPlayIsRecordedAsPadLinesAndReplaysTheSameWin) {
+    auto dir = FreshDir("record-pad");
+    const auto recording = dir / "pad.rec";
+    const std::string script = std::string(RUMBLER_TEST_DATA) + "/scripts/level1_win_pad.txt";
+    GameRun played =
+        Play(dir, "played", "dummy",
+             "--headless --seconds 42 --input " + script + " --record " + recording.string());
+    ASSERT_EQ(played.result.status, 0) << played.result.output;
+    ASSERT_NE(played.events.find("\"GameWin\""), std::string::npos);
+    const std::string rec = ReadText(recording);
+    EXPECT_NE(rec.find(" pad dpright down"), std::string::npos) << rec;
+    EXPECT_EQ(rec.find(" key "), std::string::npos) << rec;
+    GameRun replay =
+        Play(dir, "replay", "dummy", "--headless --seconds 42 --input " + recording.string());
+    ASSERT_EQ(replay.result.status, 0) << replay.result.output;
+    EXPECT_EQ(replay.events, played.events);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace rumbler::testing
