@@ -199,10 +199,17 @@ void PlayerController::OnCollisionStay(const Collision& collision) {
 
 void PlayerController::ReleaseParent() {
     if (lockPartent) return;
+    const bool leaving = inCar;
     inCar = false;
     groundPosY = transform().position().y;
     if (gameObject().parent()) gameObject().SetParent(nullptr, true);
     Send(shared_events::kPlayerOutTheCar);
+    // Off the vehicle by a jump or a drop off its open back rather than down a ladder: the shell
+    // closes over the interior as it does when a ladder leads him out.
+    if (leaving) {
+        GameManager::Main().playerInTheCar = false;
+        Send(vehicle_events::kSetShellOpen);
+    }
 }
 
 void PlayerController::SetPlayerParent(GameObject* parent) {
