@@ -99,12 +99,16 @@ TEST_F(TransporterTemplate, TheChainsNeedTheVehicleOnTheCarAndThenBringOutThePow
     Seconds(0.75);
     EXPECT_TRUE(car.animShell->activeSelf()) << "0.75 s later the shell is shown";
     DeviceBtn& power = *car.moveBtn;
-    const Vec3 hidden = power.transform().localPosition();
     EXPECT_FALSE(power.gameObject().GetComponent<SpriteRenderer>()->enabled());
     Seconds(0.8);
     EXPECT_TRUE(power.gameObject().GetComponent<SpriteRenderer>()->enabled()) << "1.5 s after the fence started";
-    EXPECT_NEAR(power.transform().localPosition().y, hidden.y + 1, 1e-4);
-    EXPECT_EQ(power.backPos, power.transform().localPosition()) << "it rests where it came out";
+    // Its body does not follow the sliding shell; it comes out 1 above its place on the shell all
+    // the same, on its slider's anchor with the whole stroke ahead of it, or a push could find it
+    // at its limit already.
+    const Vec3 out = power.transform().localPosition();
+    EXPECT_NEAR(out.x, car.moveBtnRest.x, 1e-4);
+    EXPECT_NEAR(out.y, car.moveBtnRest.y + 1, 1e-4);
+    EXPECT_LT((power.backPos - power.transform().localPosition()).Length(), 1e-4) << "it rests where it came out";
 }
 
 TEST_F(TransporterTemplate, ThePowerButtonWaitsForTheDoorAndThenEachPushStartsOrHaltsTheCar) {

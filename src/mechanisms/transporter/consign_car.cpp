@@ -39,6 +39,7 @@ void ConsignCar::Start() {
     animBar = Ref<GameObject>(RequirePart(gameObject(), "托运车围栏"));
     animShell = Ref<GameObject>(RequirePart(gameObject(), "托运车围栏/按钮外壳"));
     moveBtn = BindButton(*this, "托运车围栏/按钮外壳/托运车动力按钮", &ConsignCar::MoveTheCar);
+    if (DeviceBtn* b = moveBtn.get()) moveBtnRest = b->transform().localPosition();
     for (size_t i = 0; i < wheels.size(); ++i)
         wheels[i] = Ref<GameObject>(RequirePart(gameObject(), "车轮" + std::to_string(i + 1)));
 }
@@ -53,10 +54,13 @@ void ConsignCar::SetBtnOpenAnim() {
     });
     show.AppendInterval(0.25);
     if (animShell) show.Append(tween::MoveLocalX(*animShell, kShellOutX, 0.25));
-    show.AppendInterval(0.25).AppendCallback([button = moveBtn] {
+    show.AppendInterval(0.25).AppendCallback([button = moveBtn, rest = moveBtnRest] {
         DeviceBtn* b = button.get();
         if (!b) return;
-        // Its rest is where it now stands, or it would count as pushed for good.
+        // Its body stays behind the sliding shell by however far the frames let it: back on its
+        // place on the shell first, so its slider gives it the whole stroke. Its rest is where it
+        // then stands, or it would count as pushed for good.
+        b->transform().SetLocalPosition(rest);
         ReseatButton(*b, {0, 1, 0});
         if (auto* sprite = b->gameObject().GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
     });

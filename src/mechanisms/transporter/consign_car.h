@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "platform/math/vec.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 
@@ -26,6 +27,7 @@ public:
     Ref<GameObject> animBar;                // "托运车围栏": the fence
     Ref<GameObject> animShell;              // "托运车围栏/按钮外壳"
     Ref<DeviceBtn> moveBtn;                 // "托运车围栏/按钮外壳/托运车动力按钮"
+    Vec3 moveBtnRest;                       // its local position on the shell while hidden
     std::array<Ref<GameObject>, 4> wheels;  // "车轮1" … "车轮4"
     float startPosX = 0;                    // world x at start
     bool isMove = false;
