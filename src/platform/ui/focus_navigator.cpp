@@ -81,7 +81,7 @@ std::vector<GameObject*> FocusNavigator::Reachable() {
 }
 
 GameObject* FocusNavigator::focused() const {
-    return shown_ ? focused_.get() : nullptr;
+    return shown_ && !suspended_ ? focused_.get() : nullptr;
 }
 
 void FocusNavigator::Focus(GameObject* button) {
@@ -99,7 +99,7 @@ void FocusNavigator::Offer(GameObject* button) {
 void FocusNavigator::BeforeSceneUnload() {
     focused_.reset();
     pressed_.reset();
-    shown_ = driving_ = releasePending_ = false;
+    shown_ = driving_ = suspended_ = releasePending_ = false;
 }
 
 void FocusNavigator::BeginFrame() {
@@ -164,7 +164,7 @@ bool FocusNavigator::ReadMove(const Input& input, FocusDirection& direction) {
 void FocusNavigator::AfterUpdate(double) {
     const Input& input = Engine::Current().input;
     FocusDirection direction{};
-    if (!ReadMove(input, direction)) return;
+    if (!ReadMove(input, direction) || suspended_) return;
     Move(direction);
 }
 

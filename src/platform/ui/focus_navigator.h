@@ -31,6 +31,10 @@ class FocusNavigator : public EngineSystem {
     // the stick and A drive and leave the ring alone; the arrows and Enter still move and press it.
     void SetDriving(bool driving) { driving_ = driving; }
     bool driving() const { return driving_; }
+    // While suspended (an overlay that moves its own focus with the keys) there is no ring and
+    // nothing moves or presses; the ring comes back where it was.
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
     // Rings `button` when nothing reachable is ringed (a panel's main button as it opens).
     void Offer(GameObject* button);
     // Rings `button` now.
@@ -49,6 +53,7 @@ class FocusNavigator : public EngineSystem {
     Ref<GameObject> focused_;
     bool shown_ = false;
     bool driving_ = false;
+    bool suspended_ = false;
     int stickDirection_ = -1;  // the direction the left stick was last pushed, -1 at rest
     bool releasePending_ = false;
     Ref<GameObject> pressed_;

@@ -44,7 +44,7 @@ void PadCursor::BeginFrame() {
     Engine& engine = Engine::Current();
     Input& input = engine.input;
     const auto* focus = engine.FindSystem<FocusNavigator>();
-    if ((focus && focus->driving()) || FocusWanted(input)) {
+    if ((focus && (focus->driving() || focus->suspended())) || FocusWanted(input)) {
         if (active_) Release();
         return;
     }

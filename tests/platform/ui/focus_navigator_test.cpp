@@ -151,6 +151,24 @@ TEST_F(FocusNavigatorTest, TheMouseHidesTheRingAndWhileDrivingOnlyTheKeyboardMov
     EXPECT_THAT(Clicks(), ElementsAre("A:click"));
 }
 
+TEST_F(FocusNavigatorTest, WhileSuspendedTheKeysAreLeftToTheOverlayAndTheRingComesBackAfter) {
+    Button("A", {0, 0});
+    Button("B", {400, 0});
+    Key(Key::Up);
+    ASSERT_EQ(Ringed(), "A");
+    focus.SetSuspended(true);
+    EXPECT_EQ(Ringed(), "-");
+    bool enterSeen = false;
+    Frame([](Input& in) { in.SetKey(Key::Enter, true); });
+    enterSeen = engine.input.GetKeyDown(Key::Enter);
+    Frame([](Input& in) { in.SetKey(Key::Enter, false); });
+    Key(Key::Right);
+    EXPECT_TRUE(enterSeen);
+    EXPECT_THAT(Clicks(), ElementsAre());
+    focus.SetSuspended(false);
+    EXPECT_EQ(Ringed(), "A");
+}
+
 TEST_F(FocusNavigatorTest, TheRingIsAThickFrameAroundTheButton) {
     Button("A", {0, 0});
     Key(Key::Up);
