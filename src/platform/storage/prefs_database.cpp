@@ -83,6 +83,11 @@ bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 // Records why opening failed; returns false for the caller to return.
 bool Fail(PrefsDatabase::Opened& result, sqlite3* db, int code, std::string_view step) {
     result.status = StatusFor(code);
+    // A schema format number in the header that no SQLite reads is reported as a plain error,
+    // but it is damage to the file all the same (the game never writes such a store).
+    if ((code & 0xff) == SQLITE_ERROR && db != nullptr &&
+        std::string_view(sqlite3_errmsg(db)) == "unsupported file format")
+        result.status = PrefsDatabase::OpenStatus::Damaged;
     result.problem =
         std::string(step) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     return false;

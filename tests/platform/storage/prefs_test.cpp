@@ -183,6 +183,13 @@ TEST_F(PrefsTest, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
              fs::resize_file(path, fs::file_size(path) / 2);
          }},
         {"empty", [](const fs::path& path) { std::ofstream(path, std::ios::binary).flush(); }},
+        {"a schema format no SQLite reads",
+         [](const fs::path& path) {
+             Prefs::Open(path)->SetInt("key", 1);
+             std::fstream store(path, std::ios::binary | std::ios::in | std::ios::out);
+             store.seekp(47);  // the low byte of the header's schema format number (1 to 4)
+             store.put(24);
+         }},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
