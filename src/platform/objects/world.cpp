@@ -172,6 +172,15 @@ void World::Destroy(Component& component) {
     componentDestroyQueue_.push_back(component.weak_from_this());
 }
 
+bool World::Discard(Component& component) {
+    if (component.awoken_) return false;
+    std::erase(live_, &component);
+    for (auto& list : phaseLists_) std::erase(list, &component);
+    component.destroyed_ = true;
+    std::erase_if(component.owner_->components_, [&](const auto& c) { return c.get() == &component; });
+    return true;
+}
+
 void World::DestroyTree(GameObject& object) {
     std::vector<GameObject*> tree;
     MarkTree(object, tree);

@@ -41,6 +41,9 @@ class World {
 
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+    // Takes a component that has not woken off its object at once, as if it had never been added
+    // (a scene file replacing a template's component). False, and nothing done, once it has woken.
+    bool Discard(Component& component);
     void MarkPersistent(GameObject& object);
 
     // --- scenes ---

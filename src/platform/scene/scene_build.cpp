@@ -15,10 +15,12 @@ std::shared_ptr<const ContentFile> RequireSceneFile(ContentLibrary& library, con
 PreparedScene PrepareScene(ContentLibrary& library, const std::string& name, const std::optional<PlayedLevel>& playing) {
     PreparedScene out{RequireSceneFile(library, name), std::nullopt};
     auto objects = out.file->json.is_object() ? out.file->json.find("objects") : out.file->json.end();
-    if (!playing || objects == out.file->json.end() || !TreeBuilder::HasLevelSlot(*objects, playing->path)) return out;
+    if (!playing || objects == out.file->json.end()) return out;
+    const std::optional<std::string> levelFile = TreeBuilder::LevelSlotFile(*objects, playing->path);
+    if (!levelFile) return out;
     try {
         ErrorSink errors;
-        out.level.emplace(playing->path, PrepareLevel(library, playing->path, errors));
+        out.level.emplace(*levelFile, PrepareLevel(library, *levelFile, errors));
     } catch (const ContentError& e) {
         throw ContentError(out.file->displayName + ": " + playing->label + ": " + e.what());
     }

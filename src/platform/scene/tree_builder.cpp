@@ -169,16 +169,18 @@ GameObject* TreeBuilder::BuildLevelSlot(const nlohmann::json& node, GameObject& 
         Fail(*scope, parentPath, "\"level\" expects a level file's path such as \"forest/3\", got " + level.dump());
         return nullptr;
     }
-    const std::string file = level.get<std::string>();
-    std::string name = file.substr(file.find_last_of('/') + 1);
+    const std::string played = level.get<std::string>();
+    std::string name = played.substr(played.find_last_of('/') + 1);
+    std::string file = played;
     for (auto& [key, value] : node.items()) {
         if (IsComment(key) || key == "level") continue;
         if (key == "name" && value.is_string()) name = value.get<std::string>();
-        else Fail(*scope, Join(parentPath, name), "a level slot takes level, name, note; got \"" + key + "\"");
+        else if (key == "file" && value.is_string() && !value.get<std::string>().empty()) file = value.get<std::string>();
+        else Fail(*scope, Join(parentPath, name), "a level slot takes level, file, name, note; got \"" + key + "\"");
     }
     const std::string path = Join(parentPath, name);
     std::optional<PlayedLevel> playing = LevelSlots::Playing();
-    if (!playing || playing->path != file) {
+    if (!playing || playing->path != played) {
         GameObject& empty = world_.CreateObject(name, &parent);
         empty.SetActive(false);
         ++objectsBuilt_;
@@ -204,18 +206,24 @@ GameObject* TreeBuilder::BuildLevelSlot(const nlohmann::json& node, GameObject& 
     return root;
 }
 
-bool TreeBuilder::HasLevelSlot(const nlohmann::json& nodes, const std::string& path, int depth) {
+std::optional<std::string> TreeBuilder::LevelSlotFile(const nlohmann::json& nodes, const std::string& path,
+                                                      int depth) {
     constexpr int kMaxDepth = 64;
-    if (depth > kMaxDepth) return false;
+    if (depth > kMaxDepth) return std::nullopt;
     if (nodes.is_array()) {
         for (const auto& node : nodes)
-            if (HasLevelSlot(node, path, depth + 1)) return true;
-        return false;
+            if (auto file = LevelSlotFile(node, path, depth + 1)) return file;
+        return std::nullopt;
     }
-    if (!nodes.is_object()) return false;
-    if (auto it = nodes.find("level"); it != nodes.end() && it->is_string() && it->get<std::string>() == path) return true;
+    if (!nodes.is_object()) return std::nullopt;
+    if (auto it = nodes.find("level"); it != nodes.end() && it->is_string() && it->get<std::string>() == path) {
+        auto file = nodes.find("file");
+        return file != nodes.end() && file->is_string() && !file->get<std::string>().empty() ? file->get<std::string>()
+                                                                                              : path;
+    }
     auto children = nodes.find("children");
-    return children != nodes.end() && HasLevelSlot(*children, path, depth + 1);
+    if (children == nodes.end()) return std::nullopt;
+    return LevelSlotFile(*children, path, depth + 1);
 }
 
 GameObject* TreeBuilder::BuildInstance(const nlohmann::json& node, GameObject& parent,
@@ -414,6 +422,8 @@ void TreeBuilder::ApplyOverride(GameObject& target, const nlohmann::json& entry,
                 for (const auto& spec : value) AddComponentFrom(target, spec, scope, path);
         } else if (key == "children") {
             QueueChildren(value, target, scope, path, later);
+        } else if (key == "removeComponents") {
+            RemoveComponents(target, value, *scope, path);
         } else if (const ComponentType* type = ComponentRegistry::Find(key)) {
             auto& all = target.components();
             const std::string& typeName = key;  // a lambda may not capture a structured binding in clang 14
@@ -423,10 +433,26 @@ void TreeBuilder::ApplyOverride(GameObject& target, const nlohmann::json& entry,
         } else {
             Fail(*scope, path, "unknown key \"" + key +
                                    "\" (an override takes name, active, layer, tag, transform, components, "
-                                   "children or a component type's fields)");
+                                   "removeComponents, children or a component type's fields)");
         }
     }
     Push(later);
+}
+
+// A template's component that an instance replaces: it is taken off before anything wakes.
+void TreeBuilder::RemoveComponents(GameObject& target, const nlohmann::json& types, const Scope& scope,
+                                   const std::string& path) {
+    if (!types.is_array()) {
+        Fail(scope, path, "\"removeComponents\" expects a list of component types, got " + types.dump());
+        return;
+    }
+    for (const auto& type : types) {
+        const std::string name = type.is_string() ? type.get<std::string>() : type.dump();
+        auto& all = target.components();
+        auto it = std::find_if(all.begin(), all.end(), [&](auto& c) { return c->typeName() == name; });
+        if (it == all.end()) Fail(scope, path, "removeComponents: the object has no component " + name);
+        else if (!world_.Discard(**it)) Fail(scope, path, "removeComponents: " + name + " has already woken");
+    }
 }
 
 GameObject* TreeBuilder::ResolvePath(const std::string& path, const Scope& scope, GameObject* from) const {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,9 +31,12 @@ namespace rumbler {
 // Template instances (any object key may be given too; "components" and "children" add to the root):
 //   { "prefab": "Vehicle/Rumbler", "name": "Car",
 //     "overrides": { "汽车内部/燃料装置": { "active": false, "FuelDevice": { "addFuel": 3 },
-//                                           "children": [ … ], "components": [ … ] } } }
+//                                           "children": [ … ], "components": [ … ] },
+//                    "": { "removeComponents": ["GameCanvasController"] } } }
 // Level slots, { "level": "forest/3", "name": "3" }, hold the level file the game plays there
-// (level_slots.h) and are empty otherwise.
+// (level_slots.h) and are empty otherwise. A slot may lay its level out from a file of its own,
+// { "level": "forest/1", "file": "tutorial/drive", "name": "1" }: content level forest/1 played
+// on the layout assets/levels/tutorial/drive.json.
 // Reference fields hold paths: "@/Canvas/BackBtn" from the top of the file (in a scene the first
 // step names a top-level object; in a template the path starts below the template's root and
 // "@/" alone is the root), "./门/把手" below the referring object, "../灯" from its parent.
@@ -56,8 +60,10 @@ public:
     // allocations, which the caller may free away from the frame (the builder keeps them until now,
     // so its last step does not free them).
     std::vector<std::shared_ptr<const LoadedLevel>> TakeBuiltLevels() { return std::exchange(builtLevels_, {}); }
-    // Whether a scene's objects hold a slot for the level file `path`.
-    static bool HasLevelSlot(const nlohmann::json& nodes, const std::string& path, int depth = 0);
+    // The level file of the scene's slot for the level `path` (the slot's "file", else `path`
+    // itself); nothing when the scene has no slot for it.
+    static std::optional<std::string> LevelSlotFile(const nlohmann::json& nodes, const std::string& path,
+                                                    int depth = 0);
 
     bool done() const { return tasks_.empty(); }
     void Step();
@@ -97,6 +103,7 @@ private:
     GameObject* BuildInstance(const nlohmann::json& node, GameObject& parent, const std::shared_ptr<Scope>& scope,
                               const std::string& parentPath, std::vector<Task>& later);
     void ApplyOverrides(const Task& task);
+    void RemoveComponents(GameObject& target, const nlohmann::json& types, const Scope& scope, const std::string& path);
     void ApplyOverride(GameObject& target, const nlohmann::json& entry, const std::shared_ptr<Scope>& scope,
                        const std::string& path);
     bool ApplyObjectKey(GameObject& o, const std::string& key, const nlohmann::json& value, const Scope& scope,

@@ -204,6 +204,34 @@ TEST_F(LevelFiles, OnlyTheChosenSlotIsBuiltAndAChosenSlotWithoutAFileIsAnError) 
     EXPECT_EQ(slots[3]->name, "三");
 }
 
+// A slot may lay its level out from a file of its own: chosen by the level it stands for, built
+// from its file, while the scene building the same level elsewhere keeps to the level's own file.
+TEST_F(LevelFiles, ASlotWithItsOwnFileBuildsThatFileForItsLevel) {
+    Write("levels/forest/1.json", kGoodLevel);
+    std::filesystem::create_directories(assets / "levels" / "tutorial");
+    std::string own = kGoodLevel;
+    own.replace(own.find("\"station\": 50"), 13, "\"station\": 45");
+    Write("levels/tutorial/drive.json", own);
+    Write("scenes/Own.json", R"({"objects": [{"name": "森林", "children": [
+        {"name": "0"}, {"level": "forest/1", "file": "tutorial/drive", "name": "1"}]}]})");
+    Engine engine;
+    ContentLibrary library(assets);
+    LevelSlots::SetChooser([] { return std::optional<PlayedLevel>({"forest/1", "content level 1"}); });
+    engine.world.SetSceneBuilder([&](World& w, const std::string& n) { BuildSceneFromFile(w, n, library); });
+    auto& loader = engine.System<SceneLoader>();
+    loader.budget.stepsPerFrame = 400;
+    loader.LoadSceneAsync("Own", library);
+    for (int frame = 0; frame < 600 && engine.world.activeSceneName() != "Own"; ++frame) engine.RunFrame(1.0 / 60);
+    GameObject* station = engine.world.Find("森林/1/终点设施");
+    ASSERT_NE(station, nullptr);
+    EXPECT_FLOAT_EQ(station->transform().position().x, 45) << "built from the slot's own file";
+
+    LevelSlots::SetChooser([] { return std::optional<PlayedLevel>({"tutorial/drive", "content level 9"}); });
+    engine.world.Clear();
+    BuildSceneFromFile(engine.world, "Own", library);
+    EXPECT_EQ(engine.world.Find("森林/1")->transform().childCount(), 0) << "a slot is chosen by its level, not its file";
+}
+
 // Each broken file is reported by --check-assets with its own name and the place of the fault.
 TEST_F(LevelFiles, TheCheckReportsEveryKindOfBrokenLevel) {
     struct Case {

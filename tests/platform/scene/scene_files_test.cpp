@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "../storage/temp_folder.h"
@@ -77,6 +78,23 @@ TEST_F(SceneFiles, TemplateInstancesKeepInternalReferencesAndTakeTheirOverrides)
     EXPECT_EQ(added->layer(), 9);
     EXPECT_EQ(Power("Car").button.get(), added) << "added root component sees the added child";
     EXPECT_EQ(Power("Car/汽车内部/动力装置/动力按钮").label, "added") << "added component";
+}
+
+// A scene replaces a template's component: the template's one never wakes, only the scene's is there.
+TEST_F(SceneFiles, ARemovedTemplateComponentNeverWakesAndTheSceneOneTakesItsPlace) {
+    std::vector<std::string> log;
+    SceneTestPower::log = &log;
+    Load("Replaced");
+    engine.RunFrame(1.0 / 60);
+    SceneTestPower::log = nullptr;
+    GameObject* device = engine.world.Find("Car/汽车内部/动力装置");
+    ASSERT_NE(device, nullptr);
+    const auto powers = device->GetComponents<SceneTestPower>();
+    ASSERT_EQ(powers.size(), 1u);
+    EXPECT_EQ(powers[0]->label, "new");
+    EXPECT_FLOAT_EQ(powers[0]->speed, 9);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Awake:动力装置"), 1) << "the removed one never woke";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Update:动力装置"), 1);
 }
 
 TEST_F(SceneFiles, InstantiatedCopiesKeepFieldsAndPointReferencesIntoTheCopy) {
@@ -204,6 +222,8 @@ TEST(SceneErrors, EachBrokenFileNamesFileObjectAndField) {
              Case{"cycle", "template cycle: Cycle/A → Cycle/B → Cycle/A"},
              Case{"bad_override", f + "bad_override.json: Box: overrides: the template has no "
                                       "object \"汽车内部/不存在\""},
+             Case{"bad_remove", f + "bad_remove.json: Box: removeComponents: the object has no component "
+                                    "SceneTestPower"},
              Case{"bad_settings", f + "bad_settings.json: settings: unknown setting \"gravityy\""},
              Case{"bad_layer",
                   f + "bad_layer.json: a: \"layer\" expects a whole number 0..31, got 40"},
