@@ -7,6 +7,7 @@
 #include "tutorial/dialogue/talk_tip.h"
 #include "tutorial/guide/start_teach_house.h"
 #include "tutorial/help/help_plane.h"
+#include "tutorial/opening/start_story.h"
 
 namespace rumbler {
 namespace {
@@ -50,6 +51,9 @@ void RegisterTutorialStateDump() {
             if (auto* guide = engine.world.FindComponent<StartTeachHouse>(true))
                 tutorial["guide"] = {{"bubble", guide->openNumber},
                                      {"waitingForHanging", guide->waitingForHanging()}};
+            if (auto* story = engine.world.FindComponent<StartStory>(true))
+                tutorial["story"] = {{"shown", Shown(Ref<GameObject>(&story->gameObject()))},
+                                     {"speaking", story->voice().saying()}};
             if (!tutorial.empty()) state["tutorial"] = tutorial;
         });
     });

@@ -17,13 +17,15 @@ PANEL = (1500, 844)
 PANEL_Y = 70
 WHITE = [1, 1, 1, 1]
 
-# One line under each picture, short enough for a parent to read aloud in one breath.
-CAPTIONS = [
-    ("云杉岛上，机器们每天都帮大家干活。", "On Spruce Island, the machines help everyone every day."),
-    ("一天夜里，大风暴把机器全弄坏了！", "One stormy night, all the machines broke!"),
-    ("小龙们把大车和修理包交给了皮姆。", "The dragons gave Pim the Rumbler and a repair kit."),
-    ("出发吧，皮姆！把机器一个个修好！", "Off you go, Pim! Let's fix every machine!"),
-]
+# One line under each picture, read from the story's own file (the build speaks the same lines).
+def read_captions():
+    path = os.path.join(ROOT, "assets", "tutorial", "story.json")
+    with open(path, encoding="utf-8") as f:
+        lines = json.loads("\n".join(l for l in f.read().splitlines() if not l.lstrip().startswith("//")))
+    return list(zip(lines["cn"], lines["en"]))
+
+
+CAPTIONS = read_captions()
 # Seconds each picture's state lasts; the story waits 2, 2, 2 and 3 s before the next.
 LENGTHS = [2, 2, 2, 3]
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Speaks every dialogue line and help page into WAV clips with espeak-ng, levelled with sox.
 
-  speechgen.py DIALOGUE_JSON HELP_JSON VOICES_JSON OUT_DIR CACHE_DIR
+  speechgen.py DIALOGUE_JSON HELP_JSON STORY_JSON VOICES_JSON OUT_DIR CACHE_DIR
 
-Dialogue line n of KEY is <KEY>_<n>, a help page 帮助_<KEY>, a device's name 帮助名_<KEY>.
+Dialogue line n of KEY is <KEY>_<n>, a help page 帮助_<KEY>, a device's name 帮助名_<KEY>, line n
+of the opening story 故事_<n>.
 Writes OUT_DIR/中文/<clip>.wav and OUT_DIR/英文/<clip>.wav, and OUT_DIR/speech_manifest.json
 listing every clip with its text. Clips are kept in CACHE_DIR under a hash of the espeak-ng
 version, the speaker's settings and the text, so a clean build only speaks lines that changed.
@@ -53,6 +54,12 @@ def help_clips(pages):
                 yield lang, "帮助名_" + key, page["title"][lang], "narrator"
 
 
+def story_clips(story):
+    for lang in FOLDERS:
+        for n, line in enumerate(story[lang], 1):
+            yield lang, "故事_%d" % n, line, "narrator"
+
+
 def espeak_version():
     return subprocess.run(["espeak-ng", "--version"], capture_output=True, text=True, check=True).stdout.strip()
 
@@ -71,14 +78,14 @@ def render(text, voice, target):
 
 
 def main(argv):
-    if len(argv) != 6:
+    if len(argv) != 7:
         sys.exit(__doc__)
-    dialogue, pages, voices = (read_json(p) for p in argv[1:4])
-    out_dir, cache_dir = argv[4], argv[5]
+    dialogue, pages, story, voices = (read_json(p) for p in argv[1:5])
+    out_dir, cache_dir = argv[5], argv[6]
     os.makedirs(cache_dir, exist_ok=True)
     version = espeak_version()
     manifest, wanted, spoken_now = [], set(), 0
-    for lang, clip, text, speaker in list(dialogue_clips(dialogue)) + list(help_clips(pages)):
+    for lang, clip, text, speaker in list(dialogue_clips(dialogue)) + list(help_clips(pages)) + list(story_clips(story)):
         voice = voices[speaker][lang]
         said = spoken(text)
         digest = hashlib.sha256(json.dumps([version, PEAK_DB, voice, said], ensure_ascii=False).encode()).hexdigest()

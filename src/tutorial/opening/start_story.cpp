@@ -7,11 +7,13 @@
 #include "platform/input/input.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "tutorial/speech/read_aloud.h"
 
 namespace rumbler {
 
 void StartStory::Start() {
     anim = Ref<Animator>(gameObject().ComponentAt<Animator>("Mask"));
+    voice_.Attach(gameObject(), false);
 }
 
 void StartStory::Update() {
@@ -23,6 +25,7 @@ void StartStory::Update() {
     if (!canSet) return;
     if (!times.empty()) {
         if (Animator* animator = anim.get()) animator->SetTrigger(kNextTrigger);
+        voice_.Say(read_aloud::StoryClip(++shown_));
         canSet = false;
         const double wait = times.front();
         times.erase(times.begin());
@@ -42,6 +45,7 @@ void StartStory::Update() {
 void StartStory::Leave() {
     if (leaving_) return;
     leaving_ = true;
+    voice_.Silence();
     LoadGameScene(kGuideScene);
 }
 

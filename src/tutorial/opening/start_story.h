@@ -3,6 +3,7 @@
 
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
+#include "tutorial/speech/voice.h"
 
 namespace rumbler {
 
@@ -10,7 +11,8 @@ class Animator;
 
 // The opening story: the animator on "Mask" shows its four panels one by one, each after the
 // waiting time of the one before; once the last has had its time a tap (or Enter or Space)
-// loads the guided first garage visit. Escape skips the story at any time.
+// loads the guided first garage visit. Escape skips the story at any time. Each picture's line is
+// read aloud as the picture appears.
 class StartStory : public Component {
   public:
     static constexpr const char* kNextTrigger = "next";
@@ -23,8 +25,12 @@ class StartStory : public Component {
     void Start() override;
     void Update() override;
 
+    const Voice& voice() const { return voice_; }
+
   private:
     bool leaving_ = false;
+    int shown_ = 0;  // pictures triggered so far
+    Voice voice_;
 
     void Leave();
 };

@@ -20,4 +20,6 @@ std::string HelpPageClip(const std::string& pageKey) { return "帮助_" + pageKe
 
 std::string DeviceNameClip(const std::string& pageKey) { return "帮助名_" + pageKey; }
 
+std::string StoryClip(int lineNumber) { return "故事_" + std::to_string(lineNumber); }
+
 }  // namespace rumbler::read_aloud

@@ -131,6 +131,25 @@ TEST_P(OpeningFlow, TitleStoryGuidedGarageAndTheFirstLevelThenASecondStartGoesTo
     std::filesystem::remove_all(dir);
 }
 
+// Each story picture's line is spoken as the picture appears (read-aloud is on by default in
+// English only).
+TEST(StoryVoice, EachPictureSaysItsLineAsItAppears) {
+    struct Case {
+        const char* lang;
+        double seconds;
+        const char* speaking;
+    } cases[] = {{"en", 1.5, "故事_1"}, {"en", 3.5, "故事_2"}, {"en", 7.5, "故事_4"}, {"zh", 3.5, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " at " + std::to_string(c.seconds));
+        const auto dir = FreshDir("story-voice");
+        GameRun r = Play(dir, "story", std::string("--lang ") + c.lang + " --seconds " + std::to_string(c.seconds),
+                         Press(1, "Start"));
+        ASSERT_EQ(r.result.status, 0) << r.result.output;
+        EXPECT_EQ(r.state["tutorial"]["story"]["speaking"], c.speaking);
+        std::filesystem::remove_all(dir);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(MouseAndKeyboard, OpeningFlow,
                          ::testing::Values(Way{"mouse_en", "en", "Start", "mouse", "StartTeach",
                                                true},
