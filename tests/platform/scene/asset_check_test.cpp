@@ -15,17 +15,18 @@ using testing::SceneData;
 TEST(CheckAssets, ReportsEveryErrorOfEveryFileAndPassesAGoodFolder) {
     AssetCheckReport good = CheckAssetFolder(SceneData("assets"));
     EXPECT_EQ(good.errors, std::vector<std::string>{});
-    EXPECT_EQ(good.scenes, 1u);
+    EXPECT_EQ(good.scenes, 2u);
     EXPECT_EQ(good.prefabs, 2u);
 
     AssetCheckReport broken = CheckAssetFolder(SceneData("broken"));
-    EXPECT_EQ(broken.scenes, 16u);
+    EXPECT_EQ(broken.scenes, 17u);
     std::string all;
     for (const auto& e : broken.errors) all += e + "\n";
     for (const char* fragment :
          {"malformed.json: line 2", "unknown component \"NoSuchThing\"", "unknown field \"sped\"", "field \"speed\": expects",
           "names no object", "must start with", "no art named", "no template named", "template cycle", "has no object",
-          "unknown setting", "\"layer\" expects", "unknown key \"colour\"", "transform: field \"position\"", "field \"scale\": expects a number, got 1e+39"})
+          "unknown setting", "\"layer\" expects", "unknown key \"colour\"", "transform: field \"position\"", "field \"scale\": expects a number, got 1e+39",
+          "removeComponents: the object has no component"})
         EXPECT_NE(all.find(fragment), std::string::npos) << fragment << " missing from:\n" << all;
     EXPECT_EQ(std::count(broken.errors.begin(), broken.errors.end(), broken.errors.front()), 1) << "each error once";
 }
