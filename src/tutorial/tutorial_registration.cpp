@@ -6,6 +6,7 @@ namespace rumbler {
 void RegisterTutorialLayer() {
     // Component types, by name: their order does not matter.
     RUMBLER_REGISTER(RegisterHelpPlane);
+    RUMBLER_REGISTER(RegisterRideAlong);
     RUMBLER_REGISTER(RegisterStartGame);
     RUMBLER_REGISTER(RegisterStartStory);
     RUMBLER_REGISTER(RegisterStartTeachHandAnim);

@@ -8,6 +8,8 @@
 #include "tutorial/guide/start_teach_house.h"
 #include "tutorial/help/help_plane.h"
 #include "tutorial/opening/start_story.h"
+#include "tutorial/teach/teach_game_canvas_controller.h"
+#include "tutorial/teach/teach_game_controller.h"
 
 namespace rumbler {
 namespace {
@@ -38,6 +40,34 @@ nlohmann::ordered_json DumpHelp(const HelpPlane& help) {
     return j;
 }
 
+// The tutorial drive: how far its script has come and what the controls let through.
+nlohmann::ordered_json DumpTeach(const TeachGameController& teach) {
+    nlohmann::ordered_json j;
+    j["stepsRun"] = teach.stepsRun();
+    j["stepFrames"] = teach.stepFrames();
+    int marker = -1;
+    if (GameObject* show = teach.show.get())
+        for (int i = 0; i < show->transform().childCount(); ++i)
+            if (show->transform().GetChild(i).gameObject().activeSelf()) marker = i;
+    j["marker"] = marker;
+    if (const TeachGameCanvasController* hud = teach.teachGameCanvasController.get()) {
+        std::string hint = "关闭";
+        for (const auto& [name, picture] : hud->setTeachTexture)
+            if (Shown(picture)) hint = name;
+        j["hint"] = hint;
+        std::string directions;
+        for (auto [key, letter] : {std::pair{DriverKey::A, 'L'},
+                                   {DriverKey::D, 'R'},
+                                   {DriverKey::W, 'U'},
+                                   {DriverKey::S, 'D'}})
+            if (hud->Allows(key)) directions += letter;
+        j["directions"] = directions;
+        j["jump"] = !hud->stopJump;
+        j["grab"] = !hud->stopTake;
+    }
+    return j;
+}
+
 }  // namespace
 
 void RegisterTutorialStateDump() {
@@ -54,6 +84,8 @@ void RegisterTutorialStateDump() {
             if (auto* story = engine.world.FindComponent<StartStory>(true))
                 tutorial["story"] = {{"shown", Shown(Ref<GameObject>(&story->gameObject()))},
                                      {"speaking", story->voice().saying()}};
+            if (auto* teach = engine.world.FindComponent<TeachGameController>(true))
+                tutorial["teach"] = DumpTeach(*teach);
             if (!tutorial.empty()) state["tutorial"] = tutorial;
         });
     });

@@ -1,8 +1,8 @@
 // The whole way from the garage to a level and back, played by the headless game from a fresh
-// data folder: garage → map → node 1 → the driving level, won with the committed play → the win
+// data folder: garage → map → node 1 → the tutorial drive, won with the committed play → the win
 // button → the pressure device's showcase, tapped through → the garage, whose map now shows node 1
-// done and nodes 2 and 8 open, and whose vehicle has the device → node 2; node 1 won again goes
-// straight back to the garage.
+// done and nodes 2 and 8 open, and whose vehicle has the device → node 2; node 1 won again, now on
+// the driving level, goes straight back to the garage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,6 +105,30 @@ std::string ShowcaseClicks(double from, double to) {
     return out.str();
 }
 
+std::string WinTap(double t) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(4) << t << " tap GameWinPlane/BackBtn\n";
+    return out.str();
+}
+
+// How much later node 1's level `scene` starts when reached from the garage than when it is the
+// first scene, so a play of the level can be moved to start with it. With `afterTutorial`, the
+// tutorial drive is won first, so node 1 leads to the driving level.
+double PlayOffset(const std::filesystem::path& dir, const std::string& scene, bool afterTutorial = false) {
+    std::filesystem::create_directories(dir);
+    GameRun direct = Play(dir, "direct", "--scene " + scene + " --node 1 --seconds 0.5", "");
+    const int directStart = LevelStartFrame(direct.events);
+    if (afterTutorial) {
+        GameRun win = Play(dir, "win", "--scene TeachDriveCar --node 1 --seconds 56",
+                           ReadText(std::string(RUMBLER_TEST_DATA) + "/scripts/tutorial_drive_keys.txt"));
+        if (win.state.is_null() || win.state["prefs"]["isTeach"] != 1) return -1;
+    }
+    GameRun probe = Play(dir, "probe", "--scene House --seconds 4", kToNodeOne);
+    const int flowStart = LevelStartFrame(probe.events);
+    if (directStart < 0 || flowStart <= directStart || probe.state["scene"] != scene) return -1;
+    return (flowStart - directStart) / 60.0;
+}
+
 int IndexOf(const std::vector<Event>& events, const std::string& name, int from = 0) {
     for (size_t i = static_cast<size_t>(from); i < events.size(); ++i)
         if (events[i].name == name) return static_cast<int>(i);
@@ -113,29 +137,14 @@ int IndexOf(const std::vector<Event>& events, const std::string& name, int from 
 
 TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     const auto dir = FreshDir("house-flow");
-    const std::string winPlay = std::string(RUMBLER_TEST_DATA) + "/scripts/level1_win.txt";
+    const std::string scripts = std::string(RUMBLER_TEST_DATA) + "/scripts/";
 
-    // Where the level starts when it is the first scene, so the play can be moved to start with it.
-    std::filesystem::create_directories(dir / "direct");
-    GameRun direct = Play(dir / "direct", "direct", "--scene DriveCar --node 1 --seconds 0.5", "");
-    ASSERT_EQ(direct.result.status, 0) << direct.result.output;
-    const int directStart = LevelStartFrame(direct.events);
-    ASSERT_GE(directStart, 0);
-
-    // Probe: garage → map → node 1 → go; the frame the level starts in fixes the play's offset.
-    std::filesystem::create_directories(dir / "probe");
-    GameRun probe = Play(dir / "probe", "probe", "--scene House --seconds 4", kToNodeOne);
-    ASSERT_EQ(probe.result.status, 0) << probe.result.output;
-    const int flowStart = LevelStartFrame(probe.events);
-    ASSERT_GT(flowStart, directStart);
-    const double offset = (flowStart - directStart) / 60.0;
-    const double won = 42 + offset;
-
-    // The real run, from a fresh data folder.
-    std::string script = kToNodeOne + Shifted(winPlay, offset);
-    std::ostringstream after;
-    after << std::fixed << std::setprecision(4) << won << " tap GameWinPlane/BackBtn\n";
-    script += after.str() + ShowcaseClicks(won + 0.5, won + 11);
+    // The real run, from a fresh data folder: node 1 is the tutorial drive.
+    const double offset = PlayOffset(dir / "tutorial", "TeachDriveCar");
+    ASSERT_GT(offset, 0);
+    const double won = 54 + offset;
+    std::string script = kToNodeOne + Shifted(scripts + "tutorial_drive_keys.txt", offset) + WinTap(won) +
+                         ShowcaseClicks(won + 0.5, won + 11);
     GameRun flow = Play(dir, "flow", "--scene House --seconds " + std::to_string(won + 13), script);
     ASSERT_EQ(flow.result.status, 0) << flow.result.output;
     EXPECT_EQ(Count(flow.events, "GameWin"), 1);
@@ -172,9 +181,12 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     }
     EXPECT_FALSE(nodes[3]["isOpen"].get<bool>());
 
-    // Node 1 won again: straight back to the garage, no showcase.
-    GameRun again =
-        Play(dir, "again", "--scene House --seconds " + std::to_string(won + 4), script);
+    // Node 1 won again, on the driving level now: straight back to the garage, no showcase.
+    const double driveOffset = PlayOffset(dir / "drive", "DriveCar", true);
+    ASSERT_GT(driveOffset, 0);
+    const double wonAgain = 42 + driveOffset;
+    GameRun again = Play(dir, "again", "--scene House --seconds " + std::to_string(wonAgain + 4),
+                         kToNodeOne + Shifted(scripts + "level1_win.txt", driveOffset) + WinTap(wonAgain));
     ASSERT_EQ(again.result.status, 0) << again.result.output;
     EXPECT_EQ(Count(again.events, "GameWin"), 1);
     EXPECT_EQ(IndexOf(again.events, "展示对话_压力装置"), -1);
@@ -238,7 +250,7 @@ TEST(HouseFlow, TheKeyboardAloneGoesFromTheGarageToTheLevelAndBack) {
         Play(dir, "there", "--scene House --seconds 4",
              press(0.3, "space") + press(0.5, "enter") + press(1.0, "right") + press(1.5, "enter"));
     ASSERT_EQ(there.result.status, 0) << there.result.output;
-    EXPECT_EQ(there.state["scene"], "DriveCar");
+    EXPECT_EQ(there.state["scene"], "TeachDriveCar") << "node 1 is the tutorial drive until it is won";
     EXPECT_EQ(there.state["game"]["selectLevel"], 1);
     EXPECT_EQ(there.state["prefs"]["PlayerSetLevel"], 1);
     GameRun map =

@@ -1,6 +1,7 @@
 // The committed garage play with the mouse: paint, undo, paint two strokes, save, leave the paint
-// tab and come back, hang the key and drive node 1. The painting in the data folder is what was
-// painted, cut to the shell; the level starts with it on the vehicle.
+// tab and come back, hang the key and drive node 1 (the tutorial drive, on a fresh install). The
+// painting in the data folder is what was painted, cut to the shell; the level starts with it on
+// the vehicle.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ TEST(PaintFlow, APaintingSavedInTheGarageRidesIntoTheLevel) {
         " --state " + (dir / "state.json").string() + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.status, 0) << r.output;
     auto state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    EXPECT_EQ(state["scene"], "DriveCar");
+    EXPECT_EQ(state["scene"], "TeachDriveCar");
     EXPECT_EQ(state["game"]["setMatter"]["0"], 0) << "the key rides on the first hook";
     auto painting = LoadImageFile(dir / "data" / "涂鸦_森林.png");
     ASSERT_TRUE(painting);
@@ -50,7 +51,7 @@ TEST(PaintFlow, TheKeyboardAlonePaintsSavesHangsTheKeyAndDrives) {
         (dir / "data").string());
     ASSERT_EQ(r.status, 0) << r.output;
     auto state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    EXPECT_EQ(state["scene"], "DriveCar");
+    EXPECT_EQ(state["scene"], "TeachDriveCar");
     auto painting = LoadImageFile(dir / "data" / "涂鸦_森林.png");
     ASSERT_TRUE(painting);
     int orange = 0;

@@ -47,6 +47,7 @@ bool TeachGameCanvasController::GetKeyState(const std::string& name) const {
 }
 
 void TeachGameCanvasController::MainStart() {
+    hintRoot = gameObject().Find(kHintRoot);
     const bool touch = Engine::Current().input.deviceKind() == DeviceKind::Touch;
     for (ShowTeachTexture texture : kPictures) {
         const std::string name = TeachTextureName(texture);
@@ -62,6 +63,14 @@ void TeachGameCanvasController::MainStart() {
         const TeachGameCanvasController* hud = self.get();
         return !hud || hud->Allows(key);
     };
+}
+
+void TeachGameCanvasController::MainUpdate() {
+    GameObject* hints = hintRoot.get();
+    if (!hints) return;
+    const GameObject* pause = backMenuPlane.get();
+    const bool covered = isDead() || (pause && pause->activeInHierarchy());
+    if (hints->activeSelf() == covered) hints->SetActive(!covered);
 }
 
 bool TeachGameCanvasController::Allows(DriverKey key) const {

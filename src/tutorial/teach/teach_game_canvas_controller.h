@@ -26,11 +26,13 @@ class TeachGameCanvasController : public GameCanvasController {
     bool stopTake = false;  // the grab key "抓" is locked
     bool stopJump = false;  // the jump key "跳" is locked
     std::map<std::string, Ref<GameObject>> setTeachTexture;
+    Ref<GameObject> hintRoot;  // "新手指引"
 
     TouchDirection touchPos() const override;
     bool GetKeyState(const std::string& name) const override;
     void MainStart() override;
-    void MainUpdate() override {}
+    // The hints step back while a panel (pause, revive, loss, win) covers the level.
+    void MainUpdate() override;
 
     void SetTeachTexture(ShowTeachTexture texture);
     void ChangePlayerMoveMode(MoveMode mode);

@@ -6,6 +6,7 @@
 #include "level/level_events.h"
 #include "platform/app/engine.h"
 #include "platform/input/input.h"
+#include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/physics/collider.h"
@@ -20,10 +21,18 @@
 namespace rumbler {
 
 namespace {
-bool CarriesDriver(const Collider& other) {
-    if (other.gameObject().GetComponentInParent<PlayerController>()) return true;
+const PlayerController* DriverCarrying(const Collider& other) {
+    if (const auto* driver = other.gameObject().GetComponentInParent<PlayerController>())
+        return driver;
     const Rigidbody* body = other.attachedRigidbody();
-    return body && body->gameObject().GetComponent<PlayerController>();
+    return body ? body->gameObject().GetComponent<PlayerController>() : nullptr;
+}
+
+// A zone counts once the driver stands in it: reached while still on a ladder, the next step's
+// directions (often left and right only) could leave him hanging there.
+bool StandsIn(const Collider& other) {
+    const PlayerController* driver = DriverCarrying(other);
+    return driver && !driver->isInLadder;
 }
 }  // namespace
 
@@ -38,7 +47,7 @@ void TeachGameController::Start() {
     for (size_t i = 0; i < getTriggers.size(); ++i)
         if (GetTrigger* zone = getTriggers[i].get())
             zone->stay = [this, i](Collider& other) {
-                if (!armed_[i] || !CarriesDriver(other)) return;
+                if (!armed_[i] || !StandsIn(other)) return;
                 SetTriggerListen(-1);
                 NextTeachStep();
             };
@@ -58,7 +67,8 @@ void TeachGameController::NextTeachStep() {
     EventSystemManager::Main().RemoveEvent(&gameObject());
     std::function<void()> step = std::move(teachStep.front());
     teachStep.pop_front();
-    ++stepsRun_;
+    stepFrames_.push_back(Engine::Current().time.frameCount);
+    Log::Info("tutorial step " + std::to_string(stepsRun()));
     step();
 }
 

@@ -34,12 +34,13 @@ class TeachGameController : public Component {
     void NextTeachStep();
     void ShowChild(int n);
     void SetTriggerListen(int n);
-    // Steps run so far.
-    int stepsRun() const { return stepsRun_; }
+    // Steps run so far, and the frame each of them started on.
+    int stepsRun() const { return static_cast<int>(stepFrames_.size()); }
+    const std::vector<long long>& stepFrames() const { return stepFrames_; }
 
   private:
     std::vector<bool> armed_;
-    int stepsRun_ = 0;
+    std::vector<long long> stepFrames_;
 
     void RunStep(const TeachStep& step);
     void PutPackageInHand();

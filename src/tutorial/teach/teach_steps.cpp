@@ -16,7 +16,7 @@ constexpr bool F = false;  // free
 }  // namespace
 
 const std::vector<TeachStep>& TeachSteps() {
-    // In words: move to a mark, climb, move to a second mark, jump until fuel has been added, move
+    // In words: move to a mark, climb, move to a second mark, push the fuel button, move
     // on, climb down off the ladder, move to the lever, let the fuel run out, leave the vehicle,
     // pick something up, feed it (the fuel help opens), push the lever, let the fuel run out again,
     // then carry the package from outside the vehicle to the last mark and put it down.
@@ -24,7 +24,9 @@ const std::vector<TeachStep>& TeachSteps() {
         {0, T::Move, M::LeftRight, L, L, A::None, 0, ""},
         {kNone, T::ClimbLadder, M::UpDown, L, L, A::None, 1, ""},
         {1, T::Move, M::LeftRight, L, L, A::None, 2, ""},
-        {kNone, T::Jump, M::None, F, L, A::None, -1, vehicle_events::kFuelAdded},
+        // Fuel goes in through the fuel machine's button, which only walking into presses: the
+        // step lets Pim walk on towards it (a cube already lies in the intake) and shows the push.
+        {kNone, T::Push, M::Right, F, L, A::None, -1, vehicle_events::kFuelAdded},
         {2, T::Move, M::LeftRight, F, L, A::None, 3, ""},
         {kNone, T::ClimbLadder, M::UpDown, L, L, A::None, -1, vehicle_events::kPlayerDownOutTheLadder},
         {3, T::Push, M::LeftRight, L, L, A::None, 4, ""},

@@ -120,7 +120,7 @@ TEST_P(OpeningFlow, TitleStoryGuidedGarageAndTheFirstLevelThenASecondStartGoesTo
            << ToNodeOne(37, w.mouse);  // closes the cheer
     GameRun first = Play(dir, "first", lang + " --seconds 42", script.str());
     ASSERT_EQ(first.result.status, 0) << first.result.output;
-    EXPECT_EQ(first.state["scenesEntered"], (Scenes{"title", "StartTeachHouse", "DriveCar"}));
+    EXPECT_EQ(first.state["scenesEntered"], (Scenes{"title", "StartTeachHouse", "TeachDriveCar"}));
     EXPECT_EQ(first.state["game"]["playerSetLevel"], 1);
     EXPECT_EQ(first.state["game"]["selectLevel"], 1);
 

@@ -22,7 +22,7 @@ const Expected kSteps[16] = {
     {"LR", false, false, 0, ""},
     {"UD", false, false, 1, ""},
     {"LR", false, false, 2, ""},
-    {"", true, false, -1, "添加燃料"},
+    {"R", true, false, -1, "添加燃料"},  // on into the fuel button: jumping alone presses nothing
     {"LR", true, false, 3, ""},
     {"UD", false, false, -1, "PlayerDownOutTheLadder"},
     {"LR", false, false, 4, ""},
