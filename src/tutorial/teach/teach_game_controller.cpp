@@ -1,5 +1,7 @@
 #include "tutorial/teach/teach_game_controller.h"
 
+#include <string_view>
+
 #include "core/events/event_system_manager.h"
 #include "core/motion/unit_manager.h"
 #include "level/camera/camera_controller.h"
@@ -15,6 +17,7 @@
 #include "tutorial/teach/teach_game_canvas_controller.h"
 #include "tutorial/teach/teach_steps.h"
 #include "tutorial/tutorial_events.h"
+#include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
 #include "vehicle/vehicle_events.h"
 
@@ -98,7 +101,20 @@ void TeachGameController::RunStep(const TeachStep& step) {
         SetTriggerListen(step.zone);
     } else if (step.event) {
         EventSystemManager::Main().AddEvent(&gameObject(), step.event, [this] { NextTeachStep(); });
+        if (std::string_view(step.event) == vehicle_events::kFuelEmpty) EndIfTankDry();
     }
+}
+
+// A tank already dry (the lever was pushed before this step) never runs out again: the step is
+// over, at the end of the frame, unless something else has ended it by then.
+void TeachGameController::EndIfTankDry() {
+    const CarController* car = CarController::Main;
+    if (!car || car->fuelNumber > 0) return;
+    const int step = stepsRun();
+    UnitManager::Main().Wait([self = Ref<TeachGameController>(this), step] {
+        TeachGameController* c = self.get();
+        if (c && c->stepsRun() == step) c->NextTeachStep();
+    });
 }
 
 // Outside the vehicle with its shell shown, by the station, the repair package in hand.

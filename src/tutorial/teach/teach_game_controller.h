@@ -43,6 +43,7 @@ class TeachGameController : public Component {
     std::vector<long long> stepFrames_;
 
     void RunStep(const TeachStep& step);
+    void EndIfTankDry();
     void PutPackageInHand();
 };
 

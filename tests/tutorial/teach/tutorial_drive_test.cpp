@@ -122,6 +122,26 @@ TEST(TutorialDriveLocks, TheFirstStepsLockedControlsDoNothing) {
     }
 }
 
+// Pim walks on into the power lever as soon as the first fuel is in, so it is burnt before the
+// step that waits for it to run out: that step ends at once instead of waiting for good.
+TEST(TutorialDriveEarlyLever, AStepWaitingForTheFuelToRunOutEndsAtOnceWhenTheTankIsAlreadyDry) {
+    const auto dir = FreshDir("tutorial-early-lever");
+    {
+        std::ofstream(dir / "input.txt")
+            << "0.3 key D down\n1.6 key D up\n1.7 key W down\n4.4 key W up\n"
+               "4.5 key D down\n12.0 key D up\n12.1 key A down\n16.0 key A up\n"
+               "16.1 key W down\n17.0 key W up\n17.1 key S down\n18.5 key S up\n"
+               "18.6 key D down\n23.0 key D up\n";
+    }
+    Drive d = PlayTutorial("early-lever", "en", (dir / "input.txt").string(), 23.5);
+    ASSERT_EQ(d.result.status, 0) << d.result.output;
+    const auto& frames = d.Teach()["stepFrames"];
+    ASSERT_GE(frames.size(), 9u) << d.Teach().dump();
+    EXPECT_EQ(frames[8], frames[7]) << "the dry-tank step ends in the frame it began";
+    EXPECT_EQ(d.Teach()["hint"], "爬梯子") << "on to leaving the vehicle";
+    std::filesystem::remove_all(dir);
+}
+
 // A first run from a fresh data folder, with the committed plays: title → story → guided garage →
 // map → node 1 → the tutorial drive won → the pressure showcase → the garage; a second start goes
 // from the title straight to the garage.
