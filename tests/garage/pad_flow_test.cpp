@@ -1,6 +1,7 @@
 // A whole run with a game controller alone, from a fresh data folder: the title, the story, the
-// garage's guide, the map, node 1, the level won with the d-pad and X, and the win panel's play
-// button pressed with A through the focus ring, which leads on to the new device's showcase.
+// garage's guide, the map, node 1 (the tutorial drive on a fresh install), won with the d-pad, X
+// and B, and the win panel's play button pressed with A through the focus ring, which leads on to
+// the new device's showcase.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,22 +74,22 @@ TEST(PadFlow, TheControllerAlonePlaysFromTheTitleToTheWinAndOn) {
     // Where the level starts on its own and after the way there: the play is moved by the
     // difference.
     std::filesystem::create_directories(root / "direct");
-    PadRun direct = Play(root / "direct", "--scene DriveCar --node 1 --seconds 0.5", "");
+    PadRun direct = Play(root / "direct", "--scene TeachDriveCar --node 1 --seconds 0.5", "");
     std::filesystem::create_directories(root / "probe");
     PadRun probe = Play(root / "probe", "--seconds 33", toLevel);
     ASSERT_EQ(probe.result.status, 0) << probe.result.output;
-    ASSERT_EQ(probe.state["scene"], "DriveCar") << "the controller reaches the level";
+    ASSERT_EQ(probe.state["scene"], "TeachDriveCar") << "the controller reaches the tutorial drive";
     const int start = LevelStart(probe.events), directStart = LevelStart(direct.events);
     ASSERT_GT(start, directStart);
     const double offset = (start - directStart) / 60.0;
-    const double won = 42 + offset;
+    const double won = 54 + offset;
 
     std::ostringstream press;
     press << std::fixed << std::setprecision(4) << won << " pad a down\n"
           << won + 0.05 << " pad a up\n";
     std::filesystem::create_directories(root / "flow");
     PadRun flow = Play(root / "flow", "--seconds " + std::to_string(won + 2),
-                       toLevel + Shifted(Script("level1_win_pad.txt"), offset) + press.str());
+                       toLevel + Shifted(Script("tutorial_drive_pad.txt"), offset) + press.str());
     std::filesystem::remove_all(root);
     ASSERT_EQ(flow.result.status, 0) << flow.result.output;
     EXPECT_EQ(Count(flow.events, "GameWin"), 1);
