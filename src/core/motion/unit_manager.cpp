@@ -1,11 +1,13 @@
 #include "core/motion/unit_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/services/persistent_service.h"
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
+#include "platform/tween/tween_builders.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -23,8 +25,6 @@ std::function<void()> Nothing() {
 
 UnitManager& UnitManager::Main() { return PersistentService<UnitManager>("UnitManager"); }
 
-double UnitManager::Now() const { return Engine::Current().time.time; }
-
 RoutineHandle UnitManager::Wait(double seconds, std::function<void()> action) {
     return Engine::Current().routines.Wait(seconds, std::move(action), &gameObject());
 }
@@ -33,50 +33,84 @@ RoutineHandle UnitManager::Wait(std::function<void()> action) {
     return Engine::Current().routines.EndOfFrame(std::move(action), &gameObject());
 }
 
-bool UnitManager::Owns(const GameObject* key, int job) const {
-    auto it = doNumbers.find(key);
-    return it != doNumbers.end() && it->second == job;
+double UnitManager::Now() const {
+    return Engine::Current().time.time;
 }
 
-void UnitManager::FinishMotion(const GameObject* key) {
-    doNumbers.erase(key);
-    auto it = doActions.find(key);
-    if (it == doActions.end()) return;
-    auto action = std::move(it->second);
-    doActions.erase(it);
+// Due as a delayed action is: frame times summed in doubles may fall a hair short.
+bool UnitManager::Due(double time) const {
+    return time <= Now() + 1e-9;
+}
+
+int UnitManager::MotionCount() const {
+    int count = 0;
+    for (const auto& [key, motion] : motions_) count += !key.expired() && motion.tween.IsActive();
+    return count;
+}
+
+void UnitManager::SetAction(const GameObject& object, std::function<void()> action) {
+    motions_[KeyOf(object)].action = std::move(action);
+}
+
+bool UnitManager::IsMoving(const GameObject& object) const {
+    auto it = motions_.find(KeyOf(object));
+    return it != motions_.end() && it->second.tween.IsActive();
+}
+
+Tween UnitManager::Drive(GameObject& object, std::function<bool()> step, std::function<void()> ended) {
+    Tween tween = tween::FloatTo(
+                      &object, [] { return 0.0f; }, [](float) {}, 1, 1)
+                      .SetLoops(-1);
+    tween.OnUpdate([tween, step = std::move(step), ended = std::move(ended)]() mutable {
+        if (!step()) return;
+        Tween self = tween;  // the kill releases this callback and what it holds
+        std::function<void()> then = std::move(ended);
+        self.Kill();
+        if (then) then();
+    });
+    return tween;
+}
+
+void UnitManager::StartMotion(GameObject& object, std::function<bool()> step, bool runAction) {
+    std::erase_if(motions_, [](const auto& entry) { return entry.first.expired(); });
+    Motion& motion = motions_[KeyOf(object)];
+    motion.tween.Kill();
+    auto self = std::make_shared<Tween>();
+    motion.tween = *self = Drive(object, std::move(step),
+                                 [this, key = KeyOf(object), self, runAction] { FinishMotion(key, *self, runAction); });
+}
+
+void UnitManager::FinishMotion(const ObjectKey& key, const Tween& tween, bool runAction) {
+    auto it = motions_.find(key);
+    if (it == motions_.end() || it->second.tween.node() != tween.node()) return;
+    std::function<void()> action = runAction ? std::move(it->second.action) : nullptr;
+    if (runAction)
+        motions_.erase(it);
+    else
+        it->second.tween = Tween();
     if (action) action();
 }
 
 // --- linear moves ---
 
 void UnitManager::StartMove(RectTransform& rect, Vec2 movepos, double duration) {
-    const GameObject* key = &rect.gameObject();
-    int job = doNumber++;
-    doNumbers[key] = job;
-    MoveStep(Ref<RectTransform>(&rect), job, rect.anchoredPosition, movepos, Now(),
-             std::max(duration, kMinimumDuration));
-}
-
-void UnitManager::MoveStep(Ref<RectTransform> rect, int job, Vec2 from, Vec2 to, double start,
-                           double duration) {
-    Wait([=, this] {
-        RectTransform* r = rect.get();
-        if (!r) return;
-        const GameObject* key = &r->gameObject();
-        if (!Owns(key, job)) return;
-        double ratio = (Now() - start) / duration;
-        r->anchoredPosition = from + (to - from) * static_cast<float>(std::clamp(ratio, 0.0, 1.0));
-        if (ratio < 1)
-            MoveStep(rect, job, from, to, start, duration);
-        else
-            FinishMotion(key);
+    Ref<RectTransform> target(&rect);
+    const Vec2 from = rect.anchoredPosition;
+    const double start = Now();
+    duration = std::max(duration, kMinimumDuration);
+    StartMotion(rect.gameObject(), [=, this] {
+        RectTransform* r = target.get();
+        if (!r) return true;
+        const double ratio = (Now() - start) / duration;
+        r->anchoredPosition = from + (movepos - from) * static_cast<float>(std::clamp(ratio, 0.0, 1.0));
+        return ratio >= 1;
     });
 }
 
 void UnitManager::Domove(RectTransform& rect, Vec2 movepos, double time) { StartMove(rect, movepos, time); }
 
 void UnitManager::Domove(RectTransform& rect, Vec2 movepos, double time, std::function<void()> action) {
-    doActions[&rect.gameObject()] = std::move(action);
+    SetAction(rect.gameObject(), std::move(action));
     StartMove(rect, movepos, time);
 }
 
@@ -85,42 +119,39 @@ void UnitManager::DoMoveForSpeed(RectTransform& rect, Vec2 movepos, float speed)
 }
 
 void UnitManager::DoMoveForSpeed(RectTransform& rect, Vec2 movepos, float speed, std::function<void()> action) {
-    doActions[&rect.gameObject()] = std::move(action);
+    SetAction(rect.gameObject(), std::move(action));
     DoMoveForSpeed(rect, movepos, speed);
 }
 
 // --- shake ---
 
+// Every kShakeStep the element jumps to a random offset (two draws from the engine's random
+// source); the first step after `time` has passed puts it back on its origin.
 void UnitManager::DoShakePos(RectTransform& rect, float power, double time) {
-    const GameObject* key = &rect.gameObject();
-    if (doNumbers.count(key)) return;  // a running motion keeps the element
-    int job = doNumber++;
-    doNumbers[key] = job;
-    ShakeStep(Ref<RectTransform>(&rect), job, rect.anchoredPosition, power, Now(),
-              std::max(time, kMinimumDuration));
-}
-
-void UnitManager::DoShakePos(RectTransform& rect, float power, double time, std::function<void()> action) {
-    doActions[&rect.gameObject()] = std::move(action);
-    DoShakePos(rect, power, time);
-}
-
-void UnitManager::ShakeStep(Ref<RectTransform> rect, int job, Vec2 origin, float power, double start,
-                            double duration) {
-    Wait(kShakeStep, [=, this] {
-        RectTransform* r = rect.get();
-        if (!r) return;
-        const GameObject* key = &r->gameObject();
-        if (!Owns(key, job)) return;
+    if (IsMoving(rect.gameObject())) return;  // a running motion keeps the element
+    Ref<RectTransform> target(&rect);
+    const Vec2 origin = rect.anchoredPosition;
+    const double start = Now();
+    const double duration = std::max(time, kMinimumDuration);
+    auto due = std::make_shared<double>(start + kShakeStep);
+    StartMotion(rect.gameObject(), [=, this] {
+        RectTransform* r = target.get();
+        if (!r) return true;
+        if (!Due(*due)) return false;
         Random& random = Engine::Current().random;
         r->anchoredPosition = origin + Vec2{random.Float(-power, power), random.Float(-power, power)};
         if (Now() - start > duration) {
             r->anchoredPosition = origin;
-            FinishMotion(key);
-        } else {
-            ShakeStep(rect, job, origin, power, start, duration);
+            return true;
         }
+        *due = Now() + kShakeStep;
+        return false;
     });
+}
+
+void UnitManager::DoShakePos(RectTransform& rect, float power, double time, std::function<void()> action) {
+    SetAction(rect.gameObject(), std::move(action));
+    DoShakePos(rect, power, time);
 }
 
 // --- curve moves ---
@@ -130,17 +161,21 @@ Vec2 UnitManager::Bezier(Vec2 start, Vec2 refer, Vec2 end, float t) {
     return start * (u * u) + refer * (2 * t * u) + end * (t * t);
 }
 
-void UnitManager::CurveStep(std::function<void(Vec2)> place, Ref<GameObject> target, Vec2 start, Vec2 end,
-                            Vec2 refer, float addTime, double t, std::function<void()> action) {
-    if (t >= 1) {
-        action();
-        return;
-    }
-    Wait(kCurveStep, [=, this] {
-        if (!target) return;  // the object went away: the move ends
-        place(Bezier(start, refer, end, static_cast<float>(t)));
-        CurveStep(place, target, start, end, refer, addTime, t + addTime, action);
-    });
+// One point every kCurveStep (at most one a frame): the curve at t = 0, addTime, 2 × addTime, …
+// while t is below 1; the action runs with the last point. Curve moves are not owned: several
+// may run on one object.
+void UnitManager::CurveMove(GameObject& target, std::function<void(Vec2)> place, Vec2 start, Vec2 end, Vec2 refer,
+                            float addTime, std::function<void()> action) {
+    auto t = std::make_shared<double>(0);
+    auto due = std::make_shared<double>(Now() + kCurveStep);
+    auto step = [=, this] {
+        if (!Due(*due)) return false;
+        place(Bezier(start, refer, end, static_cast<float>(*t)));
+        *t += addTime;
+        *due = Now() + kCurveStep;
+        return *t >= 1;
+    };
+    Drive(target, step, std::move(action));
 }
 
 void UnitManager::CurveMoveRect(RectTransform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
@@ -149,7 +184,7 @@ void UnitManager::CurveMoveRect(RectTransform& setPos, Vec2 startPos, Vec2 endPo
     auto place = [rect](Vec2 p) {
         if (RectTransform* r = rect.get()) r->anchoredPosition = p;
     };
-    CurveStep(place, Ref<GameObject>(&setPos.gameObject()), startPos, endPos, refer, addTime, 0, std::move(action));
+    CurveMove(setPos.gameObject(), place, startPos, endPos, refer, addTime, std::move(action));
 }
 void UnitManager::CurveMoveRect(RectTransform& r, Vec2 s, Vec2 e, Vec2 refer, float addTime) {
     CurveMoveRect(r, s, e, refer, addTime, Nothing());
@@ -169,7 +204,7 @@ void UnitManager::CurveMoveTransform(Transform& setPos, bool world, Vec2 startPo
         else
             o->transform().SetLocalPosition({p.x, p.y, 0});
     };
-    CurveStep(place, target, startPos, endPos, refer, addTime, 0, std::move(action));
+    CurveMove(setPos.gameObject(), place, startPos, endPos, refer, addTime, std::move(action));
 }
 
 void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime, std::function<void()> action) {

@@ -7,7 +7,9 @@
 
 #include "platform/math/vec.h"
 #include "platform/objects/component.h"
+#include "platform/objects/game_object.h"
 #include "platform/time/routines.h"
+#include "platform/tween/tween.h"
 
 namespace rumbler {
 
@@ -22,15 +24,15 @@ class Texture;
 // moves, activation lists. It lives on a persistent object of its own, so a job scheduled just
 // before a scene change still runs.
 //
-// Motion jobs own their target by job number: a newer motion on the same object takes it over
-// and the older one stops quietly at its next step.
+// Moves, shakes, curve moves and camera zooms are engine tweens bound to their object: when the
+// object is destroyed they stop without touching it or running their action. A move, shake or
+// zoom owns its object: a newer one takes it over and the older one stops quietly.
 class UnitManager : public Component {
 public:
     static UnitManager& Main();
 
-    std::map<const GameObject*, int> doNumbers;                   // object → job that owns it
-    std::map<const GameObject*, std::function<void()>> doActions;  // object → completion action
-    int doNumber = 0;
+    // Moves, shakes and zooms running now, on objects that are alive.
+    int MotionCount() const;
 
     RoutineHandle Wait(double seconds, std::function<void()> action);
     RoutineHandle Wait(std::function<void()> action);  // at the end of this frame
@@ -86,21 +88,36 @@ public:
     static Vec2 Bezier(Vec2 start, Vec2 refer, Vec2 end, float t);
 
 private:
-    double Now() const;
-    void StartMove(RectTransform& rect, Vec2 movepos, double duration);
-    void MoveStep(Ref<RectTransform> rect, int job, Vec2 from, Vec2 to, double start, double duration);
-    void ShakeStep(Ref<RectTransform> rect, int job, Vec2 origin, float power, double start, double duration);
-    void FinishMotion(const GameObject* key);
-    bool Owns(const GameObject* key, int job) const;
-    struct CropState;
-    void CropStep(std::shared_ptr<CropState> state);
-    void CameraStep(Ref<Camera> camera, int job, float from, float to, double start, double duration);
-    void ChainStep(Ref<Armature> anim, std::vector<std::string> names, size_t next,
-                   std::function<void()> action);
-    void CurveMoveTransform(Transform& setPos, bool world, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
-                            std::function<void()> action);
-    void CurveStep(std::function<void(Vec2)> place, Ref<GameObject> target, Vec2 start, Vec2 end,
-                   Vec2 refer, float addTime, double t, std::function<void()> action);
+  // The owned motion of an object and the action the end of its motions runs. Keyed by the
+  // object's weak reference, so the entry of a destroyed object never matches a new object
+  // made at the same address.
+  struct Motion {
+      Tween tween;
+      std::function<void()> action;
+  };
+  using ObjectKey = std::weak_ptr<const GameObject>;
+  std::map<ObjectKey, Motion, std::owner_less<ObjectKey>> motions_;
+
+  static ObjectKey KeyOf(const GameObject& object) { return object.weak_from_this(); }
+  // Replaces the object's completion action (kept until one of its motions ends).
+  void SetAction(const GameObject& object, std::function<void()> action);
+  bool IsMoving(const GameObject& object) const;
+  double Now() const;
+  bool Due(double time) const;
+  // An endless tween bound to the object runs `step` once a frame until it returns true, then
+  // ends and runs `ended`. Destroying the object ends it without either.
+  static Tween Drive(GameObject& object, std::function<bool()> step, std::function<void()> ended);
+  // Drives `step` as the object's owned motion; its end runs the object's action if `runAction`.
+  void StartMotion(GameObject& object, std::function<bool()> step, bool runAction = true);
+  void FinishMotion(const ObjectKey& key, const Tween& tween, bool runAction);
+  void StartMove(RectTransform& rect, Vec2 movepos, double duration);
+  struct CropState;
+  void CropStep(std::shared_ptr<CropState> state);
+  void ChainStep(Ref<Armature> anim, std::vector<std::string> names, size_t next, std::function<void()> action);
+  void CurveMoveTransform(Transform& setPos, bool world, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
+                          std::function<void()> action);
+  void CurveMove(GameObject& target, std::function<void(Vec2)> place, Vec2 start, Vec2 end, Vec2 refer, float addTime,
+                 std::function<void()> action);
 };
 
 }  // namespace rumbler

@@ -19,24 +19,18 @@ constexpr int kScanRowsPerFrame = 100;    // the crop yields a frame after this 
 }  // namespace
 
 void UnitManager::DoCameraSize(Camera& camera, float size, double time) {
-    int job = doNumber++;
-    doNumbers[&camera.gameObject()] = job;
-    CameraStep(Ref<Camera>(&camera), job, camera.orthographicSize, size, Now(), std::max(time, kMinimumDuration));
-}
-
-void UnitManager::CameraStep(Ref<Camera> camera, int job, float from, float to, double start, double duration) {
-    Wait([=, this] {
-        Camera* c = camera.get();
-        if (!c || !Owns(&c->gameObject(), job)) return;
-        double ratio = (Now() - start) / duration;
-        if (ratio <= 1) {
-            c->orthographicSize = from + (to - from) * static_cast<float>(ratio);
-            CameraStep(camera, job, from, to, start, duration);
-        } else {
-            c->orthographicSize = to;
-            doNumbers.erase(&c->gameObject());
-        }
-    });
+    Ref<Camera> target(&camera);
+    const float from = camera.orthographicSize;
+    const double start = Now();
+    const double duration = std::max(time, kMinimumDuration);
+    auto zoom = [=, this] {
+        Camera* c = target.get();
+        if (!c) return true;
+        const double ratio = (Now() - start) / duration;
+        c->orthographicSize = ratio <= 1 ? from + (size - from) * static_cast<float>(ratio) : size;
+        return ratio > 1;
+    };
+    StartMotion(camera.gameObject(), zoom, false);
 }
 
 void UnitManager::SetActiveScaleList(double time, std::vector<GameObject*> list) {

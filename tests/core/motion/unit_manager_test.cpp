@@ -25,7 +25,7 @@ TEST_F(Motion, TheNewestMoveOnAnElementWinsAndOnlyItsCompletionRuns) {
     EXPECT_EQ(rect.anchoredPosition, (Vec2{0, 200}));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    EXPECT_TRUE(unit.doNumbers.empty());
+    EXPECT_EQ(unit.MotionCount(), 0);
 }
 
 TEST_F(Motion, AZeroLengthMoveTakesATenthOfASecond) {
@@ -40,11 +40,11 @@ TEST_F(Motion, AShakeOnAMovingElementOnlyReplacesTheCompletionAction) {
     int moveDone = 0, shakeDone = 0;
     unit.Domove(rect, {100, 0}, 0.2, [&] { ++moveDone; });
     unit.DoShakePos(rect, 50, 1, [&] { ++shakeDone; });
+    EXPECT_EQ(unit.MotionCount(), 1) << "the shake did not start beside the move";
     Frames(20);
     EXPECT_EQ(rect.anchoredPosition, (Vec2{100, 0}));
     EXPECT_EQ(moveDone, 0);
     EXPECT_EQ(shakeDone, 1);
-    EXPECT_EQ(unit.doNumber, 1) << "the ignored shake takes no job number";
 }
 
 TEST_F(Motion, AShakeReturnsToItsOrigin) {
@@ -58,6 +58,31 @@ TEST_F(Motion, AShakeReturnsToItsOrigin) {
     Frames(30);
     EXPECT_TRUE(moved);
     EXPECT_EQ(rect.anchoredPosition, (Vec2{5, 5}));
+}
+
+TEST_F(Motion, AMoveOfADestroyedObjectStopsAndLeavesNothingBehindForANewObject) {
+    int staleActions = 0;
+    RectTransform& old = GameObject::Create("old").AddComponent<RectTransform>();
+    unit.Domove(old, {100, 0}, 0.5, [&] { ++staleActions; });
+    Frames(10);
+    Destroy(&old.gameObject());
+    Frames(2);
+    EXPECT_EQ(unit.MotionCount(), 0);
+
+    // A new object in the old one's place: its own motions run, and nothing of the old move.
+    RectTransform& fresh = GameObject::Create("old").AddComponent<RectTransform>();
+    bool shook = false;
+    unit.DoShakePos(fresh, 10, 0.3);
+    for (int i = 0; i < 10; ++i) {
+        Frames(1);
+        shook |= !(fresh.anchoredPosition == Vec2{0, 0});
+    }
+    EXPECT_TRUE(shook) << "the old move kept the new object";
+    Frames(30);
+    unit.Domove(fresh, {0, 50}, 0.2);
+    Frames(20);
+    EXPECT_EQ(fresh.anchoredPosition, (Vec2{0, 50}));
+    EXPECT_EQ(staleActions, 0) << "the old move's action ran for the new object";
 }
 
 TEST_F(Motion, CurveMovesVisitEachStepBelowOneAndRunTheActionAtOne) {
@@ -164,7 +189,7 @@ TEST_F(Motion, CameraZoomReachesItsSizeExactly) {
     EXPECT_LT(camera.orthographicSize, 20);
     Frames(30);
     EXPECT_EQ(camera.orthographicSize, 20);
-    EXPECT_TRUE(unit.doNumbers.empty());
+    EXPECT_EQ(unit.MotionCount(), 0);
 }
 
 TEST_F(Motion, TheOpaqueCropKeepsOnlyTheSolidPicture) {
