@@ -44,8 +44,6 @@ void DevicePainter::Quad(Texture* texture, const ScreenRect& rect, const ScreenR
     bool plainUv = uv.width > 0 && uv.height > 0 && uv.x >= 0 && uv.y >= 0 && uv.x + uv.width <= 1.0001f &&
                    uv.y + uv.height <= 1.0001f;
     if (texture && degrees == 0 && plainUv && Copy(*texture, rect, uv, tint)) return;
-    SDL_Texture* gpu = texture ? texture->DeviceTexture(device_) : nullptr;
-    if (texture && !gpu) return;
     float h = screenSize().y;
     Vec2 c{rect.x + rect.width / 2, rect.y + rect.height / 2};
     Vec2 corners[4] = {{-rect.width / 2, -rect.height / 2}, {rect.width / 2, -rect.height / 2},
@@ -57,6 +55,10 @@ void DevicePainter::Quad(Texture* texture, const ScreenRect& rect, const ScreenR
         v[i] = {{p.x, h - p.y}, ToSdl(tint), {uvs[i].x, uvs[i].y}};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // Turned pictures are rasterised straight into a software frame; SDL draws the rest.
+    if (degrees != 0 && device_.TrianglesDirect(texture, v, kIndices)) return;
+    SDL_Texture* gpu = texture ? texture->DeviceTexture(device_) : nullptr;
+    if (texture && !gpu) return;
     SDL_RenderGeometry(device_.renderer(), gpu, v, 4, kIndices, 6);
 }
 

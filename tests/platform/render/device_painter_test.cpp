@@ -48,6 +48,23 @@ TEST_F(OffscreenScene, PicturesBlendTheirTintAndStayInsideTheClip) {
     ExpectColorNear(Pixel(110, 20), {1, 1, 0, 1});  // white tinted yellow
 }
 
+TEST_F(OffscreenScene, ATurnedPictureLandsInOrderBetweenOtherDrawsAndInsideTheClip) {
+    auto green = std::make_shared<Texture>(10, 10, Color{0, 1, 0, 1});
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer, [&](ScreenPainter& p) {
+        p.FillRect({0, 0, 192, 108}, {0, 0, 1, 1});
+        p.PushClip({0, 0, 96, 108});  // the left half
+        p.DrawSprite(Sprite::FromTexture(green), {76, 34, 40, 40}, Color::White(),
+                     45);  // a diamond
+        p.PopClip();
+        p.FillRect({70, 50, 10, 10}, {1, 0, 0, 1});  // drawn after it: on top
+    });
+    engine.RunFrame(1.0 / 60);
+    ExpectColorNear(Pixel(90, 54), {0, 1, 0, 1});   // inside the diamond
+    ExpectColorNear(Pixel(78, 38), {0, 0, 1, 1});   // inside its box, outside the diamond
+    ExpectColorNear(Pixel(100, 54), {0, 0, 1, 1});  // clipped away
+    ExpectColorNear(Pixel(75, 55), {1, 0, 0, 1});
+}
+
 TEST_F(OffscreenScene, AFadingPictureReusesOneCopyAndCopiesStayWithinTheirBudget) {
     RenderDevice& device = *display->device();
     auto art = std::make_shared<Texture>(64, 64, Color{0, 1, 0, 1});
