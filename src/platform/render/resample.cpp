@@ -84,6 +84,18 @@ void EachRow(int width, int height, const RowAt& rowAt) {
 
 std::vector<Pixel32> Resample(const Texture& source, int x0, int y0, int w, int h, int width, int height) {
     std::vector<Pixel32> out(size_t(width) * size_t(height));
+    if (w == width && h == height && x0 >= 0 && y0 >= 0 && x0 + w <= source.width() &&
+        y0 + h <= source.height()) {
+        // At its own size every sample falls on one texel: the region as it is, which is far
+        // cheaper (a full-screen backdrop's first draw). See-through texels come out as clear.
+        EachRow(width, height, [&](int y) {
+            const Pixel32* in =
+                source.rows().data() + size_t(y0 + y) * size_t(source.width()) + size_t(x0);
+            Pixel32* row = out.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) row[x] = in[x].a > 0 ? in[x] : Pixel32{};
+        });
+        return out;
+    }
     const Region region(source, x0, y0, w, h);
     const float sx = float(w) / float(width), sy = float(h) / float(height);
     auto rowAt = [&](int y) {
