@@ -23,6 +23,7 @@ inline const ForestRun kRuns[] = {
     {4, 4, "forest_4_win.txt", 9, 108, {{7, 1}}},
     {5, 5, "forest_5_win.txt", 9, 89, {{5, 1}}},
     {6, 11, "forest_6_win.txt", 9, 113, {{2, 1}}},
+    {7, 6, "forest_7_win.txt", 9, 78, {{4, 1}}},
 };
 
 }  // namespace rumbler::testing
