@@ -19,6 +19,7 @@ namespace {
 
 // A stick pushed this far (of 1) counts as one step; it must come back before the next.
 constexpr float kStickStep = 0.5f;
+constexpr double kStickFirstRepeat = 0.5, kStickRepeat = 0.3;  // seconds
 
 bool HasFocusable(const GameObject& object) {
     for (auto& c : object.components())
@@ -149,7 +150,17 @@ bool FocusNavigator::ReadMove(const Input& input, FocusDirection& direction) {
                              {Key::Up, PadButton::DpadUp, FocusDirection::Up},
                              {Key::Down, PadButton::DpadDown, FocusDirection::Down}};
     const int stick = StickDirection(input);
-    const bool stickStep = !driving_ && stick >= 0 && stick != stickDirection_;
+    // A push is one step; held on, it steps again after a moment and then at a steady pace.
+    const double now = Engine::Current().time.unscaledTime;
+    bool stickStep = false;
+    if (stick != stickDirection_) {
+        stickStep = stick >= 0;
+        nextStickRepeat_ = now + kStickFirstRepeat;
+    } else if (stick >= 0 && now >= nextStickRepeat_) {
+        stickStep = true;
+        nextStickRepeat_ = now + kStickRepeat;
+    }
+    stickStep = stickStep && !driving_;
     stickDirection_ = stick;
     for (const Way& way : kWays) {
         if (input.GetKeyDown(way.key) || (!driving_ && input.GetPadButtonDown(way.pad)) ||

@@ -55,6 +55,7 @@ class FocusNavigator : public EngineSystem {
     bool driving_ = false;
     bool suspended_ = false;
     int stickDirection_ = -1;  // the direction the left stick was last pushed, -1 at rest
+    double nextStickRepeat_ = 0;
     bool releasePending_ = false;
     Ref<GameObject> pressed_;
     std::string lastPressed_;  // path of the last button pressed, for the state dump

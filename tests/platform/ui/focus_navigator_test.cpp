@@ -79,8 +79,17 @@ TEST_F(FocusNavigatorTest, TheFirstMoveRingsTheMiddleButtonThenArrowsAndPadMoveI
     EXPECT_EQ(Ringed(), "Middle");
     Frame([](Input& in) { in.SetPadAxis(PadAxis::LeftY, 0.9f); });  // the stick's y points down
     Frame();
-    EXPECT_EQ(Ringed(), "Below") << "one step for one push, however long it is held";
+    EXPECT_EQ(Ringed(), "Below") << "one step for one push";
     Frame([](Input& in) { in.SetPadAxis(PadAxis::LeftY, 0); });
+    Frame([](Input& in) { in.SetPadAxis(PadAxis::LeftX, -1); });
+    EXPECT_EQ(Ringed(), "Left") << "the nearest button that way, however far to the side";
+    for (int i = 0; i < 25; ++i) Frame();
+    EXPECT_EQ(Ringed(), "Left") << "held, it has not stepped again yet";
+    Frame([](Input& in) { in.SetPadAxis(PadAxis::LeftX, 0); });
+    Frame([](Input& in) { in.SetPadAxis(PadAxis::LeftX, 1); });
+    for (int i = 0; i < 36; ++i) Frame();
+    EXPECT_EQ(Ringed(), "Right") << "held on, it steps on past the middle";
+    Frame([](Input& in) { in.SetPadAxis(PadAxis::LeftX, 0); });
     Key(Key::Down);
     EXPECT_EQ(Ringed(), "Below") << "nothing further down";
 }
