@@ -10,8 +10,9 @@ Four classes, each run N times (default 100) with seeded randomness:
            of the wrong shape), then level 1 played again: no crash, the win is kept
   assets   a copy of the assets with one file damaged, checked with --check-assets and the title
            started: no crash, no hang
-  scripts  the level-1 input script mutated (NaN and huge numbers, cut lines, garbage): exit 0
-           or 2 with a message, never a crash or a hang
+  scripts  the level-1 input script mutated (NaN and huge numbers, cut lines, garbage): exit 0,
+           2 (refused, with file:line) or 1 (a line that failed when due, named), never a crash
+           or a hang
 A crash is death by a signal; a hang is a run over its time limit. Each failing case is kept
 under the work folder (printed at the end) with the command that reproduces it.
 """
@@ -249,10 +250,13 @@ def attack_script(game, work, rng, i, lines):
     script = data / "input.txt"
     script.write_text("\n".join(mutate_script(lines, rng)) + "\n", errors="replace")
     rc, hang, text, _ = run(game, LEVEL1 + ["--input", str(script)], data)
-    if crashed(rc, hang) or rc not in (0, 2):
+    # Exit 1 is right when a well-formed line could not be carried out when due (a tap on an
+    # element that is not on screen then): the run names the line.
+    failed_line = rc == 1 and f"{script}:" in text
+    if crashed(rc, hang) or (rc not in (0, 2) and not failed_line):
         return Result(False, f"{hang or f'exit {rc}'} {text}", data)
     shutil.rmtree(data)
-    return Result(True, "refused" if rc == 2 else "played")
+    return Result(True, {0: "played", 2: "refused"}.get(rc, "a line failed when due"))
 
 
 def main():
