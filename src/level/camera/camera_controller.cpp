@@ -34,26 +34,23 @@ constexpr float kFollowFactor = 0.1f;
 // Framing size per unit between vehicle and driver.
 constexpr float kSizePerDistance = 0.35f;
 // On board, the view leads the vehicle by its speed times kLookAheadSeconds, up to kMaxLookAhead
-// world units, and widens by kZoomPerSpeed per unit of speed, up to kMaxSpeedZoom: at full speed
-// (about 10.5 units a second) the road shows some 21 units ahead of the vehicle's front, two
-// seconds of driving, so a child sees the goal sign and the station in time to brake.
+// world units, and above kZoomOutSpeed widens by kSpeedZoom until the vehicle slows below
+// kZoomInSpeed: at full speed (about 10.5 units a second) the road shows some 21 units ahead of the
+// vehicle's front, two seconds of driving, so a child sees the goal sign and the station in time to
+// brake. The widening is one step, not a size that follows the speed: every size change redraws
+// the pictures at a new scale, which a size changing on every frame would make slow.
 constexpr float kLookAheadSeconds = 0.9f;
 constexpr float kMaxLookAhead = 10.f;
-constexpr float kZoomPerSpeed = 0.3f;
-constexpr float kMaxSpeedZoom = 3.f;
+constexpr float kSpeedZoom = 3.f;
+constexpr float kZoomOutSpeed = 6.f;
+constexpr float kZoomInSpeed = 3.f;
 
 float DrivingSpeedX(const DriveController& drive) {
     const Rigidbody* body = drive.mainRig.get();
     return body ? body->velocity().x : 0.f;
 }
 
-float LookAhead(const DriveController& drive) {
-    return std::clamp(DrivingSpeedX(drive) * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead);
-}
-
-float SpeedZoom(const DriveController& drive) {
-    return std::min(std::abs(DrivingSpeedX(drive)) * kZoomPerSpeed, kMaxSpeedZoom);
-}
+float LookAhead(float speedX) { return std::clamp(speedX * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead); }
 
 }  // namespace
 
@@ -98,9 +95,17 @@ void CameraController::FixedUpdate() {
     DriveController* drive = DriveController::Main;
     PlayerController* driver = PlayerController::Main;
     if (!drive || !driver) return;
-    FollowTarget(drive->transform(), *driver, LookAhead(*drive), SpeedZoom(*drive));
+    const float speedX = DrivingSpeedX(*drive);
+    FollowTarget(drive->transform(), *driver, LookAhead(speedX), SpeedZoom(speedX));
     MoveSize();
     transform().SetPosition(Lerp(transform().position(), nextPos, kFollowFactor));
+}
+
+float CameraController::SpeedZoom(float speedX) {
+    const float speed = std::abs(speedX);
+    if (speed > kZoomOutSpeed) speedZoomed_ = true;
+    else if (speed < kZoomInSpeed) speedZoomed_ = false;
+    return speedZoomed_ ? kSpeedZoom : 0.f;
 }
 
 void CameraController::FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead,

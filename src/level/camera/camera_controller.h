@@ -60,6 +60,10 @@ private:
     void FollowTarget(const Transform& vehicle, PlayerController& driver, float lookAhead, float speedZoom);
     // Frames vehicle and driver while he walks outside; stops both at the largest size.
     void FrameDriverOutside(const Transform& vehicle, PlayerController& driver);
+    // How much wider the view is for a vehicle driving at `speedX`: one step, with a gap between
+    // the speeds that widen and narrow it so hills do not toggle it.
+    float SpeedZoom(float speedX);
+    bool speedZoomed_ = false;
     void MoveSize();
     // Weather on the camera (camera_weather.cpp).
     void SetRain(bool raining);

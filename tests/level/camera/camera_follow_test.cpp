@@ -101,16 +101,17 @@ namespace rumbler::test {
 namespace {
 
 // On board, the view leads the vehicle in the way it drives, in proportion to its speed, up to
-// ten units, and widens with the speed up to three units: the road ahead shows before the
-// vehicle is there.
+// ten units, and a fast vehicle's view is three units wider until it slows right down: the road
+// ahead shows before the vehicle is there.
 TEST_F(CameraFollow, AboardTheViewLeadsAndWidensForTheDrivingVehicle) {
     pim.inCar = true;
     struct Case {
-        float speed;  // units per second along x
+        float speed;  // units per second along x, in this order
         float lead;   // units
         float size;   // framing size before the zoom step
     };
-    for (const Case c : {Case{0, 0, 8}, Case{5, 4.5f, 9.5f}, Case{-5, -4.5f, 9.5f}, Case{20, 10, 11}}) {
+    for (const Case c : {Case{0, 0, 8}, Case{5, 4.5f, 8}, Case{8, 7.2f, 11}, Case{5, 4.5f, 11}, Case{2, 1.8f, 8},
+                         Case{-8, -7.2f, 11}, Case{20, 10, 11}}) {
         v.drive.mainRig->SetVelocity({c.speed, 0});
         CameraSteps(1);
         EXPECT_NEAR(cam.nextPos.x - VehiclePos().x, c.lead, 0.25f) << c.speed;
