@@ -18,6 +18,7 @@ void RegisterCoreLayer() {
     RUMBLER_REGISTER(RegisterChosenNodeOption);
     RUMBLER_REGISTER(RegisterGameStateDump);
     RUMBLER_REGISTER(RegisterSavingNotice);
+    RUMBLER_REGISTER(RegisterSettingsService);
 }
 
 }  // namespace rumbler

@@ -14,10 +14,15 @@ void RegisterSharedLayer() {
     RUMBLER_REGISTER(RegisterMatterPos);
     RUMBLER_REGISTER(RegisterScreenAudoChange);
     RUMBLER_REGISTER(RegisterSetFixedScale);
+    RUMBLER_REGISTER(RegisterSettingsButton);
+    RUMBLER_REGISTER(RegisterSettingsPlane);
     RUMBLER_REGISTER(RegisterSetLinePos);
     RUMBLER_REGISTER(RegisterShackle);
     RUMBLER_REGISTER(RegisterTakeMatter);
     RUMBLER_REGISTER(RegisterTractionTools);
+
+    // Services and hooks, in the order they install.
+    RUMBLER_REGISTER(RegisterSettingsStateDump);
 }
 
 }  // namespace rumbler

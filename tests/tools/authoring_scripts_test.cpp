@@ -17,7 +17,7 @@ RunResult RunCheck(const std::string& script) {
 }
 
 TEST(AuthoringScripts, RegeneratingLeavesTheCommittedFilesUnchanged) {
-    for (const char* script : {"rumbler_prefab.py", "help_plane_prefab.py", "house_scene.py", "title_scene.py",
+    for (const char* script : {"rumbler_prefab.py", "help_plane_prefab.py", "settings_plane_prefab.py", "house_scene.py", "title_scene.py",
                                "show_device_anim_scene.py"}) {
         RunResult r = RunCheck(script);
         EXPECT_EQ(r.status, 0) << script << ": " << r.output;

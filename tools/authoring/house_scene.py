@@ -426,6 +426,9 @@ def house():
             words("Label", (0, -150), (300, 60), "去地图", "Map", 46, BROWN),
         ], active=False, anchor=((1, 1), (1, 1)), note="to the map, once the key item hangs on the vehicle"),
         pic("HandAnim", "garage/hand", (-660, -350), (150, 150), active=False, anchor=((1, 1), (1, 1))),
+        node("SettingsBtn", [rect((120, -120), (170, 170), ((0, 1), (0, 1))), image("hud/btn_settings"),
+                             {"type": "CanvasButton"}, {"type": "SettingsButton"}],
+             note="opens the settings over the garage"),
     ], note="the garage plane: the vehicle from the side, the two dragons and the palette")
 
 
@@ -496,7 +499,8 @@ def ui_scene(note, canvas_comps, planes, extra_objects):
 def scene():
     return ui_scene("The garage hub and the map, laid out for 1920 x 1080. Buttons are at least 130 units across.",
                     [{"type": "MenuController"}, {"type": "MenuKeys"}], [house(), map_plane()],
-                    [{"prefab": "Editor/EditorAids", "name": "EditorAids"}])
+                    [{"prefab": "Editor/EditorAids", "name": "EditorAids"},
+                     {"prefab": "Settings/SettingsPlane", "name": "SettingsPlane"}])
 
 
 def scene_text():

@@ -24,6 +24,7 @@ AudioManager& AudioManager::Main() { return PersistentService<AudioManager>("Aud
 void AudioManager::Awake() {
     gameObject().AddComponent<AudioListener>();
     audio = &gameObject().AddComponent<AudioSource>();
+    audio->bus = AudioBus::Music;
     audios = {audio};
 }
 

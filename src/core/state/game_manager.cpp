@@ -7,6 +7,7 @@
 
 #include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
+#include "core/settings/game_settings.h"
 #include "core/state/progress_repair.h"
 #include "platform/app/engine.h"
 #include "platform/log/log.h"
@@ -31,14 +32,6 @@ std::string TimeStamp() {
     return text;
 }
 
-bool LanguageIsChinese() {
-    if (Engine::HasCurrent() && Engine::Current().options.lang)
-        return *Engine::Current().options.lang == "zh";
-    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) return std::string(v).rfind("zh", 0) == 0;
-    return false;
-}
-
 }  // namespace
 
 GameManager& GameManager::Main() {
@@ -59,7 +52,7 @@ GameManager::GameManager() {
     showDeviceAnims = t.showDeviceAnims;
 }
 
-bool GameManager::isChinese() const { return chinese_.value_or(LanguageIsChinese()); }
+bool GameManager::isChinese() const { return chinese_.value_or(settings::Chinese()); }
 
 Prefs& GameManager::prefs() const {
     Engine& engine = Engine::Current();

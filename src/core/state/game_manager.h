@@ -41,8 +41,9 @@ public:
     std::map<int, std::string> unLockDevice;
     std::map<int, ShowDeviceAnimEnum> showDeviceAnims;
 
-    // System language (or --lang) is Chinese.
+    // The game shows Chinese: the player's choice, --lang, or the system language.
     bool isChinese() const;
+    // Tests: fixes the answer of isChinese (the settings switch the language for the game).
     void SetChinese(bool chinese) { chinese_ = chinese; }
 
     Levels& levels();

@@ -17,6 +17,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect_transform.h"
+#include "shared/settings/settings_plane.h"
 #include "shared/ui/canvas_button.h"
 #include "tutorial/guide/start_teach_house.h"
 
@@ -54,6 +55,7 @@ std::vector<LevelBtn*> OpenNodes(const MapPlane& map) {
 
 void MenuKeys::Update() {
     if (StartTeachHouse::HoldsKeys()) return;  // Enter and Space go to the guide's bubbles
+    if (SettingsPlane::TakesKeys()) return;
     MenuController* menu = gameObject().GetComponent<MenuController>();
     if (!menu) return;
     MapPlane* map = menu->mapPlane.get();
@@ -69,6 +71,10 @@ void MenuKeys::GarageKeys(MenuController& menu) {
     SelectPlane* palette = house ? house->selectPlane.get() : nullptr;
     if (!house || !palette) return;
     OfferFocus(house->gotoMap.get());
+    if (in.GetKeyDown(Key::Escape)) {
+        if (SettingsPlane* settings = SettingsPlane::Find()) settings->Open();
+        return;
+    }
     if (in.GetKeyDown(Key::Enter) && Shown(house->gotoMap.get())) {
         Click(house->gotoMap.get());
         return;

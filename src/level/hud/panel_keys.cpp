@@ -5,6 +5,7 @@
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/ui/focus_navigator.h"
+#include "shared/settings/settings_plane.h"
 #include "shared/ui/canvas_button.h"
 
 namespace rumbler {
@@ -34,6 +35,7 @@ void HandlePanelKeys(GameCanvasController& hud) {
     auto& focus = Engine::Current().System<FocusNavigator>();
     const bool back = input.GetKeyDown(Key::Escape);
     const bool enter = input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space);
+    if (SettingsPlane::TakesKeys()) return;
     const Panel panels[] = {{hud.backMenuPlane, "Tip/No"},
                             {hud.gameWinPlane, "BackBtn"},
                             {hud.isLosePlane, "Reset"},

@@ -7,6 +7,9 @@ namespace rumbler {
 
 class AudioSystem;
 
+// Which volume a source answers to besides its own: the player sets music and effects apart.
+enum class AudioBus { Effects = 0, Music = 1 };
+
 // One sound channel: plays its clip once or looping, can pause and resume. Timing follows the
 // engine's clock (see AudioSystem), so `isPlaying` and `time` are exact without a sound card.
 class AudioSource : public Component {
@@ -15,6 +18,7 @@ public:
     float volume = 1;      // 0..1, times the master volume; may change while playing
     bool loop = false;     // may change while playing
     bool playOnAwake = false;  // starts on the object's first frame
+    AudioBus bus = AudioBus::Effects;
 
     // Starts the clip from its beginning (also when already playing or paused).
     void Play();

@@ -54,6 +54,10 @@ AudioClipPtr AudioSystem::Load(std::string_view resourcePath) {
 
 void AudioSystem::SetMasterVolume(float volume) { master_ = std::clamp(volume, 0.f, 1.f); }
 
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) {
+    buses_[static_cast<size_t>(bus)] = std::clamp(volume, 0.f, 1.f);
+}
+
 int AudioSystem::ChannelOf(const AudioSource& source) const {
     int c = source.channel_;
     if (c < 0 || c >= static_cast<int>(channels_.size())) return -1;
@@ -77,7 +81,7 @@ int AudioSystem::AcquireChannel(AudioSource& source) {
 }
 
 void AudioSystem::SyncVolume(int channel, const AudioSource& source) {
-    float volume = std::clamp(source.volume, 0.f, 1.f) * master_;
+    float volume = std::clamp(source.volume, 0.f, 1.f) * busVolume(source.bus) * master_;
     if (channels_[channel].appliedVolume == volume) return;
     channels_[channel].appliedVolume = volume;
     device_->SetVolume(channel, volume);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,11 +9,11 @@
 
 #include "platform/app/engine_system.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/objects/ref.h"
 
 namespace rumbler {
 
-class AudioSource;
 class MixerDevice;
 
 // The engine's sound: the clip cache, the master volume and the mixer channels of every
@@ -37,6 +38,9 @@ public:
     // 0..1; multiplies every source's volume.
     void SetMasterVolume(float volume);
     float masterVolume() const { return master_; }
+    // 0..1; multiplies the volume of every source on the bus, at once also for those playing.
+    void SetBusVolume(AudioBus bus, float volume);
+    float busVolume(AudioBus bus) const { return buses_[static_cast<size_t>(bus)]; }
     bool hasDevice() const;
 
     // --- called by AudioSource ---
@@ -58,6 +62,7 @@ private:
     std::vector<Channel> channels_;  // index = mixer channel
     std::vector<std::weak_ptr<AudioSource>> active_;  // playing or paused
     float master_ = 1;
+    std::array<float, 2> buses_{1, 1};  // by AudioBus
 
     int ChannelOf(const AudioSource& source) const;
     int AcquireChannel(AudioSource& source);

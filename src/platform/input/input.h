@@ -88,6 +88,10 @@ class Input {
     DeviceKind deviceKind() const { return device_; }
     void SetDeviceKind(DeviceKind kind) { device_ = kind; }
     Vec2 screenSize() const { return screen_; }
+    // The window is on screen and has the keyboard; false while minimised or behind another.
+    bool windowActive() const { return !windowMinimised_ && windowFocused_; }
+    bool windowMinimised() const { return windowMinimised_; }
+    bool windowFocused() const { return windowFocused_; }
     void SetScreenSize(Vec2 size) { screen_ = size; }
 
     // --- feeding (window events, input script, tests) ---
@@ -116,6 +120,12 @@ class Input {
     void TouchMove(int id, Vec2 p);
     void TouchUp(int id, Vec2 p);
     void AddTypedText(std::string_view text) { typed_ += text; }
+    void SetWindowMinimised(bool minimised) { windowMinimised_ = minimised; }
+    // Losing the focus also lets go of everything held, as the keys' releases go elsewhere.
+    void SetWindowFocused(bool focused) {
+        if (!focused) ReleaseAll();
+        windowFocused_ = focused;
+    }
     // nullptr stops observing; the observer must outlive its use here.
     void SetObserver(InputObserver* observer) { observer_ = observer; }
     // Releases every key, button and touch (window focus lost).
@@ -139,6 +149,7 @@ class Input {
     DeviceKind device_ = DeviceKind::Desktop;
     InputObserver* observer_ = nullptr;
     Vec2 screen_{1920, 1080};
+    bool windowMinimised_ = false, windowFocused_ = true;
     TouchPoint* FindTouch(int id);
     void UpdateKey(size_t i);
     void RefreshPadKeys();

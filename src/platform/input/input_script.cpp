@@ -90,6 +90,21 @@ std::string ParsePad(const std::vector<std::string>& w, ScriptAction& a) {
     return {};
 }
 
+constexpr const char* kWindowChanges[] = {"minimise", "restore", "focus-lost", "focus-gained"};
+
+bool WindowChangeKnown(const std::string& w) {
+    for (const char* change : kWindowChanges)
+        if (w == change) return true;
+    return false;
+}
+
+// What the window manager would report for a scripted window change.
+void ApplyWindowChange(const std::string& change, Input& input) {
+    if (change == "minimise") input.SetWindowMinimised(true);
+    else if (change == "restore") input.SetWindowMinimised(false);
+    else input.SetWindowFocused(change == "focus-gained");
+}
+
 // Parses one non-empty line; returns an error message or "".
 std::string ParseLine(const std::string& line, ScriptAction& a) {
     auto w = Words(line);
@@ -134,8 +149,13 @@ std::string ParseLine(const std::string& line, ScriptAction& a) {
         a.kind = K::Event;
         a.name = Rest(line, 2);
         if (a.name.empty()) return "expected \"TIME event NAME\"";
+    } else if (verb == "window") {
+        a.kind = K::Window;
+        if (w.size() != 3 || !WindowChangeKnown(w[2]))
+            return "expected \"TIME window minimise|restore|focus-lost|focus-gained\"";
+        a.name = w[2];
     } else {
-        return "unknown action \"" + verb + "\" (key, mouse, touch, tap, hold, pad or event)";
+        return "unknown action \"" + verb + "\" (key, mouse, touch, tap, hold, pad, event or window)";
     }
     return {};
 }
@@ -233,6 +253,7 @@ std::vector<std::string> InputScriptPlayer::Apply(double frameTime, Input& input
                 if (targets.sendEvent) targets.sendEvent(a.name);
                 else fail(a.line, "this run has no event bus");
                 break;
+            case K::Window: ApplyWindowChange(a.name, input); break;
         }
     }
     return failures;

@@ -16,6 +16,7 @@ void RegisterUiLayer() {
     RUMBLER_REGISTER(RegisterRectMask);
     RUMBLER_REGISTER(RegisterRectTransform);
     RUMBLER_REGISTER(RegisterScrollRect);
+    RUMBLER_REGISTER(RegisterSlider);
     RUMBLER_REGISTER(RegisterText);
 
     // Services and hooks, in the order they install.

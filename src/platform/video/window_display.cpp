@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "platform/app/engine.h"
+#include "platform/app/window_control.h"
 #include "platform/log/log.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/video/screenshot.h"
 #include "platform/video/surface_frame.h"
 #include "platform/video/window_events.h"
+#include "platform/video/window_memory.h"
+#include "platform/storage/prefs.h"
 
 namespace rumbler {
 
@@ -50,9 +53,9 @@ WindowDisplay::WindowDisplay(Engine& engine, const Options& o) : engine_(engine)
         return;
     }
     videoStarted_ = true;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("Rumbler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
-                               o.windowHeight, flags);
+    const WindowPlacement place = StoredPlacement(engine.prefs.get(), o);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("Rumbler", place.x, place.y, place.width, place.height, flags);
     if (!window_) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         return;
@@ -75,9 +78,13 @@ WindowDisplay::WindowDisplay(Engine& engine, const Options& o) : engine_(engine)
     }
     controllers_ = std::make_unique<GameControllers>();
     SDL_StartTextInput();
+    auto& control = engine_.System<WindowControl>();
+    control.RecordFullscreen(place.fullscreen);
+    control.applyFullscreen = [this](bool on) { SetFullscreen(on); };
 }
 
 WindowDisplay::~WindowDisplay() {
+    if (auto* control = engine_.FindSystem<WindowControl>()) control->applyFullscreen = [](bool) {};
     if (auto* rs = engine_.FindSystem<RenderSystem>(); rs && rs->device() == device()) rs->SetDevice(nullptr);
     controllers_.reset();
     memory_.reset();
@@ -119,9 +126,34 @@ void WindowDisplay::FitMemoryFrame() {
     memory_ = SurfaceFrame::Make(w, h);
 }
 
+void WindowDisplay::SetFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Remember();
+}
+
 void WindowDisplay::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    engine_.System<WindowControl>().RecordFullscreen(!full);
+    SetFullscreen(!full);
+}
+
+void WindowDisplay::Remember() {
+    if (engine_.prefs) RememberPlacement(*engine_.prefs, window_);
+}
+
+// Minimising and the focus reach the game through the input state (a level pauses on them);
+// every move or resize is kept for the next run.
+void WindowDisplay::HandleWindowEvent(const SDL_WindowEvent& e, Input& input) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: input.SetWindowFocused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: input.SetWindowFocused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED: input.SetWindowMinimised(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: input.SetWindowMinimised(false); break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Remember(); break;
+        default: break;
+    }
 }
 
 bool WindowDisplay::PollEvents(Input& input) {
@@ -133,7 +165,7 @@ bool WindowDisplay::PollEvents(Input& input) {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
-        else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+        else if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window, input);
         else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) ToggleFullscreen();
         if (controllers_->Handle(e, input)) continue;
         FeedInputEvent(e, {float(ww), float(wh)}, pixels, input);

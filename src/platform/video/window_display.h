@@ -11,7 +11,7 @@ class Engine;
 class RenderDevice;
 class SurfaceFrame;
 
-// A resizable window (F11 toggles fullscreen). With a GPU renderer (vsynced), frames are drawn
+// A resizable window (F11 toggles fullscreen) that opens where the last run left it. With a GPU renderer (vsynced), frames are drawn
 // into a window-sized target texture and copied to the window on Present, so the last frame
 // stays readable for screenshots. Without one, frames are drawn in memory like headless ones
 // (far faster than SDL's software renderer drawing into a texture) and copied to the window's
@@ -42,7 +42,10 @@ private:
     void FitFrame();
     void FitFrameTarget();
     void FitMemoryFrame();
+    void SetFullscreen(bool on);
     void ToggleFullscreen();
+    void Remember();
+    void HandleWindowEvent(const SDL_WindowEvent& e, Input& input);
 };
 
 }  // namespace rumbler

@@ -1,16 +1,10 @@
 #include "tutorial/speech/read_aloud.h"
 
-#include "core/state/game_manager.h"
-#include "platform/app/engine.h"
-#include "platform/storage/prefs.h"
+#include "core/settings/game_settings.h"
 
 namespace rumbler::read_aloud {
 
-bool IsOn() {
-    int fallback = GameManager::Main().isChinese() ? 0 : 1;
-    const Prefs* prefs = Engine::Current().prefs.get();
-    return (prefs ? prefs->GetInt(kPreference, fallback) : fallback) == 1;
-}
+bool IsOn() { return settings::ReadAloud(); }
 
 std::string DialogueClip(const std::string& dialogueKey, int lineNumber) {
     return dialogueKey + "_" + std::to_string(lineNumber);

@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "core/settings/game_settings.h"
+
 namespace rumbler::read_aloud {
 
-// Preference: 1 speaks every dialogue line and help page, 0 keeps them silent. When unset it is
-// on in English and off in Chinese: the build's Mandarin voice reads many characters as pinyin
-// with English tone numbers ("ba three"), which a child cannot follow.
-inline constexpr const char* kPreference = "read aloud";
+// Preference: 1 speaks every dialogue line and help page, 0 keeps them silent (see
+// settings::ReadAloud for its default).
+inline constexpr const char* kPreference = settings::kReadAloud;
 
 bool IsOn();
 

@@ -55,7 +55,9 @@ TEST(InputScript, MalformedLinesNameFileAndLine) {
                           Case{"1 pad start held\n", "s.txt:1: expected down or up"},
                           Case{"1 pad axis wheel 0.5\n", "s.txt:1: unknown pad axis \"wheel\""},
                           Case{"1 pad axis leftx 1.5\n", "s.txt:1: pad axis value \"1.5\" is not between -1 and 1"},
-                          Case{"1 pad axis leftx nan\n", "s.txt:1: pad axis value"}}) {
+                          Case{"1 pad axis leftx nan\n", "s.txt:1: pad axis value"},
+                          Case{"1 window close\n", "s.txt:1: expected \"TIME window minimise|restore"},
+                          Case{"1 window\n", "s.txt:1: expected \"TIME window minimise|restore"}}) {
         auto r = ParseInputScript(c.text, "s.txt");
         EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave: " << r.error;
     }
@@ -124,6 +126,29 @@ TEST(InputScript, PadLinesPressButtonsAndTheDriversKeys) {
     input.ReleaseAll();
     EXPECT_FALSE(input.GetPadButton(PadButton::B));
     EXPECT_FALSE(input.GetKey(Key::Escape));
+}
+
+// Scripted window changes reach the input state as the window manager's would; losing the focus
+// lets go of a held key, whose release would go to another window.
+TEST(InputScript, WindowLinesMinimiseRestoreAndMoveTheFocus) {
+    auto r = ParseInputScript("0 key d down\n1 window minimise\n2 window restore\n3 window focus-lost\n"
+                              "4 window focus-gained\n",
+                              "s.txt");
+    ASSERT_EQ(r.error, "");
+    InputScriptPlayer player(r.actions, "s.txt");
+    Input input;
+    struct Step {
+        double time;
+        bool minimised, focused, active;
+    };
+    for (const Step& step : {Step{0, false, true, true}, Step{1, true, true, false}, Step{2, false, true, true},
+                             Step{3, false, false, false}, Step{4, false, true, true}}) {
+        EXPECT_TRUE(player.Apply(step.time, input, {}).empty());
+        EXPECT_EQ(input.windowMinimised(), step.minimised) << step.time;
+        EXPECT_EQ(input.windowFocused(), step.focused) << step.time;
+        EXPECT_EQ(input.windowActive(), step.active) << step.time;
+    }
+    EXPECT_FALSE(input.GetKey(Key::D));
 }
 
 TEST(InputScript, TouchPhasesAgeFrameByFrame) {
