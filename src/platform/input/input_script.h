@@ -17,10 +17,8 @@ struct ScriptAction {
     double time = 0;  // seconds of frame time
     Kind kind = Kind::Key;
     Phase phase = Phase::Down;
-    std::string name;  // key name, element path or event name
-    int id = 0;        // touch id, or the key, pad button or pad axis as an int
     std::string name;  // key name, element path, event name or window change
-    int id = 0;        // touch id, or the key as an int
+    int id = 0;        // touch id, or the key, pad button or pad axis as an int
     Vec2 position;     // screen pixels, origin bottom-left
     double seconds = 0;  // hold length
     float value = 0;     // pad axis, -1 to 1

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/events/core_events.h"
 #include "core/events/event_system_manager.h"
 #include "core/settings/game_settings.h"
 #include "platform/app/engine.h"
@@ -17,8 +18,6 @@ namespace rumbler {
 
 namespace {
 
-constexpr const char* kPause = "游戏暂停";
-constexpr const char* kResume = "游戏继续";
 constexpr float kVolumeStep = 0.1f;  // of the whole range, per arrow press
 constexpr int kRows = static_cast<int>(SettingsPlane::Row::Count);
 
@@ -99,7 +98,7 @@ void SettingsPlane::Open() {
     // Opened over a running game it pauses it; over the pause menu the game is paused already
     // and stays so when the overlay closes.
     pausedGame_ = Engine::Current().time.timeScale != 0;
-    if (pausedGame_) EventSystemManager::Main().Send(kPause);
+    if (pausedGame_) EventSystemManager::Main().Send(core_events::kPause);
     // The overlay's rows have their own focus: the on-screen ring waits until it closes.
     auto& ring = Engine::Current().System<FocusNavigator>();
     ringWasSuspended_ = ring.suspended();
@@ -116,7 +115,7 @@ void SettingsPlane::Close() {
     closedFrame_ = Engine::Current().time.frameCount;
     Engine::Current().System<FocusNavigator>().SetSuspended(ringWasSuspended_);
     settings::Save();
-    if (pausedGame_) EventSystemManager::Main().Send(kResume);
+    if (pausedGame_) EventSystemManager::Main().Send(core_events::kResume);
     pausedGame_ = false;
 }
 
