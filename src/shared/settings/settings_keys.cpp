@@ -14,7 +14,7 @@ bool Down(const Input& input, Key arrow, Key letter) {
 }  // namespace
 
 void HandleSettingsKeys(SettingsPlane& plane) {
-    const Input& input = Engine::Current().input;
+    Input& input = Engine::Current().input;
     if (input.GetKeyDown(Key::Escape)) {
         plane.Close();
         return;
@@ -24,6 +24,8 @@ void HandleSettingsKeys(SettingsPlane& plane) {
     if (Down(input, Key::Left, Key::A)) plane.Step(-1);
     if (Down(input, Key::Right, Key::D)) plane.Step(1);
     if (Down(input, Key::Enter, Key::Space)) plane.Press();
+    // The overlay's own keys: the on-screen focus ring does not move or press on them too.
+    for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter}) input.ConsumeKeyDown(k);
 }
 
 }  // namespace rumbler

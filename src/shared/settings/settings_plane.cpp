@@ -99,11 +99,13 @@ void SettingsPlane::Open() {
     // and stays so when the overlay closes.
     pausedGame_ = Engine::Current().time.timeScale != 0;
     if (pausedGame_) EventSystemManager::Main().Send(core_events::kPause);
-    // The overlay's rows have their own focus: the on-screen ring waits until it closes.
+    // The overlay's rows have their own focus: the controller leaves the on-screen ring alone
+    // until it closes (the keys it uses are used up by its key handling).
     auto& ring = Engine::Current().System<FocusNavigator>();
-    ringWasSuspended_ = ring.suspended();
-    ring.SetSuspended(true);
+    ringWasDriving_ = ring.driving();
+    ring.SetDriving(true);
     tip->SetActive(true);
+    openedFrame_ = Engine::Current().time.frameCount;
     focus_ = Row::Music;
     Refresh();
 }
@@ -113,7 +115,7 @@ void SettingsPlane::Close() {
     if (!tip || !isOpen()) return;
     tip->SetActive(false);
     closedFrame_ = Engine::Current().time.frameCount;
-    Engine::Current().System<FocusNavigator>().SetSuspended(ringWasSuspended_);
+    Engine::Current().System<FocusNavigator>().SetDriving(ringWasDriving_);
     settings::Save();
     if (pausedGame_) EventSystemManager::Main().Send(core_events::kResume);
     pausedGame_ = false;
@@ -186,8 +188,9 @@ void SettingsPlane::Press() {
 
 void SettingsPlane::Update() {
     if (!isOpen()) return;
-    Engine::Current().System<FocusNavigator>().SetSuspended(true);
-    HandleSettingsKeys(*this);
+    Engine::Current().System<FocusNavigator>().SetDriving(true);
+    // The key that opened the overlay (Escape in the garage) is not also its first key.
+    if (openedFrame_ != Engine::Current().time.frameCount) HandleSettingsKeys(*this);
 }
 
 void RegisterSettingsPlane() {

@@ -49,7 +49,8 @@ class SettingsPlane : public Component {
     Ref<Slider> music_, effects_;
     Row focus_ = Row::Music;
     bool pausedGame_ = false;
-    bool ringWasSuspended_ = false;
+    bool ringWasDriving_ = false;
+    long long openedFrame_ = -1;
     static inline long long closedFrame_ = -1;
 
     void Wire();

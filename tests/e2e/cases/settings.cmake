@@ -7,3 +7,7 @@ rumbler_e2e(settings_over_pause --headless --scene DriveCar --node 1 --seconds 3
 rumbler_e2e(settings_pause_garage --headless --scene House --seconds 3 --lang en --data-dir @WORK@/data
             --input @SOURCE@/tests/data/scripts/settings_choose.txt
             CHECK event:游戏暂停 event:游戏继续 state:settings.open=false state:settings.fullScreen=true)
+# The same overlay with a game controller alone: reading aloud, on by default in English, is off.
+rumbler_e2e(settings_pad --headless --scene House --seconds 3 --lang en --data-dir @WORK@/data
+            --input @SOURCE@/tests/data/scripts/settings_pad.txt
+            CHECK state:settings.open=false state:settings.readAloud=false "state:prefs.read aloud=0")
