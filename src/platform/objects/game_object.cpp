@@ -59,6 +59,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         std::erase(list, self);
     }
     transform_.parent_ = newParent;
+    transform_.MarkWorldDirty();
     if (newParent)
         newParent->transform_.children_.push_back(self);
     else

@@ -13,7 +13,47 @@ namespace {
 unsigned long long g_poseCounter = 0;
 }  // namespace
 
-void Transform::Touch() { localVersion_ = ++g_poseCounter; }
+void Transform::Touch() {
+    localVersion_ = ++g_poseCounter;
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;  // its subtree is dirty already
+    worldDirty_ = true;
+    for (auto& child : children_) child->transform_.MarkWorldDirty();
+}
+
+Transform::Turn Transform::Turn::Of(float degrees) {
+    const float r = degrees * 3.14159265358979f / 180.f;
+    return {std::cos(r), std::sin(r)};
+}
+
+const Transform::Turn& Transform::LocalTurn() const {
+    if (!localTurnReady_) {
+        localTurn_ = Turn::Of(localRotation_);
+        localTurnReady_ = true;
+    }
+    return localTurn_;
+}
+
+// Worked out with the same operations, in the same order, as walking up the parents each time.
+const Transform::WorldPose& Transform::Pose() const {
+    if (!worldDirty_) return world_;
+    if (!parent_) {
+        world_ = {localPosition_, localRotation_, localScale_, localVersion_};
+    } else {
+        const Transform& p = parent_->transform();
+        const WorldPose& up = p.Pose();
+        world_ = {
+            Vec3(p.TransformPoint(localPosition_.xy()), up.position.z + localPosition_.z),
+            up.rotation + localRotation_,
+            {up.scale.x * localScale_.x, up.scale.y * localScale_.y, up.scale.z * localScale_.z},
+            std::max(up.version, localVersion_)};
+    }
+    worldDirty_ = false;
+    return world_;
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -21,6 +61,7 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
+    localTurnReady_ = false;
     Touch();
 }
 void Transform::SetLocalScale(Vec3 s) {
@@ -32,7 +73,7 @@ Transform* Transform::parent() const { return parent_ ? &parent_->transform() : 
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
     Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
-    p = p.Rotated(localRotation_) + localPosition_.xy();
+    p = LocalTurn().Apply(p) + localPosition_.xy();
     return parent_ ? parent_->transform().TransformPoint(p) : p;
 }
 
@@ -42,22 +83,26 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {localScale_.x != 0 ? p.x / localScale_.x : 0, localScale_.y != 0 ? p.y / localScale_.y : 0};
 }
 
-Vec2 Transform::TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }
+Vec2 Transform::TransformDirection(Vec2 local) const {
+    Pose();
+    WorldPose& pose = world_;
+    if (!pose.turnReady) {
+        pose.turn = Turn::Of(pose.rotation);
+        pose.turnReady = true;
+    }
+    return pose.turn.Apply(local);
+}
 
 Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    const Transform& p = parent_->transform();
-    return Vec3(p.TransformPoint(localPosition_.xy()), p.position().z + localPosition_.z);
+    return Pose().position;
 }
 
 float Transform::rotation() const {
-    return parent_ ? parent_->transform().rotation() + localRotation_ : localRotation_;
+    return Pose().rotation;
 }
 
 Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    Vec3 p = parent_->transform().lossyScale();
-    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+    return Pose().scale;
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -114,8 +159,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 unsigned long long Transform::poseVersion() const {
-    unsigned long long v = localVersion_;
-    for (const Transform* t = parent(); t; t = t->parent()) v = std::max(v, t->localVersion_);
+    return Pose().version;
+}
+
+unsigned long long Transform::poseVersionBelow(const Transform& ancestor) const {
+    unsigned long long v = 0;
+    for (const Transform* t = this; t && t != &ancestor; t = t->parent())
+        v = std::max(v, t->localVersion_);
     return v;
 }
 

@@ -49,8 +49,11 @@ public:
     // Counts every change of the pose of this transform or one of its ancestors; physics and
     // rendering compare it to notice moves made by game code.
     unsigned long long poseVersion() const;
+    // The version of the last change between this transform and `ancestor` (itself excluded):
+    // unchanged while the pose relative to it stays the same.
+    unsigned long long poseVersionBelow(const Transform& ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject& owner_;
@@ -60,7 +63,34 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     unsigned long long localVersion_ = 0;
+
+    // cos and sin of an angle, worked out as Vec2::Rotated does, so a rotation through it gives
+    // the same bits.
+    struct Turn {
+        float c = 1, s = 0;
+        static Turn Of(float degrees);
+        Vec2 Apply(Vec2 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+    };
+
+    // The world pose, computed on demand and kept until this transform or an ancestor changes.
+    // A clean transform has clean ancestors, so a change marks only the clean part of the subtree.
+    struct WorldPose {
+        Vec3 position;
+        float rotation = 0;  // degrees
+        Vec3 scale;
+        unsigned long long version = 0;
+        Turn turn;  // of rotation, made when first asked
+        bool turnReady = false;
+    };
+    mutable WorldPose world_;
+    mutable bool worldDirty_ = true;
+    mutable Turn localTurn_;  // of localRotation_
+    mutable bool localTurnReady_ = true;
+
     void Touch();
+    void MarkWorldDirty();
+    const WorldPose& Pose() const;
+    const Turn& LocalTurn() const;
 };
 
 }  // namespace rumbler

@@ -199,6 +199,7 @@ void World::DestroyTree(GameObject& object) {
     DetachRoot(object);
     if (GameObject* p = object.parent()) std::erase(p->transform_.children_, keep);
     object.transform_.parent_ = nullptr;
+    object.transform_.MarkWorldDirty();
 }
 
 void World::FlushDestroyed() {
