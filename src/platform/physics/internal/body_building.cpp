@@ -104,6 +104,7 @@ BodyRecord* PhysicsWorld::FindBodyFor(const Collider& collider) {
 BodyRecord& PhysicsWorld::MakeStaticBodyFor(ColliderRecord& collider) {
     auto record = std::make_unique<BodyRecord>();
     record->id = nextId_++;
+    record->slot = bodies_.size();
     record->object = &collider.collider->gameObject();
     record->ownerCollider = &collider;
     BodyRecord& made = *record;
@@ -115,13 +116,10 @@ BodyRecord& PhysicsWorld::MakeStaticBodyFor(ColliderRecord& collider) {
 void PhysicsWorld::DestroyBody(BodyRecord& record) {
     if (record.body) world_.DestroyBody(record.body);  // its joints say goodbye
     record.body = nullptr;
+    if (record.retired) return;
     record.retired = true;
-    contacts_.Flush();
-    auto it = std::find_if(bodies_.begin(), bodies_.end(), [&](const auto& r) { return r.get() == &record; });
-    if (it == bodies_.end()) return;
-    retiredBodies_.push_back(std::move(*it));
-    bodies_.erase(it);
-    std::erase(writeOrder_, &record);
+    orderDirty_ = true;  // the write order is remade before it is walked again
+    retiredBodies_.push_back(std::move(bodies_[record.slot]));  // its slot is closed up later
 }
 
 }  // namespace rumbler

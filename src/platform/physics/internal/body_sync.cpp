@@ -19,7 +19,8 @@ constexpr float kCarryTolerance = 1e-3f;  // world units and radians: a pose onl
 
 void PhysicsWorld::RebuildWriteOrder() {
     writeOrder_.clear();
-    for (auto& b : bodies_) writeOrder_.push_back(b.get());
+    for (auto& b : bodies_)
+        if (b) writeOrder_.push_back(b.get());
     std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
                      [](const BodyRecord* a, const BodyRecord* b) { return a->depth < b->depth; });
     orderDirty_ = false;
@@ -45,6 +46,7 @@ void PhysicsWorld::SyncFromObjects(float dt) {
         record->velocitySetByCode = false;
     }
     for (auto& c : colliders_) {
+        if (!c) continue;
         ColliderRecord& record = *c;
         if (!record.body || record.dirty) continue;
         ApplyColliderSettings(record);

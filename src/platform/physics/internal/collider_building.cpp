@@ -53,6 +53,7 @@ void PhysicsWorld::BuildCollider(ColliderRecord& record) {
     record.density = collider.density;
     record.scale = AbsScale(ct);
     record.seenVersion = ct.poseVersion();
+    record.seenVersionInBody = ct.poseVersionBelow(bt);
     PoseInBody(ct, bt, record.localPosition, record.localRotation);
 
     b2FixtureDef def;
@@ -129,8 +130,14 @@ bool PhysicsWorld::ColliderPoseChanged(ColliderRecord& record) {
     const unsigned long long version = ct.poseVersion();
     if (version == record.seenVersion) return false;
     record.seenVersion = version;
-    BodyRecord* owner = FindBodyFor(*record.collider);
     const bool ownStatic = record.body->ownerCollider == &record;
+    if (!ownStatic) {
+        // Nothing between the collider and its body's object moved: it was carried by its body.
+        const unsigned long long inBody = ct.poseVersionBelow(record.body->object->transform());
+        if (inBody == record.seenVersionInBody && Near(AbsScale(ct), record.scale)) return false;
+        record.seenVersionInBody = inBody;
+    }
+    BodyRecord* owner = FindBodyFor(*record.collider);
     if (ownStatic ? owner != nullptr : owner != record.body) return true;  // re-parented
     if (ownStatic) return !Near(AbsScale(ct), record.scale);
     Vec2 position;

@@ -23,15 +23,32 @@ ContactTracker::Pair& ContactTracker::Touch(ColliderRecord* a, ColliderRecord* b
     index_[Key(a, b)] = pairs_.size();
     Pair& p = pairs_.emplace_back(Pair{a, b});
     p.trigger = a->isTrigger || b->isTrigger;
-    events_.push_back({Kind::Enter, a, b, p.trigger});
+    events_.push_back({Kind::Enter, a, b, p.trigger, pairs_.size() - 1});
     return p;
 }
 
-void ContactTracker::Release(Pair& pair) {
+void ContactTracker::Release(Pair& pair, ColliderRecord* leaver) {
     if (pair.nativeTouches > 0 || pair.scanned || pair.over || pair.held) return;
     pair.over = true;
     index_.erase(Key(pair.a, pair.b));
-    events_.push_back({Kind::Exit, pair.a, pair.b, pair.trigger});
+    Event& exit = events_.emplace_back(Event{Kind::Exit, pair.a, pair.b, pair.trigger,
+                                             static_cast<size_t>(&pair - pairs_.data())});
+    if (leaver) Leaving(exit, leaver);
+}
+
+void ContactTracker::Leaving(Event& exit, ColliderRecord* leaver) {
+    exit.leaver = leaver;
+    exit.sideA = SideOf(*exit.a);
+    exit.sideB = SideOf(*exit.b);
+}
+
+ContactTracker::Side ContactTracker::SideOf(const ColliderRecord& record) {
+    Side side{record.collider};
+    if (const BodyRecord* body = record.body) {
+        side.rigidbody = body->rigidbody;
+        if (body->body) side.velocity = body->body->GetLinearVelocity();
+    }
+    return side;
 }
 
 void ContactTracker::Begin(ColliderRecord* a, ColliderRecord* b, b2Contact* contact) {
@@ -63,12 +80,18 @@ bool ContactTracker::TouchingScanned(ColliderRecord* a, ColliderRecord* b) const
 }
 
 void ContactTracker::EndAllOf(ColliderRecord* record) {
+    // Exits already waiting (a body disabled just before) are delivered as the collider was.
+    for (size_t i = cursor_; i < events_.size(); ++i) {
+        Event& e = events_[i];
+        if (e.kind == Kind::Exit && !e.leaver && (e.a == record || e.b == record))
+            Leaving(e, record);
+    }
     for (Pair& p : pairs_) {
         if (p.over || (p.a != record && p.b != record)) continue;
         p.scanned = p.held = false;
         p.nativeTouches = 0;
         p.contacts.clear();
-        Release(p);
+        Release(p, record);
     }
 }
 
@@ -97,13 +120,20 @@ void ContactTracker::Flush() {
     }
 }
 
+void ContactTracker::DeliverQueued() {
+    if (flushDepth_ == 0) Flush();
+}
+
 void ContactTracker::DeliverStays() {
+    ++flushDepth_;  // exits a stay handler causes come after the stays
     const size_t n = pairs_.size();
     for (size_t i = 0; i < n; ++i) {
         if (pairs_[i].over || pairs_[i].fresh) continue;
         Deliver({Kind::Stay, pairs_[i].a, pairs_[i].b, pairs_[i].trigger}, &pairs_[i]);
     }
     for (Pair& p : pairs_) p.fresh = false;
+    --flushDepth_;
+    Flush();
     Compact();
 }
 
@@ -116,11 +146,31 @@ void ContactTracker::Compact() {
 }
 
 void ContactTracker::Deliver(const Event& e, const Pair* pair) {
+    // A side hears an exit only after its enter: a collider that left before its enter reached the
+    // other side takes no exit there either.
+    const bool exit = e.kind == Kind::Exit;
+    auto toA = [&] { return !exit || pairs_[e.pair].enteredA; };
+    auto toB = [&] { return !exit || pairs_[e.pair].enteredB; };
+    auto entered = [&](bool a) {
+        if (e.kind == Kind::Enter) (a ? pairs_[e.pair].enteredA : pairs_[e.pair].enteredB) = true;
+    };
+    if (e.leaver) {
+        // The leaver's collider stays until the end of the frame; the other may leave meanwhile.
+        auto watch = [&](const ColliderRecord* r) { return r == e.leaver ? nullptr : r; };
+        auto here = [&](const ColliderRecord* r) { return r == e.leaver || r->collider; };
+        if (!here(e.a) || !here(e.b)) return;
+        if (toA()) DeliverSide(e.kind, e.trigger, e.sideA, e.a, e.sideB, watch(e.b), nullptr);
+        if (here(e.a) && here(e.b) && toB())
+            DeliverSide(e.kind, e.trigger, e.sideB, e.b, e.sideA, watch(e.a), nullptr);
+        return;
+    }
     if (!e.a->collider || !e.b->collider) return;
-    DeliverSide(e.kind, e.trigger, e.a, e.b, pair);
+    entered(true);
+    if (toA()) DeliverSide(e.kind, e.trigger, SideOf(*e.a), e.a, SideOf(*e.b), e.b, pair);
     if (!e.a->collider || !e.b->collider) return;  // a handler took one of them away
     if (pair && pair->over) pair = nullptr;         // or ended the pair
-    DeliverSide(e.kind, e.trigger, e.b, e.a, pair);
+    entered(false);
+    if (toB()) DeliverSide(e.kind, e.trigger, SideOf(*e.b), e.b, SideOf(*e.a), e.a, pair);
 }
 
 namespace {
@@ -138,39 +188,46 @@ void ForEachReceiver(GameObject& object, Fn&& fn) {
 
 }  // namespace
 
-void ContactTracker::DeliverSide(Kind kind, bool trigger, ColliderRecord* self, ColliderRecord* other,
-                                 const Pair* pair) {
-    Collider& own = *self->collider;
+void ContactTracker::DeliverSide(Kind kind, bool trigger, const Side& self,
+                                 const ColliderRecord* selfRecord, const Side& other,
+                                 const ColliderRecord* otherRecord, const Pair* pair) {
+    Collider& own = *self.collider;
     GameObject* objects[2] = {&own.gameObject(), nullptr};
-    if (Rigidbody* rb = self->body ? self->body->rigidbody : nullptr; rb && &rb->gameObject() != objects[0])
+    if (Rigidbody* rb = self.rigidbody; rb && &rb->gameObject() != objects[0])
         objects[1] = &rb->gameObject();
-    if (!trigger) FillCollision(self, other, pair);
+    if (!trigger) FillCollision(self, selfRecord, other, pair);
+    auto otherHere = [&] { return !otherRecord || otherRecord->collider; };
     for (GameObject* object : objects) {
-        if (!object || !other->collider) continue;
+        if (!object || !otherHere()) continue;
         ForEachReceiver(*object, [&](Component& c) {
-            if (!other->collider) return;
-            Collider& o = *other->collider;
+            if (!otherHere()) return;
+            Collider& o = *other.collider;
             if (trigger) {
-                if (kind == Kind::Enter) c.OnTriggerEnter(o);
-                else if (kind == Kind::Stay) c.OnTriggerStay(o);
-                else c.OnTriggerExit(o);
+                if (kind == Kind::Enter)
+                    c.OnTriggerEnter(o);
+                else if (kind == Kind::Stay)
+                    c.OnTriggerStay(o);
+                else
+                    c.OnTriggerExit(o);
             } else {
-                if (kind == Kind::Enter) c.OnCollisionEnter(collision_);
-                else if (kind == Kind::Stay) c.OnCollisionStay(collision_);
-                else c.OnCollisionExit(collision_);
+                if (kind == Kind::Enter)
+                    c.OnCollisionEnter(collision_);
+                else if (kind == Kind::Stay)
+                    c.OnCollisionStay(collision_);
+                else
+                    c.OnCollisionExit(collision_);
             }
         });
     }
 }
 
-void ContactTracker::FillCollision(ColliderRecord* self, ColliderRecord* other, const Pair* pair) {
-    collision_.collider = other->collider;
-    collision_.otherCollider = self->collider;
-    collision_.rigidbody = other->body ? other->body->rigidbody : nullptr;
-    b2Vec2 vSelf = self->body && self->body->body ? self->body->body->GetLinearVelocity() : b2Vec2_zero;
-    b2Vec2 vOther = other->body && other->body->body ? other->body->body->GetLinearVelocity() : b2Vec2_zero;
-    collision_.relativeVelocity = FromB2(vOther - vSelf);
-    collision_.SetPointSource({pair, self, pair ? &FillPoints : nullptr});
+void ContactTracker::FillCollision(const Side& self, const ColliderRecord* selfRecord,
+                                   const Side& other, const Pair* pair) {
+    collision_.collider = other.collider;
+    collision_.otherCollider = self.collider;
+    collision_.rigidbody = other.rigidbody;
+    collision_.relativeVelocity = FromB2(other.velocity - self.velocity);
+    collision_.SetPointSource({pair, selfRecord, pair ? &FillPoints : nullptr});
 }
 
 void ContactTracker::FillPoints(const void* pairPointer, const void* selfPointer, std::vector<ContactPoint>& points) {

@@ -32,6 +32,9 @@ public:
 
     // Delivers queued enter and exit events in order; safe to call again from a handler.
     void Flush();
+    // Delivers what a finished operation queued (a collider or body leaving, a body disabled):
+    // now when no delivery is running, else by the running one after the handler that caused it.
+    void DeliverQueued();
     // Stay for every pair touching since before this step; then drops finished pairs.
     void DeliverStays();
 
@@ -47,14 +50,27 @@ private:
         bool fresh = true;   // entered this step: no stay yet
         bool over = false;   // ended, waiting to be dropped
         bool held = false;   // its fixtures are being remade
+        bool enteredA = false,
+             enteredB = false;  // the side was told of the enter: it hears the exit
         std::vector<b2Contact*> contacts;
     };
     enum class Kind { Enter, Exit, Stay };
+    // One collider of a pair as its handlers see it.
+    struct Side {
+        Collider* collider = nullptr;
+        Rigidbody* rigidbody = nullptr;
+        b2Vec2 velocity{0, 0};
+    };
     struct Event {
         Kind kind;
         ColliderRecord* a;
         ColliderRecord* b;
         bool trigger;
+        size_t pair = 0;  // index in pairs_, which keeps it until every event is delivered
+        // An exit because `leaver` left the simulation: the sides as they were when it left, as
+        // its record no longer names its collider nor its body when the exit is delivered.
+        ColliderRecord* leaver = nullptr;
+        Side sideA, sideB;
     };
 
     std::vector<Pair> pairs_;  // in order of first touch
@@ -67,10 +83,16 @@ private:
     static uint64_t Key(const ColliderRecord* a, const ColliderRecord* b);
     Pair* Find(ColliderRecord* a, ColliderRecord* b);
     Pair& Touch(ColliderRecord* a, ColliderRecord* b);
-    void Release(Pair& pair);
+    void Release(Pair& pair, ColliderRecord* leaver = nullptr);
+    static Side SideOf(const ColliderRecord& record);
+    static void Leaving(Event& exit, ColliderRecord* leaver);
     void Deliver(const Event& e, const Pair* pair);
-    void DeliverSide(Kind kind, bool trigger, ColliderRecord* self, ColliderRecord* other, const Pair* pair);
-    void FillCollision(ColliderRecord* self, ColliderRecord* other, const Pair* pair);
+    // `otherRecord` is checked between handlers (one may take the other collider away); nullptr
+    // for a collider that has left already.
+    void DeliverSide(Kind kind, bool trigger, const Side& self, const ColliderRecord* selfRecord,
+                     const Side& other, const ColliderRecord* otherRecord, const Pair* pair);
+    void FillCollision(const Side& self, const ColliderRecord* selfRecord, const Side& other,
+                       const Pair* pair);
     static void FillPoints(const void* pair, const void* self, std::vector<ContactPoint>& points);
     void Compact();
 };

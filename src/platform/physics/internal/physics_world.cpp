@@ -34,11 +34,12 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     if (BodyRecord* existing = rb.record_) {
         existing->placed = false;  // the object may have moved while the body was away
         if (existing->body) ApplyBodySettings(*existing);
-        contacts_.Flush();
+        contacts_.DeliverQueued();
         return;
     }
     auto record = std::make_unique<BodyRecord>();
     record->id = nextId_++;
+    record->slot = bodies_.size();
     record->rigidbody = &rb;
     record->object = &rb.gameObject();
     rb.record_ = record.get();
@@ -50,7 +51,7 @@ void PhysicsWorld::DisableBody(Rigidbody& rb) {
     BodyRecord* record = rb.record_;
     if (!record || !record->body || !record->body->IsEnabled()) return;
     record->body->SetEnabled(false);  // ends its contacts through EndContact
-    contacts_.Flush();
+    contacts_.DeliverQueued();
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
@@ -63,17 +64,18 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
         c->dirty = true;
     }
     record->colliders.clear();
-    contacts_.Flush();
     for (auto& j : joints_)
         if (j->bodyA == record || j->bodyB == record) DestroyNativeJoint(*j);
     DestroyBody(*record);
     rb.record_ = nullptr;
     pending_ = resolveAll_ = orderDirty_ = true;
+    contacts_.DeliverQueued();  // exits, once the body is gone: a handler may remove more
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->id = nextId_++;
+    record->slot = colliders_.size();
     record->collider = &collider;
     collider.record_ = record.get();
     colliders_.push_back(std::move(record));
@@ -85,14 +87,12 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (!record) return;
     contacts_.EndAllOf(record);
     DropFixtures(*record);
-    contacts_.Flush();  // exits reach handlers while the collider still exists
     DetachCollider(*record);
     record->collider = nullptr;
     collider.record_ = nullptr;
-    auto it = std::find_if(colliders_.begin(), colliders_.end(),
-                           [&](const auto& r) { return r.get() == record; });
-    retiredColliders_.push_back(std::move(*it));
-    colliders_.erase(it);
+    retiredColliders_.push_back(
+        std::move(colliders_[record->slot]));  // its slot is closed up later
+    contacts_.DeliverQueued();  // exits, once it is gone: a handler may remove it or others again
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {
@@ -122,8 +122,9 @@ void PhysicsWorld::FlushPending() {
     if (!pending_ && !resolveAll_) return;
     pending_ = false;
     for (size_t i = 0; i < bodies_.size(); ++i)
-        if (!bodies_[i]->body && bodies_[i]->rigidbody) BuildBody(*bodies_[i]);
+        if (bodies_[i] && !bodies_[i]->body && bodies_[i]->rigidbody) BuildBody(*bodies_[i]);
     for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (!colliders_[i]) continue;
         ColliderRecord& c = *colliders_[i];
         if (resolveAll_ && !c.dirty) {
             BodyRecord* owner = FindBodyFor(*c.collider);
@@ -133,7 +134,7 @@ void PhysicsWorld::FlushPending() {
         if (c.dirty) BuildCollider(c);
     }
     resolveAll_ = false;
-    contacts_.Flush();
+    contacts_.DeliverQueued();
 }
 
 b2Body* PhysicsWorld::BodyOf(const Rigidbody& rb) {
@@ -160,7 +161,8 @@ void PhysicsWorld::Step(double dt) {
     if (settings_.matrixVersion() != appliedMatrixVersion_) {
         appliedMatrixVersion_ = settings_.matrixVersion();
         for (auto& c : colliders_)
-            for (b2Fixture* f : c->fixtures) f->Refilter();
+            if (c)
+                for (b2Fixture* f : c->fixtures) f->Refilter();
     }
     world_.SetGravity(ToB2(settings_.gravity));
     SyncFromObjects(static_cast<float>(dt));
@@ -178,6 +180,16 @@ void PhysicsWorld::Step(double dt) {
 void PhysicsWorld::ReleaseRetired() {
     retiredBodies_.clear();
     retiredColliders_.clear();
+    CloseUp(bodies_);
+    CloseUp(colliders_);
+}
+
+// Drops the slots of records that left, keeping the order of the rest.
+template <class Record>
+void PhysicsWorld::CloseUp(std::vector<std::unique_ptr<Record>>& records) {
+    if (std::find(records.begin(), records.end(), nullptr) == records.end()) return;
+    std::erase(records, nullptr);
+    for (size_t i = 0; i < records.size(); ++i) records[i]->slot = i;
 }
 
 // --- native callbacks: record only ---

@@ -57,7 +57,8 @@ private:
     b2World world_;
     b2Body* ground_ = nullptr;  // fixed body for joints connected to the world
     ContactTracker contacts_;
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;      // creation order
+    // Creation order; a record that leaves empties its slot until the end of the frame.
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<std::unique_ptr<BodyRecord>> retiredBodies_;
@@ -110,6 +111,8 @@ private:
     // trigger_scan.cpp
     void ScanStillTriggers();
 
+    template <class Record>
+    static void CloseUp(std::vector<std::unique_ptr<Record>>& records);
     BodyRecord* RecordOf(const Rigidbody& rb) const;
     ColliderRecord* RecordOf(const Collider& c) const;
 };

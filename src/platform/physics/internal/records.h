@@ -19,6 +19,7 @@ struct ColliderRecord;
 // One native body: a Rigidbody's, or the static body of one collider without a Rigidbody.
 struct BodyRecord {
     uint64_t id = 0;              // creation order; orders everything that affects results
+    size_t slot = 0;              // index in the world's body list
     b2Body* body = nullptr;       // nullptr until built
     Rigidbody* rigidbody = nullptr;
     GameObject* object = nullptr; // whose pose the body follows
@@ -42,6 +43,7 @@ struct BodyRecord {
 
 struct ColliderRecord {
     uint64_t id = 0;
+    size_t slot = 0;               // index in the world's collider list
     Collider* collider = nullptr;  // nullptr once the collider has left
     BodyRecord* body = nullptr;    // nullptr until built
     std::vector<b2Fixture*> fixtures;
@@ -53,6 +55,7 @@ struct ColliderRecord {
     float localRotation = 0;  // degrees
     Vec2 scale{1, 1};
     unsigned long long seenVersion = 0;
+    unsigned long long seenVersionInBody = 0;  // of the part of its pose below its body's object
     bool dirty = true;  // fixtures must be (re)made
 };
 

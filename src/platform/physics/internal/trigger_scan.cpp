@@ -54,6 +54,7 @@ struct StillQuery : b2QueryCallback {
 void PhysicsWorld::ScanStillTriggers() {
     std::vector<RecordPair> found;
     for (auto& c : colliders_) {
+        if (!c) continue;
         ColliderRecord& record = *c;
         if (!record.isTrigger || !record.collider || !record.body || !record.body->body) continue;
         const b2Body& body = *record.body->body;
