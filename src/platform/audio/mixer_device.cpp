@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/audio/wav_header.h"
 #include "platform/log/log.h"
 
 namespace rumbler {
@@ -52,6 +53,11 @@ MixerDevice::~MixerDevice() {
 }
 
 double MixerDevice::WavSeconds(const std::filesystem::path& file, bool& ok) {
+    // Without a device only the length is wanted: a plain PCM file's header gives it.
+    if (std::optional<double> seconds = PcmWavSeconds(file)) {
+        ok = true;
+        return *seconds;
+    }
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
