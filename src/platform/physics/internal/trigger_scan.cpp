@@ -46,6 +46,22 @@ struct StillQuery : b2QueryCallback {
     }
 };
 
+// The boxes of every fixture of an enabled kinematic body: a static trigger can meet nothing else.
+std::vector<b2AABB> KinematicBoxes(const b2World& world) {
+    std::vector<b2AABB> boxes;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() != b2_kinematicBody || !b->IsEnabled()) continue;
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) boxes.push_back(f->GetAABB(i));
+    }
+    return boxes;
+}
+
+bool Meets(const b2AABB& box, const std::vector<b2AABB>& boxes) {
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](const b2AABB& b) { return b2TestOverlap(box, b); });
+}
+
 }  // namespace
 
 // Box2D forms no contacts between two non-dynamic bodies, yet a static trigger zone must see a
@@ -53,6 +69,9 @@ struct StillQuery : b2QueryCallback {
 // here each step, by a broad-phase query around each such trigger and an exact overlap test.
 void PhysicsWorld::ScanStillTriggers() {
     std::vector<RecordPair> found;
+    // Static triggers away from every kinematic body find nothing: their queries are skipped.
+    const std::vector<b2AABB> kinematic =
+        kinematicCount_ > 0 ? KinematicBoxes(world_) : std::vector<b2AABB>{};
     for (auto& c : colliders_) {
         if (!c) continue;
         ColliderRecord& record = *c;
@@ -61,6 +80,9 @@ void PhysicsWorld::ScanStillTriggers() {
         if (!body.IsEnabled() || body.GetType() == b2_dynamicBody) continue;
         if (body.GetType() == b2_staticBody && kinematicCount_ == 0) continue;
         for (b2Fixture* f : record.fixtures) {
+            if (body.GetType() == b2_staticBody && !Meets(f->GetAABB(0), kinematic) &&
+                f->GetShape()->GetChildCount() == 1)
+                continue;
             StillQuery query;
             query.trigger = f;
             query.filter = this;
