@@ -116,9 +116,9 @@ AssetCheckReport CheckAssetFolder(const std::filesystem::path& assetsDir) {
     return report;
 }
 
-std::vector<std::string> CheckSceneFile(const std::filesystem::path& assetsDir, const std::string& name, bool all) {
+std::vector<std::string> CheckSceneFile(ContentLibrary& library, const std::string& name,
+                                        bool all) {
     Engine engine;
-    ContentLibrary library(assetsDir);
     ErrorSink errors(all);
     try {
         CheckScene(engine, library, name, errors);

@@ -15,8 +15,11 @@ struct AssetCheckReport {
 };
 AssetCheckReport CheckAssetFolder(const std::filesystem::path& assetsDir);
 
-// The errors of one scene (the first one only, unless `all`); empty when it builds.
-std::vector<std::string> CheckSceneFile(const std::filesystem::path& assetsDir, const std::string& name, bool all);
+class ContentLibrary;
+
+// The errors of one scene (the first one only, unless `all`); empty when it builds. The files it
+// reads stay parsed in `library`, so the game builds the scene without reading them again.
+std::vector<std::string> CheckSceneFile(ContentLibrary& library, const std::string& name, bool all);
 
 // --check-assets: the errors on `err`, one a line, and a one-line summary on `out`.
 // Returns 0 when there is no error, 1 otherwise.

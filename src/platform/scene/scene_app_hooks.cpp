@@ -16,6 +16,7 @@
 #include "platform/scene/asset_check.h"
 #include "platform/scene/content_error.h"
 #include "platform/scene/content_error_note.h"
+#include "platform/scene/content_library.h"
 #include "platform/scene/scene_files.h"
 
 namespace rumbler {
@@ -149,7 +150,7 @@ void RegisterSceneAppHooks() {
         return std::max(files, CheckScenesLoadedByCode(SourceAssetsDir(), std::cout, std::cerr));
     };
     hooks.validateScene = [](const std::string& name) {
-        std::vector<std::string> errors = CheckSceneFile(SourceAssetsDir(), name, false);
+        std::vector<std::string> errors = CheckSceneFile(ContentLibrary::Shared(), name, false);
         return errors.empty() ? std::string() : errors.front();
     };
     // Only a running application reports content errors this way; tests keep the throwing default.
