@@ -29,3 +29,7 @@ rumbler_e2e(focus_help_pad --headless --seed 7 --scene DriveCar --node 1 --secon
             --input ${FOCUS_SCRIPTS}/focus_help_pad.txt
             CHECK state:tutorial.help.open=false state:focus.presses=2
                   state:focus.lastPressed=HelpPlane/HelpTip/Tip/首页/燃料装置 event:开启帮助首页)
+rumbler_e2e(focus_settings_pad --headless --seed 7 --scene DriveCar --node 1 --seconds 3.5 --lang en --data-dir @WORK@/data
+            --input ${FOCUS_SCRIPTS}/focus_settings_pad.txt
+            CHECK state:settings.open=false state:focus.lastPressed=GameCanvas/BackMenuPlane/Tip/SettingsBtn
+                  state:focus.ring=GameCanvas/BackMenuPlane/Tip/No state:scene=DriveCar)
