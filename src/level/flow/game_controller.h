@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/flow/window_pause.h"
 #include "level/level_events.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
@@ -15,7 +16,8 @@ class GameObject;
 class SpriteRenderer;
 
 // Starts a driving level on its first frame (layout, music, vehicle look, end-station machine,
-// opening dialogue, the help of a device new in this level) and pauses and resumes it.
+// opening dialogue, the help of a device new in this level) and pauses and resumes it, also
+// while the window is away.
 //
 // Its object has one child per map (forest, desert, snow mountain); each map child holds the
 // level layouts, content level n at child index n mod 15 (15 for 0).
@@ -33,6 +35,7 @@ public:
         {4, level_events::kTractionTutorial}, {8, level_events::kGatherTutorial}, {10, level_events::kSailTutorial}};
 
     void Start() override;
+    void Update() override { windowPause_.Follow(); }
 
     // Map child index and layout child index of a content level.
     static int MapIndexOf(int level) { return (level - 1) / kLevelsPerMap; }
@@ -48,6 +51,8 @@ private:
     void SendEndStationAndGreeting();
     void OpenNewDeviceHelp(int level);
     void RegisterPause();
+
+    WindowPause windowPause_;
 };
 
 }  // namespace rumbler

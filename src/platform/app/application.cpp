@@ -13,6 +13,7 @@
 #include "platform/app/blank_display.h"
 #include "platform/app/command_line.h"
 #include "platform/app/engine.h"
+#include "platform/assets/asset_paths.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/input_script.h"
 #include "platform/log/log.h"
@@ -229,6 +230,7 @@ int RunApplication(const std::vector<std::string>& args) {
     InstallStopSignals();
     Engine engine(options);
     OpenStorage(engine);
+    Log::Info("assets: " + SourceAssetsDir().string() + ", built sounds: " + GeneratedAssetsDir().string());
     if (options.eventsFile) engine.eventLog.Open(*options.eventsFile);
     std::unique_ptr<Display> display =
         hooks.makeDisplay ? hooks.makeDisplay(engine, options) : MakeBlankDisplay(options);

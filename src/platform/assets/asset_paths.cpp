@@ -6,11 +6,15 @@
 namespace rumbler {
 
 namespace {
-std::filesystem::path FromEnvOr(const char* variable, const char* compiled, const char* besideExe) {
+// An installed game (PREFIX/bin/rumbler) reads PREFIX/share/rumbler/<name>, wherever it was built.
+std::filesystem::path FromEnvOr(const char* variable, const char* compiled, const char* name) {
     if (const char* env = std::getenv(variable); env && *env) return env;
     std::error_code ec;
+    const auto exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (auto installed = exeDir.parent_path() / "share" / "rumbler" / name; std::filesystem::is_directory(installed, ec))
+        return installed;
     if (std::filesystem::is_directory(compiled, ec)) return compiled;
-    return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / besideExe;
+    return exeDir / name;
 }
 }  // namespace
 
