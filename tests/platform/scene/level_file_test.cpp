@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "platform/app/engine.h"
@@ -11,6 +13,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/edge_collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/asset_check.h"
 #include "platform/scene/level_expand.h"
 #include "platform/scene/level_slots.h"
@@ -165,6 +168,39 @@ TEST_F(LevelFiles, AGapSplitsTheRoadIntoRunsWithEarthWallsAtItsEdges) {
     for (const auto& child : ground->transform().children()) walls += child->name.starts_with("崖");
     EXPECT_EQ(walls, 4) << "an earth wall on each side of both gaps";
     EXPECT_NEAR(root->Find("桥")->transform().position().y, 1.4f, 1e-4f) << "the road's height over the gap";
+}
+
+// A level naming the desert's art set is clean in the asset check (every picture it names exists
+// and rasterises) and builds with the desert's pictures on its ground, ends and decor.
+TEST_F(LevelFiles, ALevelInTheDesertArtSetChecksCleanAndDrawsInDesertPictures) {
+    std::filesystem::create_directories(assets / "levels" / "desert");
+    std::filesystem::copy_file(std::filesystem::path(RUMBLER_TEST_DATA) / "levels" / "desert_sampler.json",
+                               assets / "levels" / "desert" / "1.json");
+    const AssetCheckReport report = CheckAssetFolder(assets);
+    EXPECT_EQ(report.errors, std::vector<std::string>{});
+    EXPECT_EQ(report.levels, 1u);
+
+    Engine engine;
+    ContentLibrary library(assets);
+    ErrorSink errors;
+    LoadedLevel level = LoadLevel(library, "desert/1", "1", errors);
+    GameObject& holder = engine.world.CreateObject("holder");
+    TreeBuilder builder(engine.world, library, errors);
+    GameObject* root = builder.AddTemplate(level.tree, holder);
+    builder.RunAll();
+    ASSERT_NE(root, nullptr);
+    std::set<std::string> drawn;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (auto* sprite = o.GetComponent<SpriteRenderer>()) {
+            EXPECT_FALSE(sprite->sprite.starts_with("forest/")) << o.name << " draws " << sprite->sprite;
+            drawn.insert(sprite->sprite);
+        }
+        for (const auto& child : o.transform().children()) visit(*child);
+    };
+    visit(*root);
+    for (const char* picture : {"ground", "sand", "hill", "ruin_wall", "mesa", "palm", "cactus", "shrub", "flowers", "rock",
+                                "ruins", "oasis", "sign_start", "sign_goal"})
+        EXPECT_TRUE(drawn.contains(std::string("desert/") + picture)) << picture;
 }
 
 // The slots of a scene build only the level the chooser names; the others stay empty and keep
