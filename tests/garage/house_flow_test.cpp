@@ -6,80 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iomanip>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/app/events_file.h"
-#include "platform/app/run_binary.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
 
-struct Event {
-    int frame;
-    std::string name;
-};
-
-std::vector<Event> Events(const std::filesystem::path& file) {
-    std::vector<Event> out;
-    for (const auto& j : EventLines(file))
-        out.insert(out.end(), static_cast<size_t>(SendsOf(j)),
-                   Event{j["frame"].get<int>(), j["event"].get<std::string>()});
-    return out;
-}
-
-// The frame in which a driving level started: it announces its end-station machine then.
-int LevelStartFrame(const std::vector<Event>& events, int after = 0) {
-    for (const Event& e : events)
-        if (e.frame >= after && e.name.starts_with("终点设施_")) return e.frame;
-    return -1;
-}
-
-int Count(const std::vector<Event>& events, const std::string& name) {
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [&](const Event& e) { return e.name == name; }));
-}
-
-// The committed level-1 play with every time moved by `offset` seconds.
-std::string Shifted(const std::filesystem::path& script, double offset) {
-    std::istringstream lines(ReadText(script));
-    std::ostringstream out;
-    out << std::fixed << std::setprecision(4);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        double t = 0;
-        words >> t;
-        std::string rest;
-        std::getline(words, rest);
-        out << t + offset << rest << "\n";
-    }
-    return out.str();
-}
-
-struct GameRun {
-    RunResult result;
-    std::vector<Event> events;
-    nlohmann::json state;
-};
-
 // One run with its own input, events and state files; the runs of a test share dir/data.
-GameRun Play(const std::filesystem::path& dir, const std::string& name, const std::string& args,
-             const std::string& script) {
-    const auto input = dir / (name + ".txt");
-    { std::ofstream(input) << script; }
-    GameRun r;
-    r.result =
-        RunGame("--headless --seed 7 " + args + " --input " + input.string() + " --events " +
-                (dir / (name + ".jsonl")).string() + " --state " +
-                (dir / (name + ".json")).string() + " --data-dir " + (dir / "data").string());
-    if (std::filesystem::exists(dir / (name + ".jsonl")))
-        r.events = Events(dir / (name + ".jsonl"));
-    if (r.result.status == 0) r.state = nlohmann::json::parse(ReadText(dir / (name + ".json")));
-    return r;
+HeadlessRun Play(const std::filesystem::path& dir, const std::string& name, const std::string& args,
+                 const std::string& script) {
+    return PlayScript(dir, name, "--seed 7 " + args, script);
 }
 
 std::map<int, nlohmann::json> Nodes(const nlohmann::json& state) {
@@ -116,42 +55,43 @@ std::string WinTap(double t) {
 // tutorial drive is won first, so node 1 leads to the driving level.
 double PlayOffset(const std::filesystem::path& dir, const std::string& scene, bool afterTutorial = false) {
     std::filesystem::create_directories(dir);
-    GameRun direct = Play(dir, "direct", "--scene " + scene + " --node 1 --seconds 0.5", "");
-    const int directStart = LevelStartFrame(direct.events);
+    HeadlessRun direct = Play(dir, "direct", "--scene " + scene + " --node 1 --seconds 0.5", "");
+    const int directStart = direct.LevelStartFrame();
     if (afterTutorial) {
-        GameRun win = Play(dir, "win", "--scene TeachDriveCar --node 1 --seconds 56",
-                           ReadText(std::string(RUMBLER_TEST_DATA) + "/scripts/tutorial_drive_keys.txt"));
+        HeadlessRun win = Play(dir, "win", "--scene TeachDriveCar --node 1 --seconds 56",
+                               ReadText(ScriptPath("tutorial_drive_keys.txt")));
         if (win.state.is_null() || win.state["prefs"]["isTeach"] != 1) return -1;
     }
-    GameRun probe = Play(dir, "probe", "--scene House --seconds 4", kToNodeOne);
-    const int flowStart = LevelStartFrame(probe.events);
+    HeadlessRun probe = Play(dir, "probe", "--scene House --seconds 4", kToNodeOne);
+    const int flowStart = probe.LevelStartFrame();
     if (directStart < 0 || flowStart <= directStart || probe.state["scene"] != scene) return -1;
     return (flowStart - directStart) / 60.0;
 }
 
-int IndexOf(const std::vector<Event>& events, const std::string& name, int from = 0) {
-    for (size_t i = static_cast<size_t>(from); i < events.size(); ++i)
-        if (events[i].name == name) return static_cast<int>(i);
+// Which send of the run was the first `name` from send `from` on, or -1.
+int IndexOf(const HeadlessRun& run, const std::string& name, int from = 0) {
+    const auto sends = run.Sends();
+    for (size_t i = static_cast<size_t>(from); i < sends.size(); ++i)
+        if (sends[i] == name) return static_cast<int>(i);
     return -1;
 }
 
 TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     const auto dir = FreshDir("house-flow");
-    const std::string scripts = std::string(RUMBLER_TEST_DATA) + "/scripts/";
 
     // The real run, from a fresh data folder: node 1 is the tutorial drive.
     const double offset = PlayOffset(dir / "tutorial", "TeachDriveCar");
     ASSERT_GT(offset, 0);
     const double won = 54 + offset;
-    std::string script = kToNodeOne + Shifted(scripts + "tutorial_drive_keys.txt", offset) + WinTap(won) +
-                         ShowcaseClicks(won + 0.5, won + 11);
-    GameRun flow = Play(dir, "flow", "--scene House --seconds " + std::to_string(won + 13), script);
+    std::string script = kToNodeOne + ShiftedScript(ReadText(ScriptPath("tutorial_drive_keys.txt")), offset) +
+                         WinTap(won) + ShowcaseClicks(won + 0.5, won + 11);
+    HeadlessRun flow = Play(dir, "flow", "--scene House --seconds " + std::to_string(won + 13), script);
     ASSERT_EQ(flow.result.status, 0) << flow.result.output;
-    EXPECT_EQ(Count(flow.events, "GameWin"), 1);
+    EXPECT_EQ(flow.Count("GameWin"), 1);
     // The win button leads to the showcase: both dialogues shown, in order, then the garage.
-    const int win = IndexOf(flow.events, "GameWin");
-    const int first = IndexOf(flow.events, "展示对话_压力装置", win);
-    const int followUp = IndexOf(flow.events, "展示对话_压力装置后续", win);
+    const int win = IndexOf(flow, "GameWin");
+    const int first = IndexOf(flow, "展示对话_压力装置", win);
+    const int followUp = IndexOf(flow, "展示对话_压力装置后续", win);
     EXPECT_GT(first, win);
     EXPECT_GT(followUp, first);
     EXPECT_EQ(flow.state["scene"], "House") << "the showcase leads back to the garage";
@@ -170,7 +110,7 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     EXPECT_EQ(flow.state["prefs"]["PlayerSetLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["压力装置解锁"], 1);
     // Every change went through the loading screen, which resumes the game first.
-    EXPECT_GE(Count(flow.events, "游戏继续"), 5);
+    EXPECT_GE(flow.Count("游戏继续"), 5);
     auto nodes = Nodes(flow.state);
     EXPECT_EQ(nodes[1]["setLevel"], 1);
     EXPECT_GE(nodes[1]["machine"].get<int>(), 0);
@@ -185,18 +125,18 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     const double driveOffset = PlayOffset(dir / "drive", "DriveCar", true);
     ASSERT_GT(driveOffset, 0);
     const double wonAgain = 42 + driveOffset;
-    GameRun again = Play(dir, "again", "--scene House --seconds " + std::to_string(wonAgain + 4),
-                         kToNodeOne + Shifted(scripts + "level1_win.txt", driveOffset) + WinTap(wonAgain));
+    HeadlessRun again =
+        Play(dir, "again", "--scene House --seconds " + std::to_string(wonAgain + 4),
+             kToNodeOne + ShiftedScript(ReadText(ScriptPath("level1_win.txt")), driveOffset) + WinTap(wonAgain));
     ASSERT_EQ(again.result.status, 0) << again.result.output;
-    EXPECT_EQ(Count(again.events, "GameWin"), 1);
-    EXPECT_EQ(IndexOf(again.events, "展示对话_压力装置"), -1);
+    EXPECT_EQ(again.Count("GameWin"), 1);
+    EXPECT_EQ(IndexOf(again, "展示对话_压力装置"), -1);
     EXPECT_EQ(again.state["scene"], "House");
     EXPECT_FALSE(again.state.contains("showcase"));
 
     // Next visit: node 2 is played as content level 2.
-    GameRun next =
-        Play(dir, "next", "--scene House --seconds 4",
-             std::string(kHangKey) + "0.5 tap BackMap\n1.0 tap LevelBtns/2\n1.5 tap GoToGame\n");
+    HeadlessRun next = Play(dir, "next", "--scene House --seconds 4",
+                            std::string(kHangKey) + "0.5 tap BackMap\n1.0 tap LevelBtns/2\n1.5 tap GoToGame\n");
     const bool contentError = next.result.status == 2;
     if (contentError) {
         // A content level without its layout stops the run with a message that names it.
@@ -222,7 +162,7 @@ TEST(HouseFlow, ThePauseMenuAndTheLostLevelLeadToTheGarage) {
           Case{"lost",
                "0.5 event GameOver\n1.0 tap LosePlane/Tip/No\n1.5 tap IsLosePlane/BackHouse\n"}}) {
         std::filesystem::create_directories(dir / c.name);
-        GameRun r = Play(dir / c.name, c.name, "--scene DriveCar --node 1 --seconds 3", c.script);
+        HeadlessRun r = Play(dir / c.name, c.name, "--scene DriveCar --node 1 --seconds 3", c.script);
         ASSERT_EQ(r.result.status, 0) << c.name << r.result.output;
         EXPECT_EQ(r.state["scene"], "House") << c.name;
         EXPECT_EQ(r.state["game"]["getMatters"]["getmatters"][0]["index"], 0)
@@ -246,19 +186,17 @@ TEST(HouseFlow, TheKeyboardAloneGoesFromTheGarageToTheLevelAndBack) {
         s << t << " key " << key << " down\n" << t + 0.05 << " key " << key << " up\n";
         return s.str();
     };
-    GameRun there =
-        Play(dir, "there", "--scene House --seconds 4",
-             press(0.3, "space") + press(0.5, "enter") + press(1.0, "right") + press(1.5, "enter"));
+    HeadlessRun there = Play(dir, "there", "--scene House --seconds 4",
+                             press(0.3, "space") + press(0.5, "enter") + press(1.0, "right") + press(1.5, "enter"));
     ASSERT_EQ(there.result.status, 0) << there.result.output;
     EXPECT_EQ(there.state["scene"], "TeachDriveCar") << "node 1 is the tutorial drive until it is won";
     EXPECT_EQ(there.state["game"]["selectLevel"], 1);
     EXPECT_EQ(there.state["prefs"]["PlayerSetLevel"], 1);
-    GameRun map =
-        Play(dir, "map", "--scene House --seconds 2", press(0.3, "space") + press(0.5, "enter"));
+    HeadlessRun map = Play(dir, "map", "--scene House --seconds 2", press(0.3, "space") + press(0.5, "enter"));
     ASSERT_EQ(map.result.status, 0) << map.result.output;
     EXPECT_EQ(map.state["garage"]["plane"], "Map");
-    GameRun back = Play(dir, "back", "--scene House --seconds 2",
-                        press(0.3, "space") + press(0.5, "enter") + press(1.0, "escape"));
+    HeadlessRun back = Play(dir, "back", "--scene House --seconds 2",
+                            press(0.3, "space") + press(0.5, "enter") + press(1.0, "escape"));
     ASSERT_EQ(back.result.status, 0) << back.result.output;
     EXPECT_EQ(back.state["scene"], "House");
     EXPECT_EQ(back.state["garage"]["plane"], "House");

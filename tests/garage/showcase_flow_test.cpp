@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/events_file.h"
-#include "platform/app/run_binary.h"
 #include "platform/storage/prefs.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
@@ -31,10 +30,6 @@ const Kind kKinds[] = {
     {9, "风帆装置", "风帆装置解锁", {"风帆", "风向标"}},
 };
 
-std::string Script(const char* name) {
-    return std::string(RUMBLER_TEST_DATA) + "/scripts/" + name;
-}
-
 TEST(ShowcaseFlow, EveryKindIsPlayedThroughToTheGarageWithItsDeviceInstalled) {
     const auto dir = FreshDir("showcase-flow");
     int run = 0;
@@ -50,21 +45,18 @@ TEST(ShowcaseFlow, EveryKindIsPlayedThroughToTheGarageWithItsDeviceInstalled) {
                 prefs->SetInt(k.unlockKey, 1);  // as the level's win left it
                 prefs->Flush();
             }
-            RunResult r = RunGame("--headless --seed 3 --lang " + std::string(lang) +
-                                  " --scene ShowDeviceAnim --level " + std::to_string(k.level) +
-                                  " --seconds 14 --input " + Script(play) + " --events " +
-                                  (run_dir / "ev.jsonl").string() + " --state " +
-                                  (run_dir / "st.json").string() + " --data-dir " +
-                                  (run_dir / "data").string());
-            ASSERT_EQ(r.status, 0) << r.output;
-            const auto sends = EventSends(run_dir / "ev.jsonl");
+            HeadlessRun r = RunHeadless(run_dir, "run",
+                                        "--seed 3 --lang " + std::string(lang) + " --scene ShowDeviceAnim --level " +
+                                            std::to_string(k.level) + " --seconds 14 --input " + ScriptPath(play));
+            ASSERT_EQ(r.result.status, 0) << r.result.output;
+            const auto sends = r.Sends();
             const std::string first = std::string("展示对话_") + k.stem;
             const auto at = std::find(sends.begin(), sends.end(), first);
             const auto followUp = std::find(sends.begin(), sends.end(), first + "后续");
             EXPECT_NE(at, sends.end());
             EXPECT_TRUE(followUp != sends.end() && followUp > at)
                 << "the follow-up comes after the first dialogue";
-            const auto state = nlohmann::json::parse(ReadText(run_dir / "st.json"));
+            const auto& state = r.state;
             EXPECT_EQ(state["scene"], "House");
             EXPECT_EQ(state["prefs"][first], 1);
             EXPECT_EQ(state["prefs"][first + "后续"], 1);

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/app/events_file.h"
-#include "platform/app/run_binary.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
@@ -28,13 +27,11 @@ struct LevelRun {
     nlohmann::json state;
 };
 
+// The run's events are read from dir/events.jsonl.
 LevelRun PlayLevelOne(const std::string& name, const std::string& extra) {
-    LevelRun r{FreshDir(name), {}, {}};
-    r.run = RunGame("--headless --scene DriveCar --node 1 --seed 7 " + extra + " --events " +
-                    (r.dir / "events.jsonl").string() + " --state " + (r.dir / "state.json").string() +
-                    " --data-dir " + (r.dir / "data").string());
-    if (r.run.status == 0) r.state = nlohmann::json::parse(ReadText(r.dir / "state.json"));
-    return r;
+    const auto dir = FreshDir(name);
+    HeadlessRun h = RunHeadless(dir, "events", "--scene DriveCar --node 1 --seed 7 " + extra);
+    return {dir, h.result, h.state};
 }
 
 TEST(DriveCarScene, StartsLevelOneWithItsStationAndFeedsAndDrivesTheVehicle) {

@@ -10,8 +10,7 @@
 
 #include "core/state/progression_tables.h"
 #include "level/forest_runs.h"
-#include "platform/app/events_file.h"
-#include "platform/app/run_binary.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
@@ -23,18 +22,11 @@ struct Played {
 };
 
 Played Play(const ForestRun& r, const std::filesystem::path& dir) {
-    Played p;
-    const auto events = dir / ("events_" + std::to_string(r.level) + ".jsonl");
-    const auto state = dir / ("state_" + std::to_string(r.level) + ".json");
-    p.run = RunGame("--headless --scene DriveCar --node " + std::to_string(r.node) + " --seed " +
-                    std::to_string(r.seed) + " --seconds " + std::to_string(r.seconds) +
-                    " --input " + std::string(RUMBLER_TEST_DATA) + "/scripts/" + r.script +
-                    " --events " + events.string() + " --state " + state.string() + " --data-dir " +
-                    (dir / "data").string());
-    if (p.run.status != 0) return p;
-    p.state = nlohmann::json::parse(ReadText(state));
-    p.events = EventSends(events);
-    return p;
+    HeadlessRun h =
+        RunHeadless(dir, "level_" + std::to_string(r.level),
+                    "--scene DriveCar --node " + std::to_string(r.node) + " --seed " + std::to_string(r.seed) +
+                        " --seconds " + std::to_string(r.seconds) + " --input " + ScriptPath(r.script));
+    return {h.result, h.state, h.Sends()};
 }
 
 int CountOf(const std::vector<std::string>& events, const std::string& name) {

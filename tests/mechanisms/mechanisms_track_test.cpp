@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/app/events_file.h"
-#include "platform/app/run_binary.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
@@ -38,16 +37,11 @@ struct TrackRun {
 
 TrackRun PlayTrack(double seconds) {
     const auto dir = FreshDir("mechanisms-track-" + std::to_string(int(seconds * 10)));
-    TrackRun r;
-    r.run = RunGame("--headless --scene engine/MechanismsTrack --level 5 --seed 7 --seconds " + std::to_string(seconds) +
-                    " --input " + std::string(RUMBLER_TEST_DATA) + "/scripts/mechanisms_track.txt --events " +
-                    (dir / "events.jsonl").string() + " --state " + (dir / "state.json").string() + " --data-dir " +
-                    (dir / "data").string());
-    if (r.run.status != 0) return r;
-    r.state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    r.events = EventSends(dir / "events.jsonl");
-    std::filesystem::remove_all(dir);
-    return r;
+    HeadlessRun r = RunHeadless(dir, "run",
+                                "--scene engine/MechanismsTrack --level 5 --seed 7 --seconds " +
+                                    std::to_string(seconds) + " --input " + ScriptPath("mechanisms_track.txt"));
+    if (r.result.status == 0) std::filesystem::remove_all(dir);
+    return {r.result, r.state, r.Sends()};
 }
 
 #define ASSERT_RAN(r) ASSERT_EQ((r).run.status, 0) << (r).run.output

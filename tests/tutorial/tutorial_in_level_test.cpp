@@ -7,25 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/app/events_file.h"
-#include "platform/app/run_binary.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
 
-const std::string kScripts = std::string(RUMBLER_TEST_DATA) + "/scripts/";
-
-struct LevelRun {
-    RunResult result;
-    nlohmann::json state;
-    std::vector<nlohmann::json> events;
-
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : events)
-            if (e["event"] == name) n += SendsOf(e);
-        return n;
-    }
+struct LevelRun : HeadlessRun {
     const nlohmann::json& Bubble() const { return state["tutorial"]["bubble"]; }
     const nlohmann::json& Help() const { return state["tutorial"]["help"]; }
 };
@@ -34,7 +21,7 @@ struct LevelRun {
 std::filesystem::path Merged(const std::filesystem::path& dir, const std::vector<std::string>& scripts) {
     std::vector<std::pair<double, std::string>> lines;
     for (const auto& script : scripts) {
-        std::istringstream in(ReadText(kScripts + script));
+        std::istringstream in(ReadText(ScriptPath(script)));
         for (std::string line; std::getline(in, line);)
             if (!line.empty() && line[0] != '#') lines.push_back({std::stod(line), line});
     }
@@ -46,14 +33,7 @@ std::filesystem::path Merged(const std::filesystem::path& dir, const std::vector
 }
 
 LevelRun PlayLevelOne(const std::filesystem::path& dir, const std::string& lang, const std::string& extra) {
-    LevelRun r;
-    r.result = RunGame("--headless --scene DriveCar --node 1 --seed 7 --lang " + lang + " " + extra + " --events " +
-                       (dir / "events.jsonl").string() + " --state " + (dir / "state.json").string() +
-                       " --data-dir " + (dir / "data").string());
-    if (r.result.status != 0) return r;
-    r.state = nlohmann::json::parse(ReadText(dir / "state.json"));
-    r.events = EventLines(dir / "events.jsonl");
-    return r;
+    return {RunHeadless(dir, "run", "--scene DriveCar --node 1 --seed 7 --lang " + lang + " " + extra)};
 }
 
 struct Language {
@@ -116,7 +96,7 @@ TEST_P(TutorialInLevel, TheGreetingIsTappedThroughAndTheLevelGoesOnToTheWin) {
 TEST_P(TutorialInLevel, TheHelpButtonOpensThePagesAndPausesUntilClosed) {
     const Language& l = GetParam();
     auto dir = FreshDir(std::string("tutorial-help-") + l.lang);
-    LevelRun open = PlayLevelOne(dir, l.lang, "--seconds 2.5 --input " + kScripts + "help_pages_tour.txt");
+    LevelRun open = PlayLevelOne(dir, l.lang, "--seconds 2.5 --input " + ScriptPath("help_pages_tour.txt"));
     ASSERT_EQ(open.result.status, 0) << open.result.output;
     EXPECT_EQ(open.Help()["open"], true);
     EXPECT_EQ(open.Help()["page"], "压力装置");
@@ -124,7 +104,7 @@ TEST_P(TutorialInLevel, TheHelpButtonOpensThePagesAndPausesUntilClosed) {
     const double paused = open.state["unscaledTime"].get<double>() - open.state["time"].get<double>();
     EXPECT_NEAR(paused, 2.5 - 0.5, 0.05) << "game time stands still from the tap on \"?\" at 0.5 s";
 
-    LevelRun closed = PlayLevelOne(dir, l.lang, "--seconds 4 --input " + kScripts + "help_pages_tour.txt");
+    LevelRun closed = PlayLevelOne(dir, l.lang, "--seconds 4 --input " + ScriptPath("help_pages_tour.txt"));
     ASSERT_EQ(closed.result.status, 0) << closed.result.output;
     EXPECT_EQ(closed.Help()["open"], false);
     EXPECT_EQ(closed.Count("游戏继续"), 2) << "one as the scene loads, one on closing";

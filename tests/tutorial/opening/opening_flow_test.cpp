@@ -3,42 +3,12 @@
 // while a bubble types do not skip it), the hanging that ends the guide, and a second start.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/app/run_binary.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
-
-struct GameRun {
-    RunResult result;
-    std::vector<std::string> events;
-    nlohmann::json state;
-};
-
-GameRun Play(const std::filesystem::path& dir, const std::string& name, const std::string& args,
-             const std::string& script) {
-    const auto input = dir / (name + ".txt");
-    { std::ofstream(input) << script; }
-    GameRun r;
-    r.result =
-        RunGame("--headless " + args + " --input " + input.string() + " --events " +
-                (dir / (name + ".jsonl")).string() + " --state " +
-                (dir / (name + ".json")).string() + " --data-dir " + (dir / "data").string());
-    std::istringstream lines(ReadText(dir / (name + ".jsonl")));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty())
-            r.events.push_back(nlohmann::json::parse(line)["event"].get<std::string>());
-    if (r.result.status == 0) r.state = nlohmann::json::parse(ReadText(dir / (name + ".json")));
-    return r;
-}
-
-int Count(const GameRun& r, const std::string& name) {
-    return static_cast<int>(std::count(r.events.begin(), r.events.end(), name));
-}
 
 using Scenes = std::vector<std::string>;
 
@@ -100,16 +70,16 @@ TEST_P(OpeningFlow, TitleStoryGuidedGarageAndTheFirstLevelThenASecondStartGoesTo
     std::ostringstream script;
     script << Press(1, w.start) << Press(6, w.story) << Press(10.2, w.story) << GuideTaps(w, 14.5)
            << Hang(31, w.mouse);
-    GameRun guided = Play(dir, "guided", lang + " --seconds 33", script.str());
+    HeadlessRun guided = PlayScript(dir, "guided", lang + " --seconds 33", script.str());
     ASSERT_EQ(guided.result.status, 0) << guided.result.output;
     EXPECT_EQ(guided.state["scenesEntered"], (Scenes{"title", "StartTeachHouse"}));
     EXPECT_EQ(guided.state["prefs"]["StartStoryEnd"], 1);
     EXPECT_EQ(guided.state["prefs"]["PlayerSetLevel"], -1)
         << "no node counts as chosen after the story";
-    EXPECT_EQ(Count(guided, "TeachTalkEnd"), 4) << "every bubble typed once, none skipped";
-    EXPECT_EQ(Count(guided, "StartTeachChangeNextTalk"), 5) << "four bubbles, then the hand";
-    EXPECT_EQ(Count(guided, "挂上了收集品"), 1);
-    EXPECT_EQ(Count(guided, "展示对话_加油皮姆"), 1);
+    EXPECT_EQ(guided.Count("TeachTalkEnd"), 4) << "every bubble typed once, none skipped";
+    EXPECT_EQ(guided.Count("StartTeachChangeNextTalk"), 5) << "four bubbles, then the hand";
+    EXPECT_EQ(guided.Count("挂上了收集品"), 1);
+    EXPECT_EQ(guided.Count("展示对话_加油皮姆"), 1);
     EXPECT_FALSE(guided.state["tutorial"].contains("guide"))
         << "the guide has gone once the key hangs";
     EXPECT_TRUE(guided.state["tutorial"]["bubble"]["shown"]) << "Pim is cheered on";
@@ -118,13 +88,13 @@ TEST_P(OpeningFlow, TitleStoryGuidedGarageAndTheFirstLevelThenASecondStartGoesTo
     std::filesystem::remove_all(dir / "data");
     script << Press(33.5, w.mouse ? "Tip/talkTip" : "enter")
            << ToNodeOne(37, w.mouse);  // closes the cheer
-    GameRun first = Play(dir, "first", lang + " --seconds 42", script.str());
+    HeadlessRun first = PlayScript(dir, "first", lang + " --seconds 42", script.str());
     ASSERT_EQ(first.result.status, 0) << first.result.output;
     EXPECT_EQ(first.state["scenesEntered"], (Scenes{"title", "StartTeachHouse", "TeachDriveCar"}));
     EXPECT_EQ(first.state["game"]["playerSetLevel"], 1);
     EXPECT_EQ(first.state["game"]["selectLevel"], 1);
 
-    GameRun second = Play(dir, "second", lang + " --seconds 4", Press(1, w.start));
+    HeadlessRun second = PlayScript(dir, "second", lang + " --seconds 4", Press(1, w.start));
     ASSERT_EQ(second.result.status, 0) << second.result.output;
     EXPECT_EQ(second.state["scenesEntered"], (Scenes{"title", "House"}))
         << "the story is shown once";
@@ -142,8 +112,9 @@ TEST(StoryVoice, EachPictureSaysItsLineAsItAppears) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " at " + std::to_string(c.seconds));
         const auto dir = FreshDir("story-voice");
-        GameRun r = Play(dir, "story", std::string("--lang ") + c.lang + " --seconds " + std::to_string(c.seconds),
-                         Press(1, "Start"));
+        HeadlessRun r =
+            PlayScript(dir, "story", std::string("--lang ") + c.lang + " --seconds " + std::to_string(c.seconds),
+                       Press(1, "Start"));
         ASSERT_EQ(r.result.status, 0) << r.result.output;
         EXPECT_EQ(r.state["tutorial"]["story"]["speaking"], c.speaking);
         std::filesystem::remove_all(dir);

@@ -7,47 +7,22 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/app/events_file.h"
-#include "platform/app/run_binary.h"
+#include "support/headless_game.h"
 #include "tutorial/teach/teach_steps.h"
 
 namespace rumbler::testing {
 namespace {
 
-const std::string kScripts = std::string(RUMBLER_TEST_DATA) + "/scripts/";
-
-struct Drive {
-    RunResult result;
-    nlohmann::json state;
-    std::vector<nlohmann::json> events;
-
+struct Drive : HeadlessRun {
     const nlohmann::json& Teach() const { return state["tutorial"]["teach"]; }
-    // Whether `name` was sent in `frame` (the first frame of a run of sends counts).
-    bool SentIn(const std::string& name, long long frame) const {
-        for (const auto& e : events)
-            if (e["event"] == name && e["frame"].get<long long>() == frame) return true;
-        return false;
-    }
-    int Count(const std::string& name) const {
-        int n = 0;
-        for (const auto& e : events)
-            if (e["event"] == name) n += SendsOf(e);
-        return n;
-    }
 };
 
 Drive PlayTutorial(const std::string& name, const std::string& lang, const std::string& input,
                    double seconds) {
     const auto dir = FreshDir("tutorial-drive-" + name);
-    Drive d;
-    d.result = RunGame("--headless --scene TeachDriveCar --node 1 --seed 7 --lang " + lang +
-                       " --seconds " + std::to_string(seconds) + " --input " + input +
-                       " --events " + (dir / "events.jsonl").string() + " --state " +
-                       (dir / "state.json").string() + " --data-dir " + (dir / "data").string());
-    if (d.result.status == 0) {
-        d.state = nlohmann::json::parse(ReadText(dir / "state.json"));
-        d.events = EventLines(dir / "events.jsonl");
-    }
+    Drive d{RunHeadless(dir, "run",
+                        "--scene TeachDriveCar --node 1 --seed 7 --lang " + lang + " --seconds " +
+                            std::to_string(seconds) + " --input " + input)};
     std::filesystem::remove_all(dir);
     return d;
 }
@@ -66,7 +41,7 @@ class TutorialDrive : public ::testing::TestWithParam<Way> {};
 
 TEST_P(TutorialDrive, EveryStepBeginsInTurnAndEndsOnWhatItWaitsForUntilTheWin) {
     const Way& w = GetParam();
-    Drive d = PlayTutorial(w.name, w.lang, kScripts + w.script, 55);
+    Drive d = PlayTutorial(w.name, w.lang, ScriptPath(w.script), 55);
     ASSERT_EQ(d.result.status, 0) << d.result.output;
     const auto& frames = d.Teach()["stepFrames"];
     ASSERT_EQ(frames.size(), 16u) << d.Teach().dump();
@@ -151,19 +126,11 @@ TEST_P(FirstRun, FromTheTitleThroughTheTutorialWinToTheGarageAndASecondStartGoes
     const Way& w = GetParam();
     const auto dir = FreshDir(std::string("first-run-") + w.name);
     auto run = [&](const std::string& name, const std::string& input, double seconds) {
-        Drive d;
-        d.result =
-            RunGame("--headless --seed 7 --lang " + std::string(w.lang) + " --seconds " +
-                    std::to_string(seconds) + " --input " + input + " --events " +
-                    (dir / (name + ".jsonl")).string() + " --state " +
-                    (dir / (name + ".json")).string() + " --data-dir " + (dir / "data").string());
-        if (d.result.status == 0) {
-            d.state = nlohmann::json::parse(ReadText(dir / (name + ".json")));
-            d.events = EventLines(dir / (name + ".jsonl"));
-        }
-        return d;
+        return RunHeadless(
+            dir, name,
+            "--seed 7 --lang " + std::string(w.lang) + " --seconds " + std::to_string(seconds) + " --input " + input);
     };
-    Drive first = run("first", kScripts + w.script, 112);
+    HeadlessRun first = run("first", ScriptPath(w.script), 112);
     ASSERT_EQ(first.result.status, 0) << first.result.output;
     using Scenes = std::vector<std::string>;
     EXPECT_EQ(first.state["scenesEntered"],
@@ -187,7 +154,7 @@ TEST_P(FirstRun, FromTheTitleThroughTheTutorialWinToTheGarageAndASecondStartGoes
             << (std::string(w.name).starts_with("mouse") ? "1 tap Start\n"
                                                          : "1 key enter down\n1.05 key enter up\n");
     }
-    Drive second = run("second", (dir / "start.txt").string(), 4);
+    HeadlessRun second = run("second", (dir / "start.txt").string(), 4);
     ASSERT_EQ(second.result.status, 0) << second.result.output;
     EXPECT_EQ(second.state["scenesEntered"], (Scenes{"title", "House"}))
         << "the story and the tutorial are once";
