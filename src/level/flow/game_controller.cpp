@@ -77,8 +77,23 @@ void GameController::DressLevel(int mapIndex) {
         const auto& pictures = controller->backGrounds;
         SpriteRenderer* render = controller->backGroundRender.get();
         if (render && mapIndex >= 0 && mapIndex < int(pictures.size())) render->sprite = pictures[size_t(mapIndex)].name;
+        controller->DressParallax(mapIndex);
         if (mapIndex >= 0 && mapIndex < int(std::size(kShellEvents))) LogAnalytics(kShellEvents[mapIndex]);
     });
+}
+
+void GameController::DressParallax(int mapIndex) {
+    GameObject* rows = parallaxRows.get();
+    if (!rows || mapIndex < 0 || mapIndex >= int(parallaxPictures.size())) return;
+    const auto& pictures = parallaxPictures[size_t(mapIndex)];
+    for (size_t r = 0; r < pictures.size(); ++r) {
+        GameObject* row = IndexedChild(rows, int(r));
+        if (!row) continue;
+        row->SetActive(!pictures[r].empty());
+        for (const auto& piece : row->transform().children())
+            if (auto* render = piece->GetComponent<SpriteRenderer>(); render && !pictures[r].empty())
+                render->sprite = pictures[r].name;
+    }
 }
 
 void GameController::SendEndStationAndGreeting() {
@@ -112,7 +127,9 @@ void RegisterGameController() {
     RegisterComponent<GameController>(
         "GameController",
         {Field("backGrounds", &GameController::backGrounds),
-         Field("backGroundRender", &GameController::backGroundRender)});
+         Field("backGroundRender", &GameController::backGroundRender),
+         Field("parallaxPictures", &GameController::parallaxPictures),
+         Field("parallaxRows", &GameController::parallaxRows)});
 }
 
 }  // namespace rumbler

@@ -30,6 +30,11 @@ public:
     // Background picture per map, in map order.
     std::vector<ArtRef> backGrounds;
     Ref<SpriteRenderer> backGroundRender;
+    // Parallax rows: each child of parallaxRows is a row of pictures. Per map, in map order, the
+    // picture of each row, by child index; an empty name hides that row on that map, and a map or
+    // row without an entry keeps the scene's pictures.
+    std::vector<std::vector<ArtRef>> parallaxPictures;
+    Ref<GameObject> parallaxRows;
     // Content level → event that opens the help of the device new in that level.
     std::map<int32_t, std::string> levelHelp{
         {4, level_events::kTractionTutorial}, {8, level_events::kGatherTutorial}, {10, level_events::kSailTutorial}};
@@ -48,6 +53,7 @@ private:
     void StartMusic();
     void ActivateLayout(int mapIndex, int level);
     void DressLevel(int mapIndex);
+    void DressParallax(int mapIndex);
     void SendEndStationAndGreeting();
     void OpenNewDeviceHelp(int level);
     void RegisterPause();

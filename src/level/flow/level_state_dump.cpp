@@ -1,5 +1,6 @@
-// Adds the end station (and where it shows on the screen), the repair package and the HUD's gauges
-// to the --state dump while a driving level runs.
+// Adds the end station (and where it shows on the screen), the repair package, the HUD's gauges and
+// the backdrop's pictures to the --state dump while a driving level runs.
+#include "level/flow/game_controller.h"
 #include "level/flow/game_end_device.h"
 #include "level/flow/game_end_key.h"
 #include "level/hud/game_canvas_controller.h"
@@ -7,6 +8,7 @@
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
 
 namespace rumbler {
@@ -29,6 +31,25 @@ nlohmann::ordered_json DumpHud(const GameCanvasController& hud) {
     return j;
 }
 
+std::string SpriteOf(const GameObject& o) {
+    const SpriteRenderer* render = o.GetComponent<SpriteRenderer>();
+    return render ? render->sprite : std::string();
+}
+
+// The sky's picture and, per parallax row, the picture of its first piece ("" for a hidden row).
+nlohmann::ordered_json DumpBackdrop(const GameController& controller) {
+    nlohmann::ordered_json j;
+    if (const SpriteRenderer* sky = controller.backGroundRender.get()) j["sky"] = sky->sprite;
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    if (const GameObject* parent = controller.parallaxRows.get())
+        for (const auto& row : parent->transform().children()) {
+            const bool shown = row->activeInHierarchy() && row->transform().childCount() > 0;
+            rows.push_back(shown ? SpriteOf(*row->transform().children().front()) : std::string());
+        }
+    j["rows"] = rows;
+    return j;
+}
+
 nlohmann::ordered_json DumpLevel(Engine& engine) {
     nlohmann::ordered_json j;
     if (auto* station = engine.world.FindComponent<GameEndDevice>()) {
@@ -48,6 +69,7 @@ nlohmann::ordered_json DumpLevel(Engine& engine) {
         j["packageActive"] = package->gameObject().activeInHierarchy();
     }
     if (const GameCanvasController* hud = GameCanvasController::Main) j["hud"] = DumpHud(*hud);
+    if (auto* controller = engine.world.FindComponent<GameController>()) j["backdrop"] = DumpBackdrop(*controller);
     return j;
 }
 

@@ -68,6 +68,39 @@ INSTANTIATE_TEST_SUITE_P(Levels, LayoutChoice,
                                            LayoutCase{46, {}, ""}),
                          [](const auto& param) { return "Level" + std::to_string(param.param.level); });
 
+struct ParallaxCase {
+    int level;
+    std::vector<std::string> pictures;  // per row piece; "hidden" for a hidden row
+};
+
+class ParallaxPictures : public LevelStart, public ::testing::WithParamInterface<ParallaxCase> {};
+
+// Two rows of two pictures; the desert hides its near row, the snow map has no entry and keeps
+// the scene's pictures.
+TEST_P(ParallaxPictures, RowsTakeTheirMapsPictures) {
+    GameObject& rows = GameObject::Create("rows");
+    for (std::string row : {"far", "near"}) {
+        GameObject& r = GameObject::Create(row, &rows);
+        for (int i = 0; i < 2; ++i)
+            GameObject::Create(row + std::to_string(i), &r).AddComponent<SpriteRenderer>().sprite = "scene/" + row;
+    }
+    GameController& controller = Build(GetParam().level);
+    controller.parallaxRows = Ref<GameObject>(&rows);
+    controller.parallaxPictures = {{{"f/far"}, {"f/near"}}, {{"d/far"}, {""}}};
+    Frames(1);
+    std::vector<std::string> drawn;
+    for (auto& row : rows.transform().children())
+        for (auto& piece : row->transform().children())
+            drawn.push_back(row->activeSelf() ? piece->GetComponent<SpriteRenderer>()->sprite : "hidden");
+    EXPECT_EQ(drawn, GetParam().pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ParallaxPictures,
+                         ::testing::Values(ParallaxCase{1, {"f/far", "f/far", "f/near", "f/near"}},
+                                           ParallaxCase{16, {"d/far", "d/far", "hidden", "hidden"}},
+                                           ParallaxCase{31, {"scene/far", "scene/far", "scene/near", "scene/near"}}),
+                         [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
 TEST_F(LevelStart, AMissingLayoutChildLeavesItsMapActiveAndGoesOn) {
     GameManager::Main().selectLevel = 5;
     GameObject& map = GameObject::Create("map 0", &root);

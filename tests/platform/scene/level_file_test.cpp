@@ -198,7 +198,7 @@ TEST_F(LevelFiles, ALevelInTheDesertArtSetChecksCleanAndDrawsInDesertPictures) {
         for (const auto& child : o.transform().children()) visit(*child);
     };
     visit(*root);
-    for (const char* picture : {"ground", "sand", "hill", "ruin_wall", "mesa", "palm", "cactus", "shrub", "flowers", "rock",
+    for (const char* picture : {"ground", "sand", "hill", "ruin_wall", "mesa", "cliff", "palm", "cactus", "shrub", "flowers", "rock",
                                 "ruins", "oasis", "sign_start", "sign_goal"})
         EXPECT_TRUE(drawn.contains(std::string("desert/") + picture)) << picture;
 }
