@@ -6,20 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/run_binary.h"
 #include "platform/render/image_codec.h"
+#include "support/headless_game.h"
 
 namespace rumbler::testing {
 namespace {
 
 TEST(PaintFlow, APaintingSavedInTheGarageRidesIntoTheLevel) {
     const auto dir = FreshDir("paint-flow");
-    const std::string script = std::string(RUMBLER_TEST_DATA) + "/scripts/paint_and_drive.txt";
-    RunResult r = RunGame(
-        "--headless --seed 7 --scene House --seconds 7.5 --window 1920x1080 --input " + script +
-        " --state " + (dir / "state.json").string() + " --data-dir " + (dir / "data").string());
-    ASSERT_EQ(r.status, 0) << r.output;
-    auto state = nlohmann::json::parse(ReadText(dir / "state.json"));
+    HeadlessRun r = RunHeadless(
+        dir, "run",
+        "--seed 7 --scene House --seconds 7.5 --window 1920x1080 --input " + ScriptPath("paint_and_drive.txt"));
+    ASSERT_EQ(r.result.status, 0) << r.result.output;
+    auto& state = r.state;
     EXPECT_EQ(state["scene"], "TeachDriveCar");
     EXPECT_EQ(state["game"]["setMatter"]["0"], 0) << "the key rides on the first hook";
     auto painting = LoadImageFile(dir / "data" / "涂鸦_森林.png");
@@ -44,13 +43,11 @@ TEST(PaintFlow, APaintingSavedInTheGarageRidesIntoTheLevel) {
 // The same with the keyboard alone, in Chinese.
 TEST(PaintFlow, TheKeyboardAlonePaintsSavesHangsTheKeyAndDrives) {
     const auto dir = FreshDir("paint-keys");
-    const std::string script = std::string(RUMBLER_TEST_DATA) + "/scripts/paint_and_drive_keys.txt";
-    RunResult r = RunGame(
-        "--headless --seed 7 --lang zh --scene House --seconds 6 --window 1920x1080 --input " +
-        script + " --state " + (dir / "state.json").string() + " --data-dir " +
-        (dir / "data").string());
-    ASSERT_EQ(r.status, 0) << r.output;
-    auto state = nlohmann::json::parse(ReadText(dir / "state.json"));
+    HeadlessRun r = RunHeadless(dir, "run",
+                                "--seed 7 --lang zh --scene House --seconds 6 --window 1920x1080 --input " +
+                                    ScriptPath("paint_and_drive_keys.txt"));
+    ASSERT_EQ(r.result.status, 0) << r.result.output;
+    auto& state = r.state;
     EXPECT_EQ(state["scene"], "TeachDriveCar");
     auto painting = LoadImageFile(dir / "data" / "涂鸦_森林.png");
     ASSERT_TRUE(painting);
