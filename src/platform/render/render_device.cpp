@@ -188,16 +188,44 @@ bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool fl
         return true;
     }
     if (texture.isRenderTarget()) return false;
-    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height,
-                (flipX ? 1 : 0) | (flipY ? 2 : 0), 0};
-    Copy* copy = Cached(key, opaque, [&](int& w, int& h) {
-        w = width;
-        h = height;
-        std::vector<Pixel32> pixels = Resample(texture, s.x, s.y, s.w, s.h, width, height);
-        Mirror(pixels, width, height, flipX, flipY);
+    const int mirror = (flipX ? 1 : 0) | (flipY ? 2 : 0);
+    const auto [w, h] = CopySize({texture.serial(), texture.version(), s.x, s.y, s.w, s.h, mirror}, s.w, s.h, width, height);
+    CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, w, h, mirror, 0};
+    Copy* copy = Cached(key, opaque, [&, w = w, h = h](int& madeW, int& madeH) {
+        madeW = w;
+        madeH = h;
+        std::vector<Pixel32> pixels = Resample(texture, s.x, s.y, s.w, s.h, w, h);
+        Mirror(pixels, w, h, flipX, flipY);
         return pixels;
     });
-    return copy && Draw(*copy, dst.x, dst.y, tint);
+    // A stepped size is centred where the asked one would be.
+    return copy && Draw(*copy, dst.x + (width - w) / 2, dst.y + (height - h) / 2, tint);
+}
+
+namespace {
+
+// The size on the ladder kSizeStep apart (from the source's own size) nearest `size`.
+int LadderSize(int sourceSize, int size, float step) {
+    const double steps = std::round(std::log(double(size) / sourceSize) / std::log(double(step)));
+    return std::max(1, int(std::lround(sourceSize * std::pow(double(step), steps))));
+}
+
+}  // namespace
+
+std::pair<int, int> RenderDevice::CopySize(const SourceKey& source, int sourceWidth, int sourceHeight, int width,
+                                           int height) {
+    SizesSeen& seen = sizesSeen_[source];
+    if (seen.frame != frame_) {
+        seen.before = seen.frame == frame_ - 1 ? std::move(seen.now) : std::vector<std::pair<int, int>>{};
+        seen.now.clear();
+        seen.frame = frame_;
+    }
+    const std::pair<int, int> asked{width, height};
+    if (std::find(seen.now.begin(), seen.now.end(), asked) == seen.now.end()) seen.now.push_back(asked);
+    const bool changing =
+        !seen.before.empty() && std::find(seen.before.begin(), seen.before.end(), asked) == seen.before.end();
+    if (!changing) return asked;
+    return {LadderSize(sourceWidth, width, kSizeStep), LadderSize(sourceHeight, height, kSizeStep)};
 }
 
 bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int height, float degrees, Vec2 centre,
@@ -242,6 +270,7 @@ void RenderDevice::Drop(std::map<CopyKey, Copy>::iterator copy) {
 }
 
 void RenderDevice::TrimCopies() {
+    std::erase_if(sizesSeen_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
     std::vector<std::map<CopyKey, Copy>::iterator> older;  // not drawn in the last frame
     for (auto it = copies_.begin(); it != copies_.end();) {
         auto next = std::next(it);

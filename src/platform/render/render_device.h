@@ -67,6 +67,10 @@ public:
     // pictures for nothing: draw it scaled then.
     bool CopyExact(Texture& texture, SDL_Rect source, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint);
     static constexpr uint32_t kNoTint = 0xffffffffu;
+    // A picture whose size changes from frame to frame (a pulse, a bounce) is drawn from copies
+    // at sizes kSizeStep apart, centred on the size asked, so it reuses a few copies instead of
+    // resampling a new one every frame; a picture held at one size is drawn at exactly that size.
+    static constexpr float kSizeStep = 1.02f;
     // The same at `width` × `height`, turned clockwise on screen by `degrees` (quantised to
     // kTurnStep) about `centre` (device pixels).
     bool CopyTurned(Texture& texture, SDL_Rect source, int width, int height, float degrees, Vec2 centre,
@@ -105,6 +109,16 @@ private:
     };
     // Texture serial and version, source rect, size, mirroring bits, turn in kTurnStep units.
     using CopyKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int, int, int, int>;
+    // Texture serial and version, source rect and mirroring bits: one picture at any size.
+    using SourceKey = std::tuple<unsigned long long, unsigned, int, int, int, int, int>;
+    // The sizes a picture was asked for this frame and the frame before.
+    struct SizesSeen {
+        long long frame = 0;
+        std::vector<std::pair<int, int>> now, before;
+    };
+    // `width` × `height` for `source`, or the nearest step of the size ladder when the picture
+    // was drawn last frame but at other sizes only.
+    std::pair<int, int> CopySize(const SourceKey& source, int sourceWidth, int sourceHeight, int width, int height);
     // The cached copy for `key` in the form this draw needs, made from the pixels `make` returns
     // (setting width and height) when missing. nullptr when it cannot be made.
     Copy* Cached(const CopyKey& key, bool opaque, const std::function<std::vector<Pixel32>(int&, int&)>& make);
@@ -126,6 +140,7 @@ private:
     SDL_Texture* currentTarget_ = nullptr;
     unsigned long long id_;
     std::map<CopyKey, Copy> copies_;
+    std::map<SourceKey, SizesSeen> sizesSeen_;
     size_t copyBytes_ = 0;
     long long frame_ = 0;
 };

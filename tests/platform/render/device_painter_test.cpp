@@ -81,15 +81,41 @@ TEST_F(OffscreenScene, AFadingPictureReusesOneCopyAndCopiesStayWithinTheirBudget
     }
     EXPECT_EQ(device.copyBytes(), oneCopy);
 
-    // A picture drawn at a new size every frame, each copy some 7 MB: older sizes give way.
+    // A picture drawn at a new size every frame, each copy 7 MB or more: older sizes give way.
     alpha = 1;
     size_t most = 0;
-    for (side = 1300; side < 1320; ++side) {
+    for (side = 1300; side < 1600; side += 30) {
         engine.RunFrame(1.0 / 60);
         most = std::max(most, device.copyBytes());
     }
     EXPECT_GT(most, device.copyBudget() / 2);
-    EXPECT_LE(most, device.copyBudget() + size_t(1320 * 1320 * 4 * 2));  // the budget and the last frame's
+    EXPECT_LE(most, device.copyBudget() + size_t(1600 * 1600 * 4 * 2));  // the budget and the last frame's
+}
+
+TEST_F(OffscreenScene, APictureChangingSizeReusesAFewCopiesAndOneHeldStillIsExact) {
+    RenderDevice& device = *display->device();
+    auto art = std::make_shared<Texture>(300, 20, Color{0, 1, 0, 1});
+    float width = 300;
+    // Its right edge at frame x = width - 250.
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer, [&](ScreenPainter& p) {
+        p.FillRect({0, 0, 192, 108}, {0, 0, 1, 1});
+        p.DrawSprite(Sprite::FromTexture(art), {-250, 40, width, 20}, Color::White());
+    });
+    engine.RunFrame(1.0 / 60);
+    const size_t oneCopy = device.copyBytes();
+    for (width = 301; width <= 360; ++width) {
+        engine.RunFrame(1.0 / 60);
+        // Within a step's half (1 %) of the size asked, centred on it.
+        const int edge = int(width) - 250;
+        ExpectColorNear(Pixel(edge - 3, 58), {0, 1, 0, 1});
+        ExpectColorNear(Pixel(edge + 3, 58), {0, 0, 1, 1});
+    }
+    EXPECT_LT(device.copyBytes(), oneCopy * 14);  // some ten steps, not sixty sizes
+    width = 333;
+    engine.RunFrame(1.0 / 60);
+    engine.RunFrame(1.0 / 60);
+    ExpectColorNear(Pixel(82, 58), {0, 1, 0, 1});
+    ExpectColorNear(Pixel(83, 58), {0, 0, 1, 1});
 }
 
 }  // namespace
