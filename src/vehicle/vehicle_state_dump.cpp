@@ -5,6 +5,7 @@
 #include "platform/physics/rigidbody.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
+#include "vehicle/hazard/gather_device.h"
 #include "vehicle/propulsion/drive_controller.h"
 
 namespace rumbler {
@@ -33,6 +34,13 @@ nlohmann::ordered_json DumpVehicle(const CarController& car) {
     float healthMax = 0;
     j["minHealth"] = car.GetMinDisaster(healthMax);
     j["healthMax"] = healthMax;
+    if (const GatherDevice* gather = car.gatherDevice.get()) {
+        j["isGather"] = gather->isGather();
+        nlohmann::ordered_json gathered = nlohmann::ordered_json::array();
+        if (const GameObject* room = gather->matterRoom.get())
+            for (const auto& item : room->transform().children()) gathered.push_back(item->name);
+        j["gathered"] = gathered;
+    }
     return j;
 }
 

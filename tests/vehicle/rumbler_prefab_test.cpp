@@ -11,6 +11,7 @@
 #include "platform/physics/wheel_joint.h"
 #include "platform/scene/scene_files.h"
 #include "platform/scene/templates.h"
+#include "platform/storage/prefs.h"
 #include "shared/items/take_matter.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/hazard/disaster_device.h"
@@ -38,6 +39,8 @@ class RumblerPrefab : public ::testing::Test {
     float lowestBody = 1e9f, lowestWheel = 1e9f;  // world y of the body and of any wheel centre
 
     void SetUp() override {
+        engine.prefs = Prefs::InMemory();
+        engine.prefs->SetInt("收集装置解锁", 1);  // the collection device installed
         BuildSceneFromFile(engine.world, "engine/VehicleTestTrack");
         body = engine.world.Find("Rumbler/行驶汽车");
         interior = engine.world.Find("Rumbler/汽车内部");
@@ -173,6 +176,37 @@ TEST_F(RumblerPrefab, TheRepairToolHeldAtTheEngineMendsIt) {
     tool->transform().SetLocalPosition({0.4f, 0, 0});
     Run(1);
     EXPECT_GT(health->health, damaged + 200) << "mended by the tool held at it";
+}
+
+// With collecting on, the vehicle gathers the loose items lying on the road ahead as it drives over
+// them, into the collection box, and stops at three; with collecting off it leaves them lying.
+TEST_F(RumblerPrefab, CollectingGathersItemsLyingOnTheRoadAheadUntilTheBoxIsFull) {
+    Run(1);
+    GameObject* device = interior->Find("自动收集装置");
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->activeInHierarchy());
+    GameObject* room = device->Find("物品存放室");
+    ASSERT_NE(room, nullptr);
+    DeviceBtn* button = device->Find("自动收集按钮")->GetComponent<DeviceBtn>();
+    button->onClick();  // on
+    std::vector<GameObject*> items;
+    for (float at : {10.f, 14.f, 18.f, 24.f}) {
+        items.push_back(Templates::Instantiate("Fuel/Small"));
+        ASSERT_NE(items.back(), nullptr);
+        items.back()->transform().SetPosition({at, 0.3f, 0});
+    }
+    engine.world.CreateObject("power hold").AddComponent<PowerHold>();
+    while (x() < 34 && engine.time.time < 20) Run(kFrame);
+    Run(1.5);  // the last one glides into the box
+    EXPECT_EQ(room->transform().childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i]->parent(), room) << "item " << i;
+        const Vec2 at =
+            device->transform().InverseTransformPoint(items[i]->transform().position().xy());
+        EXPECT_LT((at - Vec2{0.2f, 0.2f}).Length(), 1.5f) << "item " << i << " lies in the box";
+    }
+    EXPECT_NE(items[3]->parent(), room) << "the full box stopped collecting";
+    EXPECT_LT(items[3]->transform().position().y, 1.f) << "left lying on the road";
 }
 
 }  // namespace

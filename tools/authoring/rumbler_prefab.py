@@ -195,8 +195,14 @@ sail = obj("风帆装置", [1.5, ROOF + 0.95], [{"type": "SailDevice"}, disaster
     button("风帆按钮", [0.3, FLOOR2 - ROOF - 0.95 + 0.45], "风帆装置/风帆按钮"),
     disaster([0, 1.1], [0, 0.1], [1.8, 1.8])])
 
-gather = obj("自动收集装置", [-4.7, FLOOR2 + 0.7], [{"type": "GatherDevice"}, disaster_comp(), spr("vehicle/gather", 110)], children=[
-    zone("物品收集区域", [-2.2, -1.6], [2.4, 3.0]),
+GATHER_POS = [-4.7, FLOOR2 + 0.7]
+# The collection zone lies on the road just ahead of the front wheels (their front edge at x 5.0,
+# the road 1.75 below the vehicle's origin), so the vehicle meets what lies on its way before it
+# pushes it or rolls over it.
+GATHER_ZONE_WORLD, GATHER_ZONE_SIZE = [6.4, -0.95], [2.8, 2.2]
+gather = obj("自动收集装置", GATHER_POS, [{"type": "GatherDevice"}, disaster_comp(), spr("vehicle/gather", 110)], children=[
+    zone("物品收集区域", [round(GATHER_ZONE_WORLD[0] - GATHER_POS[0], 2), round(GATHER_ZONE_WORLD[1] - GATHER_POS[1], 2)],
+         GATHER_ZONE_SIZE),
     obj("物品存放室", [0.2, 0.2]),
     obj("展示收集中", [0, 1.0], [spr("vehicle/warning", 121, color=[0.55, 1, 0.55, 1])], scale=0.4, active=False),
     button("自动收集按钮", [1.05, -0.5], "自动收集装置/自动收集按钮", push=(-1, 0), rot=-90),
