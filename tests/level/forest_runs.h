@@ -24,7 +24,7 @@ inline const ForestRun kRuns[] = {
     {5, 5, "forest_5_win.txt", 9, 89, {{5, 1}}},
     {6, 11, "forest_6_win.txt", 9, 113, {{2, 1}}},
     {7, 6, "forest_7_win.txt", 9, 78, {{4, 1}}},
-    {8, 7, "forest_8_win.txt", 9, 62, {{3, 1}}},
+    {8, 7, "forest_8_win.txt", 9, 71, {{3, 1}}},
 };
 
 }  // namespace rumbler::testing
