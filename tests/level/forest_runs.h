@@ -25,6 +25,7 @@ inline const ForestRun kRuns[] = {
     {6, 11, "forest_6_win.txt", 9, 113, {{2, 1}}},
     {7, 6, "forest_7_win.txt", 9, 78, {{4, 1}}},
     {8, 7, "forest_8_win.txt", 9, 71, {{3, 1}}},
+    {9, 10, "forest_9_win.txt", 9, 84, {{6, 1}}},
 };
 
 }  // namespace rumbler::testing
