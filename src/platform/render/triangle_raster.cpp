@@ -1,6 +1,7 @@
 #include "platform/render/triangle_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -148,8 +149,8 @@ struct Span {
 // The texel as ARGB.
 inline uint32_t Argb(const Pixel32& p) {
     uint32_t x;
-    std::memcpy(&x, &p, sizeof x);  // a b g r from the top byte down
-    return (x & 0xff00ff00u) | (x & 0xffu) << 16 | (x >> 16 & 0xffu);
+    std::memcpy(&x, &p, sizeof x);              // a b g r from the top byte down
+    return std::rotr(__builtin_bswap32(x), 8);  // r g b a, turned to a r g b
 }
 
 template <bool kBlend>

@@ -27,7 +27,7 @@ class TriangleRasterTest : public ::testing::Test {
             for (int x = 0; x < texture.width(); ++x)
                 texture.mutableRows()[size_t(y * texture.width() + x)] = {
                     uint8_t(x * 36), uint8_t(y * 60), uint8_t(255 - x * 20),
-                    uint8_t((x + y) % 3 == 0 ? 0 : 90 + 80 * (x % 3))};
+                    uint8_t((x + y) % 3 == 0 ? 0 : x % 3 == 2 ? 255 : 90 + 80 * (x % 3))};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     ~TriangleRasterTest() override {
