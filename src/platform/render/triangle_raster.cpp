@@ -66,8 +66,7 @@ bool TopLeft(const Corner& a, const Corner& b, bool clockwise) {
 
 // Corners land on whole pixels and texels (truncated), as SDL's software renderer puts them.
 bool ToCorner(const SDL_Vertex& v, int width, int height, Corner& out) {
-    const float values[4] = {v.position.x, v.position.y, v.tex_coord.x * float(width),
-                             v.tex_coord.y * float(height)};
+    const float values[4] = {v.position.x, v.position.y, v.tex_coord.x * float(width), v.tex_coord.y * float(height)};
     int64_t whole[4];
     for (int i = 0; i < 4; ++i) {
         if (!std::isfinite(values[i])) return false;
@@ -92,14 +91,13 @@ inline void PutTexel(uint32_t r, uint32_t g, uint32_t b, uint32_t a, uint32_t& o
     r = Div255(r * a), g = Div255(g * a), b = Div255(b * a);
     const uint32_t keep = 255 - a;
     const uint32_t da = dst >> 24, dr = (dst >> 16) & 0xff, dg = (dst >> 8) & 0xff, db = dst & 0xff;
-    out = (a + Div255(keep * da)) << 24 | (r + Div255(keep * dr)) << 16 |
-          (g + Div255(keep * dg)) << 8 | (b + Div255(keep * db));
+    out = (a + Div255(keep * da)) << 24 | (r + Div255(keep * dr)) << 16 | (g + Div255(keep * dg)) << 8 |
+          (b + Div255(keep * db));
 }
 
 // A flat colour over `dst`, rounded as SDL's surface blend rounds it (each part shifted down on
 // its own), so fills look exactly as they did when SDL drew them.
-inline uint32_t PutColour(uint32_t r, uint32_t g, uint32_t b, uint32_t a, uint32_t dst,
-                          bool blend) {
+inline uint32_t PutColour(uint32_t r, uint32_t g, uint32_t b, uint32_t a, uint32_t dst, bool blend) {
     if (!blend || a == 255) return a << 24 | r << 16 | g << 8 | b;
     const uint32_t keep = 255 - a;
     const uint32_t da = dst >> 24, dr = (dst >> 16) & 0xff, dg = (dst >> 8) & 0xff, db = dst & 0xff;
@@ -136,8 +134,8 @@ constexpr int kFraction = 32;  // bits
 
 // q + r / d in fixed point, rounded up and one more (the double's own rounding is far smaller).
 int64_t Fixed(int64_t q, int64_t r, int64_t d) {
-    return q * (int64_t(1) << kFraction) +
-           int64_t(std::ceil(double(r) * double(int64_t(1) << kFraction) / double(d))) + 1;
+    return q * (int64_t(1) << kFraction) + int64_t(std::ceil(double(r) * double(int64_t(1) << kFraction) / double(d))) +
+           1;
 }
 
 struct Span {
@@ -163,8 +161,7 @@ inline void PutArgb(uint32_t argb, uint32_t& out) {
 
 // An unshaded span within the texture, its texels stepped exactly (large triangles).
 template <bool kBlend>
-void PlainSpan(const Span& span, const Pixel32* texels, int64_t width, const Stepper& u,
-               const Stepper& v) {
+void PlainSpan(const Span& span, const Pixel32* texels, int64_t width, const Stepper& u, const Stepper& v) {
     uint32_t* out = span.out;
     const int64_t d = u.d;
     int64_t at = u.q + v.q * width, ur = u.r, vr = v.r;  // the texel, and the two remainders
@@ -182,8 +179,7 @@ void PlainSpan(const Span& span, const Pixel32* texels, int64_t width, const Ste
 
 // The same for small triangles, the texels stepped in fixed point from `fu fv` by `su sv`.
 template <bool kBlend>
-void FixedSpan(const Span& span, const Pixel32* texels, int64_t width, int64_t fu, int64_t fv,
-               int64_t su, int64_t sv) {
+void FixedSpan(const Span& span, const Pixel32* texels, int64_t width, int64_t fu, int64_t fv, int64_t su, int64_t sv) {
     for (int i = 0; i < span.count; ++i) {
         PutArgb<kBlend>(Argb(texels[(fv >> kFraction) * width + (fu >> kFraction)]), span.out[i]);
         fu += su, fv += sv;
@@ -192,8 +188,8 @@ void FixedSpan(const Span& span, const Pixel32* texels, int64_t width, int64_t f
 
 void DrawSpan(const Triangle& t, const Span& span, const Texture* texture, bool blend) {
     const SDL_Color c0 = t.c[0].color, c1 = t.c[1].color, c2 = t.c[2].color;
-    const bool uniform = c0.r == c1.r && c1.r == c2.r && c0.g == c1.g && c1.g == c2.g &&
-                         c0.b == c1.b && c1.b == c2.b && c0.a == c1.a && c1.a == c2.a;
+    const bool uniform = c0.r == c1.r && c1.r == c2.r && c0.g == c1.g && c1.g == c2.g && c0.b == c1.b && c1.b == c2.b &&
+                         c0.a == c1.a && c1.a == c2.a;
     Stepper cr, cg, cb, ca;
     if (!uniform) {
         cr = Interpolated(t, span.at, c0.r, c1.r, c2.r);
@@ -206,10 +202,8 @@ void DrawSpan(const Triangle& t, const Span& span, const Texture* texture, bool 
             r = c0.r, g = c0.g, b = c0.b, a = c0.a;
             return;
         }
-        r = uint32_t(std::clamp<int64_t>(cr.q, 0, 255)),
-        g = uint32_t(std::clamp<int64_t>(cg.q, 0, 255));
-        b = uint32_t(std::clamp<int64_t>(cb.q, 0, 255)),
-        a = uint32_t(std::clamp<int64_t>(ca.q, 0, 255));
+        r = uint32_t(std::clamp<int64_t>(cr.q, 0, 255)), g = uint32_t(std::clamp<int64_t>(cg.q, 0, 255));
+        b = uint32_t(std::clamp<int64_t>(cb.q, 0, 255)), a = uint32_t(std::clamp<int64_t>(ca.q, 0, 255));
         cr.Next(), cg.Next(), cb.Next(), ca.Next();
     };
     if (!texture) {
@@ -234,8 +228,8 @@ void DrawSpan(const Triangle& t, const Span& span, const Texture* texture, bool 
         return;
     }
     for (int i = 0; i < span.count; ++i) {
-        const Pixel32 p = texels[std::clamp<int64_t>(v.q, 0, height - 1) * width +
-                                 std::clamp<int64_t>(u.q, 0, width - 1)];
+        const Pixel32 p =
+            texels[std::clamp<int64_t>(v.q, 0, height - 1) * width + std::clamp<int64_t>(u.q, 0, width - 1)];
         u.Next(), v.Next();
         uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
         if (!plain) {
@@ -288,8 +282,7 @@ void PullInLastTexels(Triangle& t) {
 
 constexpr int64_t kAhead = 4;  // rows
 
-void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Texture* texture,
-                  bool blend) {
+void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Texture* texture, bool blend) {
     PullInLastTexels(t);
     if (texture) {
         t.texelsInside = std::all_of(std::begin(t.c), std::end(t.c), [&](const Corner& c) {
@@ -303,11 +296,9 @@ void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Te
     const int64_t sign = clockwise ? 1 : -1;
     t.area *= sign;
     const int64_t left = std::max<int64_t>(std::min({a.x, b.x, c.x}) >> 1, clip.x);
-    const int64_t right =
-        std::min<int64_t>(std::max({a.x, b.x, c.x}) >> 1, int64_t(clip.x) + clip.w);
+    const int64_t right = std::min<int64_t>(std::max({a.x, b.x, c.x}) >> 1, int64_t(clip.x) + clip.w);
     const int64_t top = std::max<int64_t>(std::min({a.y, b.y, c.y}) >> 1, clip.y);
-    const int64_t bottom =
-        std::min<int64_t>(std::max({a.y, b.y, c.y}) >> 1, int64_t(clip.y) + clip.h);
+    const int64_t bottom = std::min<int64_t>(std::max({a.y, b.y, c.y}) >> 1, int64_t(clip.y) + clip.h);
     if (left >= right || top >= bottom) return;
     const Corner* edges[3][2] = {{&b, &c}, {&c, &a}, {&a, &b}};  // opposite each corner
     int64_t row[3], stepY[3];
@@ -319,23 +310,19 @@ void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Te
         stepY[i] = sign * (q.x - p.x) * 2;
         bounds[i].Start(row[i] + (TopLeft(p, q, clockwise) ? 0 : -1), t.stepX[i], stepY[i]);
     }
-    const bool plain =
-        texture && t.texelsInside &&
-        std::all_of(std::begin(t.c), std::end(t.c), [](const Corner& k) {
-            return k.color.r == 255 && k.color.g == 255 && k.color.b == 255 && k.color.a == 255;
-        });
+    const bool plain = texture && t.texelsInside && std::all_of(std::begin(t.c), std::end(t.c), [](const Corner& k) {
+                           return k.color.r == 255 && k.color.g == 255 && k.color.b == 255 && k.color.a == 255;
+                       });
     // Small unshaded triangles (a strip's) step their texels in fixed point: started and stepped a
     // little above the exact values, they stay less than 1 / area above them over the whole box,
     // and no texel value lies that close below a whole texel, so the texels are the exact ones.
-    const bool fixed =
-        plain && t.area * (2 * ((bottom - top) + (right - left)) + 8) < (int64_t(1) << kFraction);
+    const bool fixed = plain && t.area * (2 * ((bottom - top) + (right - left)) + 8) < (int64_t(1) << kFraction);
     int64_t fu = 0, fv = 0, fux = 0, fvx = 0, fuy = 0, fvy = 0;
     if (texture) {
         t.u = Interpolated(t, {}, a.u, b.u, c.u);
         t.v = Interpolated(t, {}, a.v, b.v, c.v);
         if (fixed) {
-            auto start = [&](int64_t ka, int64_t kb, int64_t kc, int64_t& at, int64_t& x,
-                             int64_t& y) {
+            auto start = [&](int64_t ka, int64_t kb, int64_t kc, int64_t& at, int64_t& x, int64_t& y) {
                 Stepper s;
                 s.Start(Numerator(t, {row[0], row[1], row[2]}, ka, kb, kc),
                         t.stepX[0] * (ka - kc) + t.stepX[1] * (kb - kc), t.area);
@@ -363,10 +350,9 @@ void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Te
                 __builtin_prefetch(ahead + (left + lo) * 4, 1);
                 __builtin_prefetch(ahead + (left + hi) * 4, 1);
             }
-            const Span span{
-                line + left + lo,
-                int(hi - lo + 1),
-                {row[0] + t.stepX[0] * lo, row[1] + t.stepX[1] * lo, row[2] + t.stepX[2] * lo}};
+            const Span span{line + left + lo,
+                            int(hi - lo + 1),
+                            {row[0] + t.stepX[0] * lo, row[1] + t.stepX[1] * lo, row[2] + t.stepX[2] * lo}};
             if (fixed && blend)
                 FixedSpan<true>(span, texels, width, fu + lo * fux, fv + lo * fvx, fux, fvx);
             else if (fixed)
@@ -382,8 +368,7 @@ void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Te
 }  // namespace
 
 void RasterTriangles(SDL_Surface& frame, const SDL_Rect& clip, const Texture* texture,
-                     std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                     bool blend) {
+                     std::span<const SDL_Vertex> vertices, std::span<const int> indices, bool blend) {
     SDL_Rect area{0, 0, frame.w, frame.h};
     if (!SDL_IntersectRect(&area, &clip, &area)) return;
     if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;

@@ -25,9 +25,11 @@ class TriangleRasterTest : public ::testing::Test {
         // Texels of every kind: opaque, see-through, translucent, in different colours.
         for (int y = 0; y < texture.height(); ++y)
             for (int x = 0; x < texture.width(); ++x)
-                texture.mutableRows()[size_t(y * texture.width() + x)] = {
-                    uint8_t(x * 36), uint8_t(y * 60), uint8_t(255 - x * 20),
-                    uint8_t((x + y) % 3 == 0 ? 0 : x % 3 == 2 ? 255 : 90 + 80 * (x % 3))};
+                texture.mutableRows()[size_t(y * texture.width() + x)] = {uint8_t(x * 36), uint8_t(y * 60),
+                                                                          uint8_t(255 - x * 20),
+                                                                          uint8_t((x + y) % 3 == 0 ? 0
+                                                                                  : x % 3 == 2     ? 255
+                                                                                               : 90 + 80 * (x % 3))};
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     ~TriangleRasterTest() override {
@@ -36,8 +38,7 @@ class TriangleRasterTest : public ::testing::Test {
         SDL_FreeSurface(ourFrame);
     }
     static SDL_Surface* NewFrame() {
-        SDL_Surface* s =
-            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* p = static_cast<uint32_t*>(s->pixels);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
@@ -45,9 +46,8 @@ class TriangleRasterTest : public ::testing::Test {
         return s;
     }
     SDL_Texture* SdlTexture() {
-        SDL_Texture* t =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              texture.width(), texture.height());
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                           texture.height());
         SDL_UpdateTexture(t, nullptr, texture.rows().data(), texture.width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         return t;
@@ -60,12 +60,11 @@ class TriangleRasterTest : public ::testing::Test {
             SDL_FreeSurface(fresh);
         }
     }
-    void DrawBoth(bool textured, const std::vector<SDL_Vertex>& vertices,
-                  const std::vector<int>& indices, SDL_Rect clip = {0, 0, kWidth, kHeight}) {
+    void DrawBoth(bool textured, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                  SDL_Rect clip = {0, 0, kWidth, kHeight}) {
         SDL_Texture* t = textured ? SdlTexture() : nullptr;
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_RenderGeometry(renderer, t, vertices.data(), int(vertices.size()), indices.data(),
-                           int(indices.size()));
+        SDL_RenderGeometry(renderer, t, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
         SDL_RenderFlush(renderer);
         SDL_DestroyTexture(t);
         RasterTriangles(*ourFrame, clip, textured ? &texture : nullptr, vertices, indices, true);
@@ -95,21 +94,20 @@ TEST_F(TriangleRasterTest, RandomTrianglesDrawExactlySdlsPicture) {
             std::vector<SDL_Vertex> vertices;
             std::vector<int> indices;
             for (int i = 0; i < 60; ++i) {
-                const SDL_Color shared{Uint8(byte(random)), Uint8(byte(random)),
-                                       Uint8(byte(random)), Uint8(byte(random))};
+                const SDL_Color shared{Uint8(byte(random)), Uint8(byte(random)), Uint8(byte(random)),
+                                       Uint8(byte(random))};
                 // Every third triangle small, as a strip's are.
                 const float scale = i % 3 == 0 ? 0.1f : 1.f;
                 const float cx = x(random), cy = y(random);
                 for (int k = 0; k < 3; ++k) {
-                    const SDL_Color own{Uint8(byte(random)), Uint8(byte(random)),
-                                        Uint8(byte(random)), Uint8(byte(random))};
-                    const SDL_Color colour = shade == Shade::kWhite ? SDL_Color{255, 255, 255, 255}
+                    const SDL_Color own{Uint8(byte(random)), Uint8(byte(random)), Uint8(byte(random)),
+                                        Uint8(byte(random))};
+                    const SDL_Color colour = shade == Shade::kWhite       ? SDL_Color{255, 255, 255, 255}
                                              : shade == Shade::kOneColour ? shared
                                                                           : own;
                     indices.push_back(int(vertices.size()));
-                    vertices.push_back(At(cx + scale * (x(random) - cx),
-                                          cy + scale * (y(random) - cy), uv(random), uv(random),
-                                          colour));
+                    vertices.push_back(At(cx + scale * (x(random) - cx), cy + scale * (y(random) - cy), uv(random),
+                                          uv(random), colour));
                 }
             }
             DrawBoth(textured, vertices, indices, {5, 3, kWidth - 12, kHeight - 9});
@@ -136,10 +134,8 @@ TEST_F(TriangleRasterTest, AStripOfAbuttingTrianglesDrawsEachSharedEdgeOnceAsSdl
 }
 
 TEST_F(TriangleRasterTest, BadIndicesAndCornersDrawNothing) {
-    const std::vector<SDL_Vertex> vertices{At(1, 1, 0, 0), At(50, 1, 1, 0), At(1, 50, 0, 1),
-                                           At(NAN, 3, 0, 0)};
-    const std::vector<int> indices{0, 1, 7, 0, -1, 2,
-                                   0, 1, 3, 0, 0,  1};  // out of range, not a number, flat
+    const std::vector<SDL_Vertex> vertices{At(1, 1, 0, 0), At(50, 1, 1, 0), At(1, 50, 0, 1), At(NAN, 3, 0, 0)};
+    const std::vector<int> indices{0, 1, 7, 0, -1, 2, 0, 1, 3, 0, 0, 1};  // out of range, not a number, flat
     RasterTriangles(*ourFrame, {0, 0, kWidth, kHeight}, &texture, vertices, indices, true);
     EXPECT_EQ(Differences(), 0);
 }
