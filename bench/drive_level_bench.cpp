@@ -55,11 +55,16 @@ const bool kTimerHook = [] {
 int PlayLevelOne(double seconds, bool inAWindow = false) {
     auto data = std::filesystem::temp_directory_path() / "rumbler-level-bench";
     std::filesystem::remove_all(data);
-    std::vector<std::string> args{"--scene", "DriveCar", "--node", "1", "--seed", "7", "--seconds",
-                                  std::to_string(seconds), "--input", RUMBLER_TEST_DATA "/scripts/level1_win.txt",
+    std::vector<std::string> args{"--scene",    "DriveCar",
+                                  "--node",     "1",
+                                  "--seed",     "7",
+                                  "--seconds",  std::to_string(seconds),
+                                  "--input",    RUMBLER_TEST_DATA "/scripts/level1_win.txt",
                                   "--data-dir", data.string()};
-    if (inAWindow) args.insert(args.end(), {"--window", "1920x1080"});
-    else args.insert(args.begin(), "--headless");
+    if (inAWindow)
+        args.insert(args.end(), {"--window", "1920x1080"});
+    else
+        args.insert(args.begin(), "--headless");
     return RunApplication(args);
 }
 
@@ -75,7 +80,9 @@ double Percentile(std::vector<double> values, size_t skip, int percent) {
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -132,9 +139,8 @@ void BM_LevelOneInAWindow(benchmark::State& state) {
         state.SkipWithError("no window was shown: this needs a display");
         return;
     }
-    const double late = static_cast<double>(std::count_if(gaps.begin() + 30, gaps.end(), [](double ms) {
-        return ms > 1000.0 / 60 * 1.5;
-    }));
+    const double late = static_cast<double>(
+        std::count_if(gaps.begin() + 30, gaps.end(), [](double ms) { return ms > 1000.0 / 60 * 1.5; }));
     state.counters["medianIntervalMs"] = Percentile(gaps, 30, 50);
     state.counters["p95IntervalMs"] = Percentile(gaps, 30, 95);
     state.counters["lateFrames%"] = 100 * late / static_cast<double>(gaps.size() - 30);

@@ -27,7 +27,8 @@ void BM_FrameWithPendingRoutines(benchmark::State& state) {
     GameObject& owner = GameObject::Create("owner");
     const int n = static_cast<int>(state.range(0));
     std::function<void(int)> arm = [&](int i) {
-        engine.routines.Wait(1.0 + (i % 60) / 60.0, [&, i] { arm(i); }, &owner);
+        engine.routines.Wait(
+            1.0 + (i % 60) / 60.0, [&, i] { arm(i); }, &owner);
     };
     for (int i = 0; i < n; ++i) arm(i);
     for (auto _ : state) engine.RunFrame(1.0 / 60);

@@ -32,7 +32,8 @@ void BM_ForestLevelHeadless(benchmark::State& state) {
     std::vector<double> walls;
     for (auto _ : state) {
         std::filesystem::remove_all(data);
-        if (std::filesystem::exists(before)) std::filesystem::copy(before, data, std::filesystem::copy_options::recursive);
+        if (std::filesystem::exists(before))
+            std::filesystem::copy(before, data, std::filesystem::copy_options::recursive);
         const auto t0 = std::chrono::steady_clock::now();
         if (RunGame(Command(run, data)).status != 0) state.SkipWithError("the level run failed");
         walls.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kTolerance = 8;        // of 255: resampling and rounding noise
-constexpr double kMostChanged = 1;   // percent of the pixels
+constexpr int kTolerance = 8;       // of 255: resampling and rounding noise
+constexpr double kMostChanged = 1;  // percent of the pixels
 
 std::shared_ptr<rumbler::Texture> Read(const char* file) {
     std::ifstream in(file, std::ios::binary);

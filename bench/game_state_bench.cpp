@@ -1,8 +1,8 @@
 // A level win with its saves: map progress, unlocks, collectibles, each flushed to the store on disk.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "core/state/game_manager.h"
 #include "platform/app/engine.h"

@@ -46,8 +46,8 @@ struct GarageFrames : EngineSystem {
     }
     void EndFrame() override {
         Engine& engine = Engine::Current();
-        frames.push_back({start, Ms(Clock::now() - start), engine.world.activeSceneName(),
-                          engine.System<SceneLoader>().loading()});
+        frames.push_back(
+            {start, Ms(Clock::now() - start), engine.world.activeSceneName(), engine.System<SceneLoader>().loading()});
     }
 };
 
@@ -68,8 +68,8 @@ int Run(std::vector<std::string> args, const std::string& script) {
     const auto dir = Folder();
     std::filesystem::remove_all(dir / "data");
     { std::ofstream(dir / "input.txt") << script; }
-    args.insert(args.end(), {"--seed", "7", "--input", (dir / "input.txt").string(), "--data-dir",
-                             (dir / "data").string()});
+    args.insert(args.end(),
+                {"--seed", "7", "--input", (dir / "input.txt").string(), "--data-dir", (dir / "data").string()});
     GarageFrames::frames.clear();
     GarageFrames::enabled = true;
     const int status = RunApplication(args);
@@ -95,8 +95,7 @@ void BM_EnterGarageFromALevel(benchmark::State& state) {
         }
         const auto& f = GarageFrames::frames;
         auto loadStart = std::find_if(f.begin(), f.end(), [](const auto& x) { return x.loading; });
-        auto garage =
-            std::find_if(f.begin(), f.end(), [](const auto& x) { return x.scene == "House"; });
+        auto garage = std::find_if(f.begin(), f.end(), [](const auto& x) { return x.scene == "House"; });
         if (loadStart == f.end() || garage == f.end()) {
             state.SkipWithError("the garage was not reached");
             return;
@@ -115,8 +114,7 @@ std::string DragScript(double from, double until) {
     for (double t = from; t + 1.1 < until; t += 1.2, left = !left) {
         s << t << " mouse 1500 540 down\n";
         for (int i = 1; i <= 50; ++i)
-            s << t + 0.02 * i << " mouse " << (left ? 1500 - 24 * i : 300 + 24 * i)
-              << " 540 move\n";
+            s << t + 0.02 * i << " mouse " << (left ? 1500 - 24 * i : 300 + 24 * i) << " 540 move\n";
         s << t + 1.05 << " mouse " << (left ? 300 : 1500) << " 540 up\n";
         if (!left) s << t + 1.06 << " mouse 1500 540 move\n";
     }
@@ -155,8 +153,8 @@ void BM_GarageInAWindow(benchmark::State& state) {
         state.SkipWithError("no window was shown: this needs a display");
         return;
     }
-    const double late = static_cast<double>(
-        std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 1000.0 / 60 * 1.5; }));
+    const double late =
+        static_cast<double>(std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 1000.0 / 60 * 1.5; }));
     state.counters["medianIntervalMs"] = Percentile(gaps, 50);
     state.counters["p95IntervalMs"] = Percentile(gaps, 95);
     state.counters["lateFrames%"] = 100 * late / static_cast<double>(gaps.size());

@@ -22,7 +22,7 @@ namespace rumbler {
 namespace {
 
 constexpr int kHillPoints = 500, kProps = 2000, kDecor = 1000;  // 3,000 placed objects
-constexpr float kLength = 8100;  // world units: 15 minutes at 9 units a second
+constexpr float kLength = 8100;                                 // world units: 15 minutes at 9 units a second
 
 nlohmann::json LongLevel() {
     nlohmann::json points = nlohmann::json::array();
@@ -33,7 +33,8 @@ nlohmann::json LongLevel() {
     const char* prefabs[] = {"Fuel/Small", "Fuel/Medium", "Fuel/Large", "SpecialFuel/2"};
     const char* decor[] = {"tree", "bush", "flowers", "rock"};
     nlohmann::json props = nlohmann::json::array(), art = nlohmann::json::array();
-    for (int i = 0; i < kProps; ++i) props.push_back({{"prefab", prefabs[i % 4]}, {"x", 4 + i * (kLength - 8) / kProps}, {"above", 0.4}});
+    for (int i = 0; i < kProps; ++i)
+        props.push_back({{"prefab", prefabs[i % 4]}, {"x", 4 + i * (kLength - 8) / kProps}, {"above", 0.4}});
     for (int i = 0; i < kDecor; ++i) art.push_back({{"art", decor[i % 4]}, {"x", 3 + i * (kLength - 6) / kDecor}});
     return {{"art", "forest"},
             {"ground", {{"points", points}}},
@@ -50,7 +51,8 @@ std::filesystem::path MakeAssets(const std::string& name, int levels) {
     auto dir = std::filesystem::temp_directory_path() / ("rumbler-level-bench-" + name) / "assets";
     std::filesystem::remove_all(dir.parent_path());
     std::filesystem::create_directories(dir / "scenes");
-    for (const char* folder : {"art", "prefabs", "config"}) std::filesystem::create_directory_symlink(real / folder, dir / folder);
+    for (const char* folder : {"art", "prefabs", "config"})
+        std::filesystem::create_directory_symlink(real / folder, dir / folder);
     std::filesystem::create_directories(dir / "levels");
     std::filesystem::create_directory_symlink(real / "levels" / "art", dir / "levels" / "art");
     const std::string text = LongLevel().dump(1);
@@ -126,7 +128,9 @@ BENCHMARK(BM_BackgroundLoadOfALevelLongestFrame)->Unit(benchmark::kMillisecond);
 // reported. The level's 2,000 props are fuel cubes that fall onto the road and come to rest.
 void BM_StartOfAFifteenMinuteLevel(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); };
+    auto ms = [](Clock::time_point since) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+    };
     double longest = 0, switchOn = 0, settled = 0;
     LevelSlots::SetChooser([] { return std::optional<PlayedLevel>({"forest/1", "content level 1"}); });
     for (auto _ : state) {
@@ -166,7 +170,8 @@ void BM_CheckFortyFiveLevels(benchmark::State& state) {
     static const std::filesystem::path dir = MakeAssets("all", 45);
     for (auto _ : state) {
         AssetCheckReport report = CheckAssetFolder(dir);
-        if (!report.errors.empty() || report.levels != 45) state.SkipWithError(report.errors.empty() ? "not 45 levels" : report.errors.front().c_str());
+        if (!report.errors.empty() || report.levels != 45)
+            state.SkipWithError(report.errors.empty() ? "not 45 levels" : report.errors.front().c_str());
     }
 }
 BENCHMARK(BM_CheckFortyFiveLevels)->Unit(benchmark::kMillisecond)->Iterations(1);

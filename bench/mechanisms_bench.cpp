@@ -131,10 +131,10 @@ void BM_MechanismsTrackScriptedHeadless(benchmark::State& state) {
         std::filesystem::remove_all(data);
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = CpuSeconds();
-        const int status = RunApplication({"--headless", "--scene", "engine/MechanismsTrack", "--level", "5", "--seed",
-                                           "7", "--seconds", std::to_string(kTrackSeconds), "--input",
-                                           RUMBLER_TEST_DATA "/scripts/mechanisms_track.txt", "--data-dir",
-                                           data.string()});
+        const int status =
+            RunApplication({"--headless", "--scene", "engine/MechanismsTrack", "--level", "5", "--seed", "7",
+                            "--seconds", std::to_string(kTrackSeconds), "--input",
+                            RUMBLER_TEST_DATA "/scripts/mechanisms_track.txt", "--data-dir", data.string()});
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         cpu += CpuSeconds() - c0;
         if (status != 0) state.SkipWithError("the track run failed");

@@ -67,8 +67,7 @@ void BM_SavePainting(benchmark::State& state) {
     for (int y = 40; y < kHeight; y += 60) layer.Line(10, y, kWidth - 10, y + 30);
     for (auto _ : state) {
         MaskToShell(*layer.texture(), *shell.texture,
-                    {shell.rect.width / static_cast<float>(kWidth),
-                     shell.rect.height / static_cast<float>(kHeight)});
+                    {shell.rect.width / static_cast<float>(kWidth), shell.rect.height / static_cast<float>(kHeight)});
         benchmark::DoNotOptimize(TextureManager::Main().SaveTexture2D(*layer.texture(), "bench"));
     }
     TextureManager::ResetMainForTests();

@@ -28,10 +28,18 @@ constexpr float kWheelX[4] = {-0.9f, -0.3f, 0.3f, 0.9f};
 constexpr float kMotorDegrees = 600;
 constexpr int kStepsPerRun = 1500;  // 30 s of driving, then the rig is rebuilt
 
-float GroundY(float x) { return 0.5f * std::sin(x * 0.3f); }
-float GroundX(int i) { return -10 + i * 0.5f; }
-Vec2 BoxAt(int i) { return {5 + i * 2.f, 2 + GroundY(5 + i * 2.f)}; }
-Vec2 ZoneAt(int i) { return {10 + i * 10.f, 1}; }
+float GroundY(float x) {
+    return 0.5f * std::sin(x * 0.3f);
+}
+float GroundX(int i) {
+    return -10 + i * 0.5f;
+}
+Vec2 BoxAt(int i) {
+    return {5 + i * 2.f, 2 + GroundY(5 + i * 2.f)};
+}
+Vec2 ZoneAt(int i) {
+    return {10 + i * 10.f, 1};
+}
 
 struct StayCounter : Component {
     long long stays = 0;
@@ -160,8 +168,12 @@ void StepRig(benchmark::State& state) {
     }
 }
 
-void AdapterStep(benchmark::State& state) { StepRig<AdapterRig>(state); }
-void RawStep(benchmark::State& state) { StepRig<RawRig>(state); }
+void AdapterStep(benchmark::State& state) {
+    StepRig<AdapterRig>(state);
+}
+void RawStep(benchmark::State& state) {
+    StepRig<RawRig>(state);
+}
 
 BENCHMARK(AdapterStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
 BENCHMARK(RawStep)->Unit(benchmark::kMicrosecond)->MinTime(2);

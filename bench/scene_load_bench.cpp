@@ -2,8 +2,8 @@
 // the longest frame of a background load at the default budget.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -31,11 +31,16 @@ struct BenchLink : Component {
     std::vector<float> weights;
 };
 const bool kBody = (RegisterComponent<BenchBody>(
-    "BenchBody", {Field("mass", &BenchBody::mass), Field("velocity", &BenchBody::velocity), Field("kinematic", &BenchBody::kinematic)}), true);
-const bool kSprite = (RegisterComponent<BenchSprite>(
-    "BenchSprite",
-    {Field("sprite", &BenchSprite::sprite), Field("sortingOrder", &BenchSprite::sortingOrder), Field("color", &BenchSprite::color)}), true);
-const bool kLink = (RegisterComponent<BenchLink>("BenchLink", {Field("target", &BenchLink::target), Field("weights", &BenchLink::weights)}), true);
+                        "BenchBody", {Field("mass", &BenchBody::mass), Field("velocity", &BenchBody::velocity),
+                                      Field("kinematic", &BenchBody::kinematic)}),
+                    true);
+const bool kSprite = (RegisterComponent<BenchSprite>("BenchSprite", {Field("sprite", &BenchSprite::sprite),
+                                                                     Field("sortingOrder", &BenchSprite::sortingOrder),
+                                                                     Field("color", &BenchSprite::color)}),
+                      true);
+const bool kLink = (RegisterComponent<BenchLink>(
+                        "BenchLink", {Field("target", &BenchLink::target), Field("weights", &BenchLink::weights)}),
+                    true);
 
 constexpr int kGroups = 100, kPerGroup = 19;  // 100 groups of 1 + 19 objects = 2,000 objects
 
@@ -45,7 +50,10 @@ nlohmann::json MakeObject(const std::string& name, int i) {
             {"transform", {{"position", {i * 0.5, i % 7, 0}}, {"rotation", i % 360}, {"scale", {1, 1}}}},
             {"components",
              {{{"type", "BenchBody"}, {"mass", 1 + i % 5}, {"velocity", {0.5, -1}}},
-              {{"type", "BenchSprite"}, {"sprite", "forest/tree" + std::to_string(i % 9)}, {"sortingOrder", i % 4}, {"color", "#88cc44"}},
+              {{"type", "BenchSprite"},
+               {"sprite", "forest/tree" + std::to_string(i % 9)},
+               {"sortingOrder", i % 4},
+               {"color", "#88cc44"}},
               {{"type", "BenchLink"}, {"target", "@/组0/物体0"}, {"weights", {0.1, 0.2, 0.3}}}}}};
 }
 

@@ -62,9 +62,8 @@ void BM_ShowcaseStatesOffscreen(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(data);
         ShowcaseFrames::enabled = true;
-        const int status = RunApplication({"--headless", "--scene", "ShowDeviceAnim", "--level",
-                                           std::to_string(level), "--seconds", "12", "--input",
-                                           play, "--data-dir", data.string()});
+        const int status = RunApplication({"--headless", "--scene", "ShowDeviceAnim", "--level", std::to_string(level),
+                                           "--seconds", "12", "--input", play, "--data-dir", data.string()});
         ShowcaseFrames::enabled = false;
         if (status != 0) {
             state.SkipWithError("the run failed");
@@ -74,8 +73,7 @@ void BM_ShowcaseStatesOffscreen(benchmark::State& state) {
     double worst = 0;
     for (const auto& [name, ms] : ShowcaseFrames::byState) {
         worst = std::max(worst, *std::max_element(ms.begin(), ms.end()));
-        state.counters["p95Ms_" + name.substr(name.size() - 6)] =
-            Percentile(ms, 95);  // 准备, 安装, 完成
+        state.counters["p95Ms_" + name.substr(name.size() - 6)] = Percentile(ms, 95);  // 准备, 安装, 完成
     }
     state.counters["worstFrameMs"] = worst;
     state.counters["states"] = static_cast<double>(ShowcaseFrames::byState.size());

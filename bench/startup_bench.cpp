@@ -90,11 +90,17 @@ const std::string kFloor = RUMBLER_SDL_FLOOR;
 const fs::path kWarmCache = Scratch("cache-warm"), kColdCache = Scratch("cache-cold");
 
 std::vector<std::string> FirstDrawnFrame() {
-    return {kGame, "--headless", "--scene", "DriveCar", "--node", "1", "--frames", "1", "--screenshot",
-            "0:" + (Scratch("shot") / "frame.png").string(), "--data-dir", Scratch("data").string()};
+    return {kGame,          "--headless",
+            "--scene",      "DriveCar",
+            "--node",       "1",
+            "--frames",     "1",
+            "--screenshot", "0:" + (Scratch("shot") / "frame.png").string(),
+            "--data-dir",   Scratch("data").string()};
 }
 
-void BM_ExecToMain(benchmark::State& state) { TimeProcess(state, {kGame, "--help"}); }
+void BM_ExecToMain(benchmark::State& state) {
+    TimeProcess(state, {kGame, "--help"});
+}
 
 void BM_HeadlessFirstDrawnFrameWarm(benchmark::State& state) {
     Spawn(FirstDrawnFrame(), {"XDG_CACHE_HOME=" + kWarmCache.string()});  // fills the art cache
@@ -115,7 +121,9 @@ void BM_HeadlessLevelOne(benchmark::State& state) {
                 {"XDG_CACHE_HOME=" + kWarmCache.string()}, [] { fs::remove_all(Scratch("level")); });
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
 
 void BM_WindowFirstFrame(benchmark::State& state) {
     if (!HasDisplay()) return state.SkipWithError("needs a display");
@@ -129,8 +137,16 @@ void BM_WindowFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ExecToMain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
-BENCHMARK(BM_HeadlessFirstDrawnFrameWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
-BENCHMARK(BM_HeadlessFirstDrawnFrameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_HeadlessFirstDrawnFrameWarm)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7);
+BENCHMARK(BM_HeadlessFirstDrawnFrameCold)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7);
 BENCHMARK(BM_HeadlessLevelOne)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(BM_WindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(BM_WindowFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);

@@ -44,8 +44,8 @@ void BM_OpenHelpPage(benchmark::State& state) {
         GameObject* root = Templates::Instantiate("Prefab/Tutorial/HelpPlane");
         HelpPlane& help = *root->GetComponent<HelpPlane>();
         engine.RunFrame(kFrame);
-        const std::string page = state.range(1) == 0 ? HelpPlane::kHomePage
-                                                     : HelpPlane::kDevicePages[size_t(state.range(1) - 1)];
+        const std::string page =
+            state.range(1) == 0 ? HelpPlane::kHomePage : HelpPlane::kDevicePages[size_t(state.range(1) - 1)];
         help.OpenPlane(page);
         engine.RunFrame(kFrame);  // rasterises the page's pictures once
         for (auto _ : state) {

@@ -30,7 +30,7 @@ namespace {
 
 using namespace rumbler;
 
-constexpr int kSteps = 20000;            // 400 s of driving, some 4 500 units
+constexpr int kSteps = 20000;           // 400 s of driving, some 4 500 units
 constexpr float kGroundLength = 10000;  // world units
 
 struct VehicleRig {
@@ -39,7 +39,8 @@ struct VehicleRig {
 
     VehicleRig() {
         engine.prefs = Prefs::InMemory();
-        for (const char* key : {"压力装置解锁", "修理装置解锁", "牵引装置解锁", "灭火装置解锁", "收集装置解锁", "风帆装置解锁"})
+        for (const char* key :
+             {"压力装置解锁", "修理装置解锁", "牵引装置解锁", "灭火装置解锁", "收集装置解锁", "风帆装置解锁"})
             engine.prefs->SetInt(key, 1);
         GameManager::ResetMainForTests();
         GameManager::Main().selectLevel = 5;

@@ -16,9 +16,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-float LocalX(const Ref<GameObject>& o) { return o ? o->transform().localPosition().x : 0; }
-float LocalY(const Ref<GameObject>& o) { return o ? o->transform().localPosition().y : 0; }
-bool Active(const Ref<GameObject>& o) { return o && o->activeSelf(); }
+float LocalX(const Ref<GameObject>& o) {
+    return o ? o->transform().localPosition().x : 0;
+}
+float LocalY(const Ref<GameObject>& o) {
+    return o ? o->transform().localPosition().y : 0;
+}
+bool Active(const Ref<GameObject>& o) {
+    return o && o->activeSelf();
+}
 
 template <class T, class Fn>
 void DumpAll(Engine& engine, Json& out, const char* key, Fn&& fn) {
@@ -37,9 +43,8 @@ Json DumpMechanisms(Engine& engine) {
     DumpAll<OverheadBridge>(engine, j, "bridges", [](OverheadBridge& m, Json& o) {
         o["isEnd"] = m.isEnd, o["bridgeY"] = LocalY(m.bridge), o["stopMove"] = Active(m.stopMove);
     });
-    DumpAll<OverheadDoor>(engine, j, "doors", [](OverheadDoor& m, Json& o) {
-        o["isEnd"] = m.isEnd, o["doorY"] = LocalY(m.door);
-    });
+    DumpAll<OverheadDoor>(engine, j, "doors",
+                          [](OverheadDoor& m, Json& o) { o["isEnd"] = m.isEnd, o["doorY"] = LocalY(m.door); });
     DumpAll<Sanctuary>(engine, j, "shelters", [](Sanctuary& m, Json& o) {
         o["isEnd"] = m.isEnd, o["doorY"] = LocalY(m.door), o["doorOpen"] = Active(m.doorOpen);
     });

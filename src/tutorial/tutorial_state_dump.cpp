@@ -56,10 +56,8 @@ nlohmann::ordered_json DumpTeach(const TeachGameController& teach) {
             if (Shown(picture)) hint = name;
         j["hint"] = hint;
         std::string directions;
-        for (auto [key, letter] : {std::pair{DriverKey::A, 'L'},
-                                   {DriverKey::D, 'R'},
-                                   {DriverKey::W, 'U'},
-                                   {DriverKey::S, 'D'}})
+        for (auto [key, letter] :
+             {std::pair{DriverKey::A, 'L'}, {DriverKey::D, 'R'}, {DriverKey::W, 'U'}, {DriverKey::S, 'D'}})
             if (hud->Allows(key)) directions += letter;
         j["directions"] = directions;
         j["jump"] = !hud->stopJump;
@@ -74,13 +72,10 @@ void RegisterTutorialStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([&engine](nlohmann::ordered_json& state) {
             nlohmann::ordered_json tutorial;
-            if (auto* tip = engine.world.FindComponent<TalkTip>(true))
-                tutorial["bubble"] = DumpBubble(*tip);
-            if (auto* help = engine.world.FindComponent<HelpPlane>(true))
-                tutorial["help"] = DumpHelp(*help);
+            if (auto* tip = engine.world.FindComponent<TalkTip>(true)) tutorial["bubble"] = DumpBubble(*tip);
+            if (auto* help = engine.world.FindComponent<HelpPlane>(true)) tutorial["help"] = DumpHelp(*help);
             if (auto* guide = engine.world.FindComponent<StartTeachHouse>(true))
-                tutorial["guide"] = {{"bubble", guide->openNumber},
-                                     {"waitingForHanging", guide->waitingForHanging()}};
+                tutorial["guide"] = {{"bubble", guide->openNumber}, {"waitingForHanging", guide->waitingForHanging()}};
             if (auto* story = engine.world.FindComponent<StartStory>(true))
                 tutorial["story"] = {{"shown", Shown(Ref<GameObject>(&story->gameObject()))},
                                      {"speaking", story->voice().saying()}};

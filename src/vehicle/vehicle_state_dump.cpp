@@ -30,7 +30,8 @@ nlohmann::ordered_json DumpVehicle(const CarController& car) {
     j["isDrive"] = car.isDrive;
     j["isInBrake"] = car.isInBrake;
     j["isOpenShell"] = car.isOpenShell;
-    if (GameObject* lever = car.gameObject().Find("动力装置/动力按钮")) j["leverX"] = lever->transform().localPosition().x;
+    if (GameObject* lever = car.gameObject().Find("动力装置/动力按钮"))
+        j["leverX"] = lever->transform().localPosition().x;
     float healthMax = 0;
     j["minHealth"] = car.GetMinDisaster(healthMax);
     j["healthMax"] = healthMax;

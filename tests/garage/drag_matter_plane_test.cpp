@@ -26,36 +26,24 @@ class DragMatterPlaneTest : public GarageFixture {
         for (auto [n, count] : owned) game().getMatters().SetMatter(n, count);
         game().SaveMatters();
         OpenGarage();
-        EventSystemManager::Main().onSend = [this](const std::string& name, int) {
-            sent.push_back(name);
-        };
+        EventSystemManager::Main().onSend = [this](const std::string& name, int) { sent.push_back(name); };
     }
     ~DragMatterPlaneTest() override { EventSystemManager::Main().onSend = nullptr; }
 
     DragMatterPlane& plane() { return *Find("House/DragMatter").GetComponent<DragMatterPlane>(); }
-    SelectTools& item(int n) {
-        return *Find(kItems + std::to_string(n)).GetComponent<SelectTools>();
-    }
+    SelectTools& item(int n) { return *Find(kItems + std::to_string(n)).GetComponent<SelectTools>(); }
     Vec2 hookAt(int k) {
-        return Find("House/DragMatter/" + std::to_string(k))
-            .GetComponent<RectTransform>()
-            ->anchoredPosition;
+        return Find("House/DragMatter/" + std::to_string(k)).GetComponent<RectTransform>()->anchoredPosition;
     }
-    int hookHolds(int k) {
-        return DragMatterPlane::GetMatterNumber(Find("House/DragMatter/" + std::to_string(k)));
-    }
-    std::string countShown(int n) {
-        return Find(kItems + std::to_string(n) + "/Text").GetComponent<Text>()->text;
-    }
+    int hookHolds(int k) { return DragMatterPlane::GetMatterNumber(Find("House/DragMatter/" + std::to_string(k))); }
+    std::string countShown(int n) { return Find(kItems + std::to_string(n) + "/Text").GetComponent<Text>()->text; }
 
     // Presses palette item n and lets go at `pos` (the plane's coordinates).
     void Drop(int n, Vec2 pos) {
         item(n).button->onHandDown();
         plane().OnDragEnd(*plane().dragMatter, pos);
     }
-    int Sent(const std::string& name) {
-        return static_cast<int>(std::count(sent.begin(), sent.end(), name));
-    }
+    int Sent(const std::string& name) { return static_cast<int>(std::count(sent.begin(), sent.end(), name)); }
 };
 
 TEST_F(DragMatterPlaneTest, HangingTheKeyOpensTheWayToTheMap) {
@@ -71,8 +59,7 @@ TEST_F(DragMatterPlaneTest, HangingTheKeyOpensTheWayToTheMap) {
     EXPECT_EQ(game().setMatter, (std::map<int, int>{{1, 0}}));
     EXPECT_EQ(game().getMatters().GetMatterNumber(0), 0);
     EXPECT_FALSE(Find(kItems + "0").activeSelf()) << "the last key left the palette";
-    EXPECT_FALSE(Find("House/DragMatter/TakeMatter/0").activeSelf())
-        << "the dragged picture is put away";
+    EXPECT_FALSE(Find("House/DragMatter/TakeMatter/0").activeSelf()) << "the dragged picture is put away";
     // A tap on the hook takes the key off again, and the way to the map closes.
     Click("House/DragMatter/1");
     EXPECT_EQ(hookHolds(1), -1);
@@ -89,8 +76,7 @@ TEST_F(DragMatterPlaneTest, ADropHitsTheFirstHookCloserThanFifty) {
         Vec2 offset;
         int hook;  // -1: missed
     };
-    for (const Case& c :
-         {Case{{49.9f, 0}, 0}, Case{{50, 0}, -1}, Case{{0, -49.9f}, 0}, Case{{100, 0}, 1}}) {
+    for (const Case& c : {Case{{49.9f, 0}, 0}, Case{{50, 0}, -1}, Case{{0, -49.9f}, 0}, Case{{100, 0}, 1}}) {
         Open({{3, 2}});
         SCOPED_TRACE(c.offset.x);
         Drop(3, hookAt(0) + c.offset);
@@ -107,8 +93,7 @@ TEST_F(DragMatterPlaneTest, ADropHitsTheFirstHookCloserThanFifty) {
     }
     // Hooks 55 apart both lie within 50 of the point between them: the first one wins.
     Open({{3, 1}});
-    Find("House/DragMatter/1").GetComponent<RectTransform>()->anchoredPosition =
-        hookAt(0) + Vec2{55, 0};
+    Find("House/DragMatter/1").GetComponent<RectTransform>()->anchoredPosition = hookAt(0) + Vec2{55, 0};
     Drop(3, hookAt(0) + Vec2{27.5f, 0});
     EXPECT_EQ(hookHolds(0), 3);
     EXPECT_EQ(hookHolds(1), -1);
@@ -158,10 +143,8 @@ TEST_F(DragMatterPlaneTest, TheMouseDragsTheKeyOntoAHook) {
     mouse(from, 1);
     EXPECT_TRUE(plane().dragging());
     for (int i = 1; i <= 10; ++i) mouse(from + (to - from) * (i / 10.f), 0);
-    EXPECT_LT((Find("House/DragMatter/TakeMatter").GetComponent<RectTransform>()->anchoredPosition -
-               hookAt(2))
-                  .Length(),
-              1)
+    EXPECT_LT(
+        (Find("House/DragMatter/TakeMatter").GetComponent<RectTransform>()->anchoredPosition - hookAt(2)).Length(), 1)
         << "the picture follows the pointer";
     mouse(to, -1);
     EXPECT_EQ(hookHolds(2), 0);

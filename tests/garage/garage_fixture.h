@@ -17,7 +17,7 @@
 namespace rumbler::test {
 
 class GarageFixture : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
 
     GarageFixture() {

@@ -30,8 +30,7 @@ std::map<int, nlohmann::json> Nodes(const nlohmann::json& state) {
 
 // Space hangs the key item on the vehicle, which opens the way to the map.
 const char* const kHangKey = "0.2 key space down\n0.25 key space up\n";
-const std::string kToNodeOne =
-    std::string(kHangKey) + "0.5 tap BackMap\n1.0 tap LevelBtns/1\n1.5 tap GoToGame\n";
+const std::string kToNodeOne = std::string(kHangKey) + "0.5 tap BackMap\n1.0 tap LevelBtns/1\n1.5 tap GoToGame\n";
 
 // A click every quarter second from `from` to `to` seconds at a point on the showcase's dialogue
 // bubble (and, while the bubble is closed, on its confirming tap area) that is bare wall in the
@@ -39,8 +38,7 @@ const std::string kToNodeOne =
 std::string ShowcaseClicks(double from, double to) {
     std::ostringstream out;
     out << std::fixed << std::setprecision(4);
-    for (double t = from; t < to; t += 0.25)
-        out << t << " mouse 600 800 down\n" << t + 0.05 << " mouse 600 800 up\n";
+    for (double t = from; t < to; t += 0.25) out << t << " mouse 600 800 down\n" << t + 0.05 << " mouse 600 800 up\n";
     return out.str();
 }
 
@@ -99,13 +97,11 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     EXPECT_EQ(flow.state["prefs"]["展示对话_压力装置后续"], 1);
     const auto& inside = flow.state["garage"]["carInside"];
     for (const char* part : {"减压装置", "喷气口"})
-        EXPECT_NE(std::find(inside.begin(), inside.end(), part), inside.end())
-            << part << " in the garage's cut-away";
+        EXPECT_NE(std::find(inside.begin(), inside.end(), part), inside.end()) << part << " in the garage's cut-away";
     EXPECT_EQ(flow.state["garage"]["plane"], "House");
     EXPECT_EQ(flow.state["garage"]["tab"], 1) << "the garage opens on the collectibles";
     EXPECT_EQ(flow.state["garage"]["openCar"], 0);
-    EXPECT_FALSE(flow.state["garage"]["backMap"].get<bool>())
-        << "every visit hangs the key item again";
+    EXPECT_FALSE(flow.state["garage"]["backMap"].get<bool>()) << "every visit hangs the key item again";
     EXPECT_EQ(flow.state["game"]["selectLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["PlayerSetLevel"], 1);
     EXPECT_EQ(flow.state["prefs"]["压力装置解锁"], 1);
@@ -116,8 +112,7 @@ TEST(HouseFlow, FromTheGarageThroughAWonLevelBackToTheMapAndOnToTheNextNode) {
     EXPECT_GE(nodes[1]["machine"].get<int>(), 0);
     for (int opened : {2, 8}) {
         EXPECT_TRUE(nodes[opened]["isOpen"].get<bool>()) << opened;
-        EXPECT_TRUE(nodes[opened]["animEnd"].get<bool>())
-            << opened << " popped in on the map of the garage";
+        EXPECT_TRUE(nodes[opened]["animEnd"].get<bool>()) << opened << " popped in on the map of the garage";
     }
     EXPECT_FALSE(nodes[3]["isOpen"].get<bool>());
 
@@ -159,14 +154,12 @@ TEST(HouseFlow, ThePauseMenuAndTheLostLevelLeadToTheGarage) {
     };
     for (const Case& c :
          {Case{"pause", "0.5 tap BackBtn\n1.0 tap BackMenuPlane/Tip/Yes\n"},
-          Case{"lost",
-               "0.5 event GameOver\n1.0 tap LosePlane/Tip/No\n1.5 tap IsLosePlane/BackHouse\n"}}) {
+          Case{"lost", "0.5 event GameOver\n1.0 tap LosePlane/Tip/No\n1.5 tap IsLosePlane/BackHouse\n"}}) {
         std::filesystem::create_directories(dir / c.name);
         HeadlessRun r = Play(dir / c.name, c.name, "--scene DriveCar --node 1 --seconds 3", c.script);
         ASSERT_EQ(r.result.status, 0) << c.name << r.result.output;
         EXPECT_EQ(r.state["scene"], "House") << c.name;
-        EXPECT_EQ(r.state["game"]["getMatters"]["getmatters"][0]["index"], 0)
-            << c.name << ": the garage started";
+        EXPECT_EQ(r.state["game"]["getMatters"]["getmatters"][0]["index"], 0) << c.name << ": the garage started";
     }
     std::filesystem::remove_all(dir);
 }

@@ -33,8 +33,7 @@ TEST_F(HousePlaneTest, EveryVisitStartsOnTheCollectiblesTabWithTheFirstVariant) 
     EXPECT_TRUE(game().setMatter.empty());
     EXPECT_EQ(game().getMatters().GetMatterNumber(0), 1);
     EXPECT_EQ(game().getMatters().GetMatterNumber(4), 2) << "unsaved changes are dropped";
-    EXPECT_EQ(prefs().GetString("GetMatter"), "{\"getmatters\":[{\"index\":4,\"number\":2}]}")
-        << "nothing saved";
+    EXPECT_EQ(prefs().GetString("GetMatter"), "{\"getmatters\":[{\"index\":4,\"number\":2}]}") << "nothing saved";
     EXPECT_GE(game().randomMachine, 0);
     EXPECT_LE(game().randomMachine, 3);
     EXPECT_TRUE(Shown("House/SelectPlane/Tips/1/select"));
@@ -50,8 +49,8 @@ TEST_F(HousePlaneTest, EachTabShowsItsPlaneAndItsPalette) {
         int tab;
         bool painting, hanging, paintButtons, frontWheels;
     };
-    for (const Case& c : {Case{0, true, false, true, true}, Case{1, false, true, false, false},
-                          Case{2, true, false, false, true}}) {
+    for (const Case& c :
+         {Case{0, true, false, true, true}, Case{1, false, true, false, false}, Case{2, true, false, false, true}}) {
         Click("House/SelectPlane/Tips/" + std::to_string(c.tab));
         SCOPED_TRACE(c.tab);
         EXPECT_EQ(Shown("House/DrawCar"), c.painting);
@@ -59,8 +58,7 @@ TEST_F(HousePlaneTest, EachTabShowsItsPlaneAndItsPalette) {
         EXPECT_EQ(Shown("House/SelectPlane/Revocation"), c.paintButtons);
         EXPECT_EQ(Shown("House/SelectPlane/SaveGraffiti"), c.paintButtons);
         EXPECT_EQ(Shown("House/CarWheelShowFront"), c.frontWheels);
-        for (int g = 0; g < 3; ++g)
-            EXPECT_EQ(Shown("House/SelectPlane/Tools/" + std::to_string(g)), g == c.tab) << g;
+        for (int g = 0; g < 3; ++g) EXPECT_EQ(Shown("House/SelectPlane/Tools/" + std::to_string(g)), g == c.tab) << g;
     }
 }
 
@@ -89,8 +87,7 @@ TEST_F(HousePlaneTest, ChoosingAVariantDressesTheVehicleAndTellsTheLevel) {
         const bool chosen = k == 2;
         EXPECT_EQ(Find("House/CarShow/Shell/" + std::to_string(k)).activeSelf(), chosen) << k;
         EXPECT_EQ(Find("House/CarWheelShowBack/" + std::to_string(k)).activeSelf(), chosen) << k;
-        EXPECT_EQ(Find(std::string(kVariants) + std::to_string(k) + "/select").activeSelf(), chosen)
-            << k;
+        EXPECT_EQ(Find(std::string(kVariants) + std::to_string(k) + "/select").activeSelf(), chosen) << k;
     }
 }
 
@@ -107,9 +104,9 @@ TEST_F(HousePlaneTest, ColoursComeFromTheItemsTagsAsHtmlColours) {
         bool parses;
         Color colour;
     };
-    for (const Case& c : {Case{"#3a86ff", true, {0x3a / 255.f, 0x86 / 255.f, 1, 1}},
-                          Case{"#zz0000", false, {0, 0, 0, 0}}, Case{"#fff", false, {0, 0, 0, 0}},
-                          Case{"3a86ff", false, {0, 0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{"#3a86ff", true, {0x3a / 255.f, 0x86 / 255.f, 1, 1}}, Case{"#zz0000", false, {0, 0, 0, 0}},
+          Case{"#fff", false, {0, 0, 0, 0}}, Case{"3a86ff", false, {0, 0, 0, 0}}}) {
         Color out;
         EXPECT_EQ(HousePlane::ParseHtmlColor(c.text, out), c.parses) << c.text;
         EXPECT_NEAR(out.r, c.colour.r, 1e-3) << c.text;
@@ -139,8 +136,7 @@ TEST_F(HousePlaneTest, TheCutAwayShowsOnlyTheUnlockedDevices) {
         EXPECT_TRUE(Shown(std::string("House/CarInside/") + shown)) << shown;
     for (const char* hidden : {"前牵引", "后牵引", "修理装置", "灭火装置", "风帆", "风向标"})
         EXPECT_FALSE(Shown(std::string("House/CarInside/") + hidden)) << hidden;
-    EXPECT_FALSE(Shown("House/CarInside/收集室外壳/收集室外壳"))
-        << "the collection room's shell is off on tab 1";
+    EXPECT_FALSE(Shown("House/CarInside/收集室外壳/收集室外壳")) << "the collection room's shell is off on tab 1";
     Click("House/SelectPlane/Tips/2");
     EXPECT_TRUE(Shown("House/CarInside/收集室外壳/收集室外壳"));
 }
@@ -150,9 +146,8 @@ TEST_F(HousePlaneTest, TappingADragonPlaysAHappyMoveAndItIdlesAfterwards) {
     OpenGarage();
     for (const char* d : {"House/TalkDragon/Dragon", "House/BlueDragon/Anim"}) {
         SCOPED_TRACE(d);
-        Armature* rig = Find(std::string(d) == "House/TalkDragon/Dragon"
-                                 ? "House/TalkDragon/Dragon/wait/Armature"
-                                 : "House/BlueDragon/Anim/Wait")
+        Armature* rig = Find(std::string(d) == "House/TalkDragon/Dragon" ? "House/TalkDragon/Dragon/wait/Armature"
+                                                                         : "House/BlueDragon/Anim/Wait")
                             .GetComponent<Armature>();
         EXPECT_EQ(rig->lastAnimationName(), "1_Standby");
         Click(d);

@@ -12,7 +12,7 @@ namespace rumbler::test {
 namespace {
 
 class MapPlaneTest : public GarageFixture {
-protected:
+  protected:
     // Opens node `id` with the given record values, as earlier wins would have left it.
     void SetNode(int id, int setLevel, bool animEnd = true, int machine = -1) {
         LevelProperty* node = game().levels().Find(id);
@@ -99,8 +99,10 @@ TEST_F(MapPlaneTest, ANewlyOpenedNodePopsInOnce) {
     BuildSceneFromFile(engine.world, "House");
     Frames(1);
     EXPECT_TRUE(game().levels().GetLevel(2).animEnd);
-    EXPECT_NE(prefs().GetString("Levels").find("\"id\":2,\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":true"),
-              std::string::npos) << "saved at once";
+    EXPECT_NE(
+        prefs().GetString("Levels").find("\"id\":2,\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":true"),
+        std::string::npos)
+        << "saved at once";
     Seconds(1);
     EXPECT_EQ(Find(Node(2, "")).transform().localScale().x, 0) << "waits, unseen, while the garage shows";
     EXPECT_NEAR(Find(Node(1, "")).transform().localScale().x, 1, 1e-4) << "an old node does not pop";

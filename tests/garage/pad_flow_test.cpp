@@ -34,8 +34,7 @@ TEST(PadFlow, TheControllerAlonePlaysFromTheTitleToTheWinAndOn) {
     const double won = 54 + offset;
 
     std::ostringstream press;
-    press << std::fixed << std::setprecision(4) << won << " pad a down\n"
-          << won + 0.05 << " pad a up\n";
+    press << std::fixed << std::setprecision(4) << won << " pad a down\n" << won + 0.05 << " pad a up\n";
     std::filesystem::create_directories(root / "flow");
     HeadlessRun flow =
         Play(root / "flow", "--seconds " + std::to_string(won + 2),

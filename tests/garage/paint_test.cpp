@@ -55,8 +55,8 @@ TEST(PaintLayer, StrokesAreContinuousAtAnySpeed) {
     struct Case {
         int radius, x0, y0, x1, y1;
     };
-    for (const Case& c : {Case{5, 2, 10, 60, 14}, Case{5, 60, 2, 3, 30}, Case{8, 10, 0, 12, 31},
-                          Case{2, 0, 31, 63, 0}}) {
+    for (const Case& c :
+         {Case{5, 2, 10, 60, 14}, Case{5, 60, 2, 3, 30}, Case{8, 10, 0, 12, 31}, Case{2, 0, 31, 63, 0}}) {
         Layer layer;
         layer.radius = c.radius;
         layer.BeginStep();
@@ -64,8 +64,7 @@ TEST(PaintLayer, StrokesAreContinuousAtAnySpeed) {
         SCOPED_TRACE(c.x0 * 1000 + c.x1);
         for (int s = 0; s <= 100; ++s) {  // every point of the segment short of its last half step
             const float t =
-                s / 100.f *
-                (1 - float(c.radius / 2) / std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
+                s / 100.f * (1 - float(c.radius / 2) / std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0)));
             const int x = static_cast<int>(c.x0 + (c.x1 - c.x0) * t + 0.5f),
                       y = static_cast<int>(c.y0 + (c.y1 - c.y0) * t + 0.5f);
             ASSERT_EQ(layer.At(x, y), kRed) << x << "," << y;
@@ -115,9 +114,7 @@ class PaintTabTest : public GarageFixture {
         TextureManager::ResetMainForTests();
         std::filesystem::remove_all(data);
     }
-    PaintingGraffiti& paint() {
-        return *Find("House/DrawCar/0/drow").GetComponent<PaintingGraffiti>();
-    }
+    PaintingGraffiti& paint() { return *Find("House/DrawCar/0/drow").GetComponent<PaintingGraffiti>(); }
     std::filesystem::path png() { return data / "涂鸦_森林.png"; }
     // A stroke through texture points, as the brush takes it frame by frame.
     void Stroke(std::initializer_list<Vec2> points) {
@@ -149,15 +146,13 @@ TEST_F(PaintTabTest, SavingWritesThePaintingCutToTheShell) {
     EXPECT_EQ(ToPixel(saved->GetPixel(300, 100)).a, 0) << "the undone stroke is not there";
     EXPECT_EQ(ToPixel(saved->GetPixel(2, 260)).a, 0) << "outside the shell's outline";
     EXPECT_EQ(ToPixel(saved->GetPixel(600, 515)).a, 0) << "above the roof";
-    EXPECT_EQ(ToPixel(paint().GetTexture()->GetPixel(2, 260)).a, 0)
-        << "the layer on screen is cut too";
+    EXPECT_EQ(ToPixel(paint().GetTexture()->GetPixel(2, 260)).a, 0) << "the layer on screen is cut too";
 
     // Unsaved strokes are dropped when the tab closes; the saved painting comes back.
     Stroke({{600, 400}, {700, 400}});
     Click("House/SelectPlane/Tips/1");
     Click("House/SelectPlane/Tips/0");
-    EXPECT_EQ(ToPixel(paint().GetTexture()->GetPixel(650, 400)),
-              ToPixel(saved->GetPixel(650, 400)));
+    EXPECT_EQ(ToPixel(paint().GetTexture()->GetPixel(650, 400)), ToPixel(saved->GetPixel(650, 400)));
     EXPECT_EQ(ToPixel(paint().GetTexture()->GetPixel(600, 260)), blue);
     OpenGarage();  // the next visit
     Click("House/SelectPlane/Tips/0");
@@ -182,15 +177,13 @@ TEST_F(PaintTabTest, TheMousePaintsContinuousStrokesOnTheLayer) {
     for (int x = 400; x <= 1000; x += 150) mouse({float(x), 420}, x == 400 ? 1 : 0);
     mouse({1000, 420}, -1);
     ASSERT_EQ(paint().layer.revocations().size(), 1u);
-    const Vec2 from = paint().TexturePosition({400, 420}),
-               to = paint().TexturePosition({1000, 420});
+    const Vec2 from = paint().TexturePosition({400, 420}), to = paint().TexturePosition({1000, 420});
     for (float x = from.x; x < to.x - 6; x += 3)
         ASSERT_NE(ToPixel(paint().GetTexture()->GetPixel(int(x), int(from.y))), kClear) << x;
     engine.input.BeginFrame();
     engine.input.SetKey(Key::Z, true);
     engine.RunFrame(1.0 / 60);
-    EXPECT_EQ(ToPixel(paint().GetTexture()->GetPixel(int(from.x + 50), int(from.y))), kClear)
-        << "Z undoes the stroke";
+    EXPECT_EQ(ToPixel(paint().GetTexture()->GetPixel(int(from.x + 50), int(from.y))), kClear) << "Z undoes the stroke";
 }
 
 // A painting file that cannot be used is put aside and the layer starts blank.
@@ -201,10 +194,9 @@ TEST_F(PaintTabTest, ADamagedPaintingIsKeptAsideAndTheLayerStartsBlank) {
         std::vector<uint8_t> bytes;
     };
     std::vector<uint8_t> good = EncodePng(small);
-    for (const Case& c :
-         {Case{"not a png", {'h', 'e', 'l', 'l', 'o'}},
-          Case{"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
-          Case{"wrong size", good}, Case{"empty", {}}}) {
+    for (const Case& c : {Case{"not a png", {'h', 'e', 'l', 'l', 'o'}},
+                          Case{"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
+                          Case{"wrong size", good}, Case{"empty", {}}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);

@@ -34,12 +34,9 @@ struct Kind {
     const char* unlockKey;
 };
 const Kind kKinds[] = {
-    {ShowDeviceAnimEnum::Pressure, "压力装置解锁"},
-    {ShowDeviceAnimEnum::Repair, "修理装置解锁"},
-    {ShowDeviceAnimEnum::Traction, "牵引装置解锁"},
-    {ShowDeviceAnimEnum::Extinguisher, "灭火装置解锁"},
-    {ShowDeviceAnimEnum::Gather, "收集装置解锁"},
-    {ShowDeviceAnimEnum::Sail, "风帆装置解锁"},
+    {ShowDeviceAnimEnum::Pressure, "压力装置解锁"}, {ShowDeviceAnimEnum::Repair, "修理装置解锁"},
+    {ShowDeviceAnimEnum::Traction, "牵引装置解锁"}, {ShowDeviceAnimEnum::Extinguisher, "灭火装置解锁"},
+    {ShowDeviceAnimEnum::Gather, "收集装置解锁"},   {ShowDeviceAnimEnum::Sail, "风帆装置解锁"},
 };
 
 class Showcase : public ::testing::Test {
@@ -53,11 +50,8 @@ class Showcase : public ::testing::Test {
         GameManager::ResetMainForTests();
         // The garage stands in as a scene made in code, so leaving loads it in a known number of
         // frames.
-        AppHooks::Get().codeScenes["House"] = [](World& w, const std::string&) {
-            w.CreateObject("garage");
-        };
-        engine.world.SetSceneBuilder(
-            [](World& w, const std::string& n) { AppHooks::Get().codeScenes[n](w, n); });
+        AppHooks::Get().codeScenes["House"] = [](World& w, const std::string&) { w.CreateObject("garage"); };
+        engine.world.SetSceneBuilder([](World& w, const std::string& n) { AppHooks::Get().codeScenes[n](w, n); });
         engine.world.AddSceneLoadedListener([this](const std::string& n) { loaded.push_back(n); });
         GameObject& changer = engine.world.CreateObject("SceneChangeManager");
         DontDestroyOnLoad(changer);
@@ -97,9 +91,7 @@ class Showcase : public ::testing::Test {
     TalkTip& bubble() { return *engine.world.FindComponent<TalkTip>(true); }
     bool BubbleShown() { return bubble().tip && bubble().tip->activeInHierarchy(); }
     void TapSelectPlane() { show().selectPlane->onClick(); }
-    float Length(const std::string& state) {
-        return UnitManager::Main().GetAnimTime(*show().anim, state);
-    }
+    float Length(const std::string& state) { return UnitManager::Main().GetAnimTime(*show().anim, state); }
 
     // Taps the bubble until it closes (a tap while a line types shows it whole); answers the taps.
     int ReadDialogue() {
@@ -113,8 +105,7 @@ class Showcase : public ::testing::Test {
     }
     bool MusicPlays(const std::string& clip) {
         for (AudioSource* s : AudioManager::Main().audios)
-            if (s && s->isPlaying() && s->loop && s->clip && s->clip->name() == "Audio/" + clip)
-                return true;
+            if (s && s->isPlaying() && s->loop && s->clip && s->clip->name() == "Audio/" + clip) return true;
         return false;
     }
 };
@@ -159,8 +150,7 @@ TEST_F(Showcase, EachKindPlaysItsStatesWaitsTheirLengthsTakesOneTapAndGoesToTheG
 
         ReadDialogue();
         EXPECT_EQ(show().phase, Phase::Leaving);
-        EXPECT_EQ(show().playedStates,
-                  (std::vector<std::string>{stem + "准备", stem + "安装", stem + "完成"}));
+        EXPECT_EQ(show().playedStates, (std::vector<std::string>{stem + "准备", stem + "安装", stem + "完成"}));
         Seconds(2);
         EXPECT_EQ(loaded, std::vector<std::string>{"House"});
     }
@@ -193,8 +183,7 @@ TEST_F(Showcase, ASeenDialogueTheKeyboardAndAnUnknownKindNeverStrandTheChild) {
     Press(Key::Escape);
     EXPECT_EQ(show().phase, Phase::Leaving) << "Escape goes to the garage";
     Seconds(2);
-    EXPECT_EQ(loaded, std::vector<std::string>{"House"})
-        << "once, though the complete wait was still pending";
+    EXPECT_EQ(loaded, std::vector<std::string>{"House"}) << "once, though the complete wait was still pending";
 
     GameManager::Main().showDeviceAnim = static_cast<ShowDeviceAnimEnum>(9);
     engine.world.UnloadScene();

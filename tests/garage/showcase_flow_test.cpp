@@ -22,12 +22,9 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {1, "压力装置", "压力装置解锁", {"减压装置", "喷气口"}},
-    {2, "修理装置", "修理装置解锁", {"修理装置"}},
-    {3, "牵引装置", "牵引装置解锁", {"前牵引", "后牵引"}},
-    {5, "灭火装置", "灭火装置解锁", {"灭火装置"}},
-    {7, "自动收集装置", "收集装置解锁", {"收集室"}},
-    {9, "风帆装置", "风帆装置解锁", {"风帆", "风向标"}},
+    {1, "压力装置", "压力装置解锁", {"减压装置", "喷气口"}}, {2, "修理装置", "修理装置解锁", {"修理装置"}},
+    {3, "牵引装置", "牵引装置解锁", {"前牵引", "后牵引"}},   {5, "灭火装置", "灭火装置解锁", {"灭火装置"}},
+    {7, "自动收集装置", "收集装置解锁", {"收集室"}},         {9, "风帆装置", "风帆装置解锁", {"风帆", "风向标"}},
 };
 
 TEST(ShowcaseFlow, EveryKindIsPlayedThroughToTheGarageWithItsDeviceInstalled) {
@@ -54,8 +51,7 @@ TEST(ShowcaseFlow, EveryKindIsPlayedThroughToTheGarageWithItsDeviceInstalled) {
             const auto at = std::find(sends.begin(), sends.end(), first);
             const auto followUp = std::find(sends.begin(), sends.end(), first + "后续");
             EXPECT_NE(at, sends.end());
-            EXPECT_TRUE(followUp != sends.end() && followUp > at)
-                << "the follow-up comes after the first dialogue";
+            EXPECT_TRUE(followUp != sends.end() && followUp > at) << "the follow-up comes after the first dialogue";
             const auto& state = r.state;
             EXPECT_EQ(state["scene"], "House");
             EXPECT_EQ(state["prefs"][first], 1);

@@ -1,8 +1,8 @@
 // The driving level as a whole, played by the headless game on content level 1 of node 1.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "support/headless_game.h"
@@ -10,7 +10,9 @@
 namespace rumbler::testing {
 namespace {
 
-std::vector<std::string> EventNames(const std::filesystem::path& events) { return EventSends(events); }
+std::vector<std::string> EventNames(const std::filesystem::path& events) {
+    return EventSends(events);
+}
 
 int CountOf(const std::filesystem::path& events, const std::string& name) {
     auto names = EventNames(events);
@@ -54,8 +56,8 @@ TEST(DriveCarScene, StartsLevelOneWithItsStationAndFeedsAndDrivesTheVehicle) {
     // From the feed on, one unit of fuel burns on every driving step and every driving step
     // reports the engine (the lever reports before or after the vehicle burns within a step, so
     // the last may differ). Pushes of the lever on the empty tank before it drive nothing.
-    const int driving = static_cast<int>(std::count(names.begin() + static_cast<long>(fuelled), names.end(),
-                                                    std::string("动力装置启动")));
+    const int driving = static_cast<int>(
+        std::count(names.begin() + static_cast<long>(fuelled), names.end(), std::string("动力装置启动")));
     const int large = 1750 / 2;  // the large cube: half a tank
     EXPECT_NEAR(r.state["vehicle"]["fuelNumber"].get<int>(), large - driving, 1);
     EXPECT_GT(driving, 50);
@@ -74,7 +76,8 @@ TEST(DriveCarScene, PimLeavesByTheLadderFetchesFuelAndFeedsIt) {
     size_t left = FirstIndexOf(names, "PlayerDownOutTheLadder");
     ASSERT_LT(boarded, left);
     auto after = [&](size_t from, const std::string& name) {
-        return static_cast<size_t>(std::find(names.begin() + static_cast<long>(from), names.end(), name) - names.begin());
+        return static_cast<size_t>(std::find(names.begin() + static_cast<long>(from), names.end(), name) -
+                                   names.begin());
     };
     size_t outside = after(left, "PlayerOutTheCar"), picked = after(left, "玩家拿起物品");
     size_t dropped = after(picked, "玩家丢弃物品"), fuelled = after(dropped, "添加燃料");
@@ -88,8 +91,8 @@ TEST(DriveCarScene, PimLeavesByTheLadderFetchesFuelAndFeedsIt) {
 
 // The committed script plays level 1 the way a child would, from the empty tank to the win.
 TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
-    LevelRun r = PlayLevelOne("drivecar-level1", "--seconds 42 --input " + std::string(RUMBLER_TEST_DATA) +
-                                                     "/scripts/level1_win.txt");
+    LevelRun r = PlayLevelOne("drivecar-level1",
+                              "--seconds 42 --input " + std::string(RUMBLER_TEST_DATA) + "/scripts/level1_win.txt");
     ASSERT_EQ(r.run.status, 0) << r.run.output;
     const auto events = r.dir / "events.jsonl";
     EXPECT_EQ(CountOf(events, "添加燃料"), 1);
@@ -116,15 +119,15 @@ TEST(DriveCarScene, AScriptedPlayWinsLevelOne) {
 // cube put down in it, the fuel button is pressed on the way to the lever, the let-go lever lets
 // the vehicle roll and the brake holds it before the station.
 TEST(DriveCarScene, AChildsPlayStepByStepWinsLevelOne) {
-    LevelRun r = PlayLevelOne("drivecar-level1-child", "--seconds 44 --input " + std::string(RUMBLER_TEST_DATA) +
-                                                           "/scripts/level1_child.txt");
+    LevelRun r = PlayLevelOne("drivecar-level1-child",
+                              "--seconds 44 --input " + std::string(RUMBLER_TEST_DATA) + "/scripts/level1_child.txt");
     ASSERT_EQ(r.run.status, 0) << r.run.output;
     const auto names = EventNames(r.dir / "events.jsonl");
     size_t at = 0;
     for (const char* step : {"玩家拿起物品", "玩家丢弃物品", "添加燃料", "动力装置启动", "展示对话_到达终点",
                              "PlayerDownOutTheLadder", "GameWin"}) {
-        const size_t next = static_cast<size_t>(
-            std::find(names.begin() + static_cast<long>(at), names.end(), step) - names.begin());
+        const size_t next =
+            static_cast<size_t>(std::find(names.begin() + static_cast<long>(at), names.end(), step) - names.begin());
         ASSERT_LT(next, names.size()) << step << " after the step before it";
         at = next;
     }
@@ -152,7 +155,8 @@ TEST(DriveCarScene, ALetGoLeverStopsTheMotorAndTheVehicleRollsToAStop) {
     // Fuel burns only while driving: well under a second of it after the release at 15.5 s.
     EXPECT_GT(after["fuelNumber"].get<int>(), before["fuelNumber"].get<int>() - 40);
     for (const LevelRun* r : {&pushed, &rolled}) {
-        const float packageX = r->state["level"]["package"][0].get<float>() - r->state["vehicle"]["position"][0].get<float>();
+        const float packageX =
+            r->state["level"]["package"][0].get<float>() - r->state["vehicle"]["position"][0].get<float>();
         EXPECT_NEAR(packageX, -4.3f, 0.35f) << "the package lies by the back ladder";
     }
     std::filesystem::remove_all(pushed.dir);
@@ -226,7 +230,8 @@ TEST(DriveCarScene, TheHudControlsMovePimWithTheMouse) {
     EXPECT_GT(jump.state["driver"]["position"][1].get<float>(), 0.5f) << "in the air after the tap";
     LevelRun walk = PlayLevelOne("drivecar-hud-walk", "--seconds 2.1 --input " + script.string());
     ASSERT_EQ(walk.run.status, 0) << walk.run.output;
-    const float x = walk.state["driver"]["position"][0].get<float>() - walk.state["vehicle"]["position"][0].get<float>();
+    const float x =
+        walk.state["driver"]["position"][0].get<float>() - walk.state["vehicle"]["position"][0].get<float>();
     EXPECT_GT(x, -8.2f + 2.5f) << "walked right while the pad was held on its right";
     std::filesystem::remove_all(jump.dir);
     std::filesystem::remove_all(walk.dir);

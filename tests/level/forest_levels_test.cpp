@@ -54,8 +54,7 @@ void ExpectWon(const ForestRun& r, const Played& p) {
         EXPECT_EQ(p.state["prefs"][it->second], 1) << r.script << " unlocks " << it->second;
     }
     for (int opened : tables.openLevelList.at(r.node))
-        EXPECT_TRUE(Nodes(p.state)[opened]["isOpen"].get<bool>())
-            << r.script << " opens node " << opened;
+        EXPECT_TRUE(Nodes(p.state)[opened]["isOpen"].get<bool>()) << r.script << " opens node " << opened;
 }
 
 class ForestLevel : public ::testing::TestWithParam<int> {};
@@ -65,8 +64,7 @@ TEST_P(ForestLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
     const auto dir = FreshDir("forest-level-" + std::to_string(kRuns[index].level));
     for (int i = 0; i < index; ++i) {
         Played before = Play(kRuns[i], dir);
-        ASSERT_EQ(CountOf(before.events, "GameWin"), 1)
-            << kRuns[i].script << ": " << before.run.output;
+        ASSERT_EQ(CountOf(before.events, "GameWin"), 1) << kRuns[i].script << ": " << before.run.output;
     }
     Played p = Play(kRuns[index], dir);
     ExpectWon(kRuns[index], p);
@@ -79,11 +77,8 @@ TEST_P(ForestLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
     std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forest, ForestLevel,
-                         ::testing::Range(1, static_cast<int>(std::size(kRuns))),
-                         [](const auto& param) {
-                             return "Level" + std::to_string(kRuns[param.param].level);
-                         });
+INSTANTIATE_TEST_SUITE_P(Forest, ForestLevel, ::testing::Range(1, static_cast<int>(std::size(kRuns))),
+                         [](const auto& param) { return "Level" + std::to_string(kRuns[param.param].level); });
 
 // Every recording in order in one data folder, as a child plays the map: the map ends with the
 // nodes the won ones open, and the collectibles of every level are counted.
@@ -105,10 +100,8 @@ TEST(ForestMap, AllItsLevelsPlayedInOrderOpenTheMapAndCountTheCollectibles) {
         EXPECT_EQ(node["isOpen"].get<bool>(), open.count(id) == 1) << "node " << id;
     const auto stored = nlohmann::json::parse(last["prefs"]["GetMatter"].get<std::string>());
     std::map<int, int> counted;
-    for (const auto& m : stored["getmatters"])
-        counted[m["index"].get<int>()] = m["number"].get<int>();
-    for (const auto& [number, count] : collected)
-        EXPECT_EQ(counted[number], count) << "collectible " << number;
+    for (const auto& m : stored["getmatters"]) counted[m["index"].get<int>()] = m["number"].get<int>();
+    for (const auto& [number, count] : collected) EXPECT_EQ(counted[number], count) << "collectible " << number;
     std::filesystem::remove_all(dir);
 }
 

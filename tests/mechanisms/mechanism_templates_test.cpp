@@ -21,7 +21,7 @@ namespace rumbler::test {
 namespace {
 
 class MechanismTemplates : public FlowTest {
-protected:
+  protected:
     template <class T>
     T& Build(const char* prefab) {
         GameObject* root = Templates::Instantiate(std::string("Prefab/Mechanisms/") + prefab);
@@ -52,11 +52,14 @@ TEST_F(MechanismTemplates, TheBridgeDoorAndGateOpenOnTheFirstPushOnlyAndStayOpen
     EXPECT_FALSE(shelter.doorClose->activeSelf());
     Seconds(1);
     // A second push while they move starts nothing new.
-    const int moving = tween::CountOf(bridge.bridge.get()) + tween::CountOf(door.door.get()) + tween::CountOf(shelter.door.get());
+    const int moving =
+        tween::CountOf(bridge.bridge.get()) + tween::CountOf(door.door.get()) + tween::CountOf(shelter.door.get());
     bridge.btn->onClick();
     door.btn->onClick();
     shelter.btn->onClick();
-    EXPECT_EQ(tween::CountOf(bridge.bridge.get()) + tween::CountOf(door.door.get()) + tween::CountOf(shelter.door.get()), moving);
+    EXPECT_EQ(
+        tween::CountOf(bridge.bridge.get()) + tween::CountOf(door.door.get()) + tween::CountOf(shelter.door.get()),
+        moving);
     Seconds(1.6);
     EXPECT_FLOAT_EQ(LocalY(bridge.bridge), OverheadBridge::kLoweredY);
     EXPECT_FLOAT_EQ(LocalY(door.door), OverheadDoor::kRaisedY);
@@ -75,7 +78,7 @@ TEST_F(MechanismTemplates, TheShelterHoldsLightningOffOnlyForTheDrivingBody) {
 }
 
 class TransporterTemplate : public MechanismTemplates {
-protected:
+  protected:
     CosnsignBarrier& station = Build<CosnsignBarrier>("Transporter");
     ConsignCar& car = *station.consignCar;
     void VehicleOnCar(bool on) { car.getTrigger->isTrigger = on; }

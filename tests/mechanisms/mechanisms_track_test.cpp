@@ -2,8 +2,8 @@
 // keyboard script; each case stops the run before and after one mechanism and checks what it did.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "support/headless_game.h"
@@ -12,14 +12,14 @@ namespace rumbler::testing {
 namespace {
 
 // Seconds into tests/data/scripts/mechanisms_track.txt.
-constexpr double kAtDoor = 17.8;        // stopped at the lift door, Pim on his way to its button
-constexpr double kAtBridge = 31.8;      // stopped at the bridge's no-go zone
-constexpr double kInShelter = 63;       // waiting in the shelter under the storm, gate shut
-constexpr double kOnCar = 85.2;         // on the transporter car against its lift door
-constexpr double kCarReady = 99.2;      // chains up, door open, the power button out
-constexpr double kRidden = 109.2;       // across the river, Pim back in the vehicle
-constexpr double kCupOnRoof = 132.0;    // the cup on the roof, Pim at its button
-constexpr double kEnd = 150;            // across the traction bridge and driven on
+constexpr double kAtDoor = 17.8;      // stopped at the lift door, Pim on his way to its button
+constexpr double kAtBridge = 31.8;    // stopped at the bridge's no-go zone
+constexpr double kInShelter = 63;     // waiting in the shelter under the storm, gate shut
+constexpr double kOnCar = 85.2;       // on the transporter car against its lift door
+constexpr double kCarReady = 99.2;    // chains up, door open, the power button out
+constexpr double kRidden = 109.2;     // across the river, Pim back in the vehicle
+constexpr double kCupOnRoof = 132.0;  // the cup on the roof, Pim at its button
+constexpr double kEnd = 150;          // across the traction bridge and driven on
 
 struct TrackRun {
     RunResult run;

@@ -11,14 +11,13 @@ namespace rumbler::testing {
 namespace {
 
 RunResult RunCheck(const std::string& script) {
-    const std::filesystem::path source =
-        std::filesystem::path(RUMBLER_TEST_DATA).parent_path().parent_path();
+    const std::filesystem::path source = std::filesystem::path(RUMBLER_TEST_DATA).parent_path().parent_path();
     return RunCommand("python3 " + (source / "tools" / "authoring" / script).string() + " --check");
 }
 
 TEST(AuthoringScripts, RegeneratingLeavesTheCommittedFilesUnchanged) {
-    for (const char* script : {"rumbler_prefab.py", "help_plane_prefab.py", "settings_plane_prefab.py", "house_scene.py", "title_scene.py",
-                               "show_device_anim_scene.py"}) {
+    for (const char* script : {"rumbler_prefab.py", "help_plane_prefab.py", "settings_plane_prefab.py",
+                               "house_scene.py", "title_scene.py", "show_device_anim_scene.py"}) {
         RunResult r = RunCheck(script);
         EXPECT_EQ(r.status, 0) << script << ": " << r.output;
     }

@@ -34,11 +34,10 @@ const std::filesystem::path kAudioDir = SOUNDGEN_AUDIO_DIR;
 
 /// Effects the game plays, and whether it loops them.
 const std::map<std::string, bool> kGameEffects = {
-    {"行驶", true},      {"终点故障", false}, {"修理", true},        {"游戏胜利", false},
-    {"爆炸", false},     {"失败", false},     {"胜利弹窗", false},   {"打雷", false},
-    {"捡东西", false},   {"跳", false},       {"添加燃料", false},   {"减压", false},
-    {"开门", false},     {"机关启动", false}, {"牵引桥运作", false}, {"点击", false},
-    {"拖拽正确", false}, {"起火", true},      {"维修工具", true},    {"灭火器", true}};
+    {"行驶", true},      {"终点故障", false}, {"修理", true},  {"游戏胜利", false}, {"爆炸", false},
+    {"失败", false},     {"胜利弹窗", false}, {"打雷", false}, {"捡东西", false},   {"跳", false},
+    {"添加燃料", false}, {"减压", false},     {"开门", false}, {"机关启动", false}, {"牵引桥运作", false},
+    {"点击", false},     {"拖拽正确", false}, {"起火", true},  {"维修工具", true},  {"灭火器", true}};
 const std::set<std::string> kGameMusic = {"地图背景", "开车背景"};
 
 /// A loop's seam may be at most this many times more abrupt than its typical sample step.
@@ -160,51 +159,37 @@ TEST(SoundgenMastering, LimiterKeepsPeaksUnderTheCeilingAndTheLoopWhole) {
 }
 
 TEST(SoundgenRecipe, JsonSyntaxErrorNamesFileAndLine) {
-    const std::string message = error_of([] {
-        parse_effect("{\n  \"seed\": 3,\n  \"voices\": [ { \"wave\": \"sine\" ]\n}\n",
-                     "effects/bad.json");
-    });
+    const std::string message = error_of(
+        [] { parse_effect("{\n  \"seed\": 3,\n  \"voices\": [ { \"wave\": \"sine\" ]\n}\n", "effects/bad.json"); });
     EXPECT_NE(message.find("effects/bad.json:3:"), std::string::npos) << message;
 }
 
 TEST(SoundgenRecipe, BadFieldIsNamed) {
-    const std::string misspelt = error_of([] {
-        parse_effect(R"({"voices": [{"wave": "sine"}, {"wave": "sine", "decai": 0.2}]})", "x.json");
-    });
-    EXPECT_NE(misspelt.find("x.json: field voices[1].decai: unknown field"), std::string::npos)
-        << misspelt;
-    const std::string out_of_range = error_of(
-        [] { parse_effect(R"({"voices": [{"wave": "square", "duty": 1.5}]})", "y.json"); });
+    const std::string misspelt =
+        error_of([] { parse_effect(R"({"voices": [{"wave": "sine"}, {"wave": "sine", "decai": 0.2}]})", "x.json"); });
+    EXPECT_NE(misspelt.find("x.json: field voices[1].decai: unknown field"), std::string::npos) << misspelt;
+    const std::string out_of_range =
+        error_of([] { parse_effect(R"({"voices": [{"wave": "square", "duty": 1.5}]})", "y.json"); });
     EXPECT_NE(out_of_range.find("y.json: field voices[0].duty"), std::string::npos) << out_of_range;
-    const std::string bad_wave =
-        error_of([] { parse_effect(R"({"voices": [{"wave": "pling"}]})", "z.json"); });
+    const std::string bad_wave = error_of([] { parse_effect(R"({"voices": [{"wave": "pling"}]})", "z.json"); });
     EXPECT_NE(bad_wave.find("voices[0].wave"), std::string::npos) << bad_wave;
 }
 
 TEST(SoundgenRecipe, SongErrorsNameFileAndLine) {
     const std::string head = "tempo 120\ntrack lead marimba\npattern a\n";
-    EXPECT_NE(error_of([&] {
-                  parse_song(head + "  lead | C5 H5 |\nsong a\n", "s.song");
-              }).find("s.song:4:"),
+    EXPECT_NE(error_of([&] { parse_song(head + "  lead | C5 H5 |\nsong a\n", "s.song"); }).find("s.song:4:"),
               std::string::npos);
-    EXPECT_NE(error_of([&] {
-                  parse_song(head + "  lead | - C5 |\nsong a\n", "s.song");
-              }).find("s.song:4:"),
+    EXPECT_NE(error_of([&] { parse_song(head + "  lead | - C5 |\nsong a\n", "s.song"); }).find("s.song:4:"),
               std::string::npos);
-    EXPECT_NE(error_of([&] {
-                  parse_song(head + "  lead | C5 |\nsong a b\n", "s.song");
-              }).find("s.song:5:"),
+    EXPECT_NE(error_of([&] { parse_song(head + "  lead | C5 |\nsong a b\n", "s.song"); }).find("s.song:5:"),
               std::string::npos);
-    EXPECT_NE(error_of([&] { parse_song("tempo fast\n", "s.song"); }).find("s.song:1:"),
-              std::string::npos);
+    EXPECT_NE(error_of([&] { parse_song("tempo fast\n", "s.song"); }).find("s.song:1:"), std::string::npos);
     const Song unknown_instrument =
         parse_song("tempo 120\ntrack lead kazoo\npattern a\n lead | C5 |\nsong a\n", "s.song");
-    EXPECT_NE(
-        error_of([&] { load_song_instruments(unknown_instrument, kAudioDir); }).find("s.song:2:"),
-        std::string::npos);
-    const Song hit_on_marimba = parse_song(head + "  lead | x |\nsong a\n", "s.song");
-    EXPECT_NE(error_of([&] { load_song_instruments(hit_on_marimba, kAudioDir); }).find("s.song:4:"),
+    EXPECT_NE(error_of([&] { load_song_instruments(unknown_instrument, kAudioDir); }).find("s.song:2:"),
               std::string::npos);
+    const Song hit_on_marimba = parse_song(head + "  lead | x |\nsong a\n", "s.song");
+    EXPECT_NE(error_of([&] { load_song_instruments(hit_on_marimba, kAudioDir); }).find("s.song:4:"), std::string::npos);
 }
 
 TEST(SoundgenSong, StepsSplitEachBarAndHoldsLengthenNotes) {

@@ -43,7 +43,9 @@ struct Language {
     bool speaks;           // read aloud by default
 };
 
-void PrintTo(const Language& l, std::ostream* os) { *os << l.lang; }
+void PrintTo(const Language& l, std::ostream* os) {
+    *os << l.lang;
+}
 
 class TutorialInLevel : public ::testing::TestWithParam<Language> {};
 
@@ -54,8 +56,8 @@ TEST_P(TutorialInLevel, TheGreetingIsTappedThroughAndTheLevelGoesOnToTheWin) {
     auto dir = FreshDir(std::string("tutorial-level-") + l.lang);
     auto input = Merged(dir, {"level1_win.txt", "level1_greeting_taps.txt"});
 
-    LevelRun greeting = PlayLevelOne(dir, l.lang, "--seconds 0.8 --input " + input.string() + " --screenshot 0.8:" +
-                                                 (dir / "bubble.png").string());
+    LevelRun greeting = PlayLevelOne(
+        dir, l.lang, "--seconds 0.8 --input " + input.string() + " --screenshot 0.8:" + (dir / "bubble.png").string());
     ASSERT_EQ(greeting.result.status, 0) << greeting.result.output;
     EXPECT_EQ(greeting.Bubble()["shown"], true);
     EXPECT_EQ(greeting.Bubble()["line"], l.greeting) << "the tap at 0.6 s shows the whole line";
@@ -118,16 +120,15 @@ TEST(TutorialInLevelEvents, EachTutorialOpensItsPageOnceAndPausesTheLevel) {
     for (const char* page : {"牵引装置", "压力装置", "灭火装置"}) {
         SCOPED_TRACE(page);
         auto dir = FreshDir(std::string("tutorial-event-") + page);
-        {
-            std::ofstream(dir / "input.txt") << "0.5 event 开启" << page << "教程\n";
-        }
+        { std::ofstream(dir / "input.txt") << "0.5 event 开启" << page << "教程\n"; }
         for (bool firstRun : {true, false}) {
             LevelRun r = PlayLevelOne(dir, "en", "--seconds 1.5 --input " + (dir / "input.txt").string());
             ASSERT_EQ(r.result.status, 0) << r.result.output;
             EXPECT_EQ(r.Help()["open"], firstRun);
             EXPECT_EQ(r.Help()["page"], firstRun ? page : "");
             EXPECT_EQ(r.state["prefs"][std::string("帮助教程_") + page], 1);
-            EXPECT_NEAR(r.state["time"].get<double>(), firstRun ? 0.5 : 1.5, 0.05) << "paused from the moment it opened";
+            EXPECT_NEAR(r.state["time"].get<double>(), firstRun ? 0.5 : 1.5, 0.05)
+                << "paused from the moment it opened";
         }
         std::filesystem::remove_all(dir);
     }

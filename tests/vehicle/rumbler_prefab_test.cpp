@@ -59,8 +59,7 @@ class RumblerPrefab : public ::testing::Test {
         for (int i = 0; i < static_cast<int>(std::lround(seconds / kFrame)); ++i) {
             engine.RunFrame(kFrame);
             lowestBody = std::min(lowestBody, body->transform().position().y);
-            for (GameObject* w : wheels)
-                lowestWheel = std::min(lowestWheel, w->transform().position().y);
+            for (GameObject* w : wheels) lowestWheel = std::min(lowestWheel, w->transform().position().y);
         }
     }
     float x() const { return body->transform().position().x; }
@@ -74,8 +73,7 @@ TEST_F(RumblerPrefab, DrivesForwardOnItsWheelsAndBrakesToRest) {
     EXPECT_GT(x() - start, 6) << "driven 2.5 s at full power";
     // The wheels stay in their arches: each keeps its joint's place along the body.
     for (WheelJoint* joint : body->GetComponents<WheelJoint>()) {
-        const Vec2 wheel = body->transform().InverseTransformPoint(
-            joint->connectedBody->transform().position().xy());
+        const Vec2 wheel = body->transform().InverseTransformPoint(joint->connectedBody->transform().position().xy());
         EXPECT_NEAR(wheel.x, joint->anchor.x, 0.05f) << joint->connectedBody->gameObject().name;
     }
     EXPECT_NEAR(interior->transform().position().x, x(), 0.5f) << "the interior rides along";
@@ -97,8 +95,7 @@ TEST_F(RumblerPrefab, ItsButtonsPitchWithTheVehicleOnAHill) {
     // Each button's turn within the vehicle, on the flat.
     std::vector<std::pair<DeviceBtn*, float>> buttons;
     for (DeviceBtn* button : interior->GetComponentsInChildren<DeviceBtn>())
-        buttons.emplace_back(button,
-                             button->transform().rotation() - interior->transform().rotation());
+        buttons.emplace_back(button, button->transform().rotation() - interior->transform().rotation());
     ASSERT_GE(buttons.size(), 3u);
     engine.world.CreateObject("power hold").AddComponent<PowerHold>();
     float steepest = 0;
@@ -108,8 +105,7 @@ TEST_F(RumblerPrefab, ItsButtonsPitchWithTheVehicleOnAHill) {
         if (std::abs(pitch) < std::abs(steepest)) continue;
         steepest = pitch;
         for (auto [button, within] : buttons) {
-            const float turned =
-                std::remainder(button->transform().rotation() - pitch - within, 360.f);
+            const float turned = std::remainder(button->transform().rotation() - pitch - within, 360.f);
             EXPECT_NEAR(turned, 0, 1.f) << button->gameObject().name << " at a pitch of " << pitch;
         }
     }
@@ -131,8 +127,7 @@ TEST_F(RumblerPrefab, ALooseItemAtTheOpenBackStaysOnBoardOverTheHill) {
     float farthestBack = 0;
     while (x() < 50 && engine.time.time < 30) {
         Run(kFrame);
-        const Vec2 at =
-            interior->transform().InverseTransformPoint(cube->transform().position().xy());
+        const Vec2 at = interior->transform().InverseTransformPoint(cube->transform().position().xy());
         farthestBack = std::min(farthestBack, at.x);
     }
     EXPECT_GT(x(), 45.f) << "over the hill";
@@ -201,8 +196,7 @@ TEST_F(RumblerPrefab, CollectingGathersItemsLyingOnTheRoadAheadUntilTheBoxIsFull
     EXPECT_EQ(room->transform().childCount(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(items[i]->parent(), room) << "item " << i;
-        const Vec2 at =
-            device->transform().InverseTransformPoint(items[i]->transform().position().xy());
+        const Vec2 at = device->transform().InverseTransformPoint(items[i]->transform().position().xy());
         EXPECT_LT((at - Vec2{0.2f, 0.2f}).Length(), 1.5f) << "item " << i << " lies in the box";
     }
     EXPECT_NE(items[3]->parent(), room) << "the full box stopped collecting";

@@ -23,8 +23,7 @@ LoopSettings parse_loop(JsonFields& fields) {
 void check_repeats(const EffectRecipe& recipe, const JsonFields& fields) {
     for (std::size_t i = 0; i < recipe.voices.size(); ++i)
         if (recipe.voices[i].repeat.times == 0 && recipe.loop.length == 0.0)
-            fields.fail("voices[" + std::to_string(i) + "].repeat.times",
-                        "0 (fill the loop) needs a loop");
+            fields.fail("voices[" + std::to_string(i) + "].repeat.times", "0 (fill the loop) needs a loop");
 }
 
 }  // namespace
@@ -39,11 +38,9 @@ EffectRecipe parse_effect(const std::string& text, const std::string& file) {
     recipe.level_db = fields.number("level", 0.0, -kMaxLevelOffset, kMaxLevelOffset);
     recipe.loop = parse_loop(fields);
     const nlohmann::json& voices = fields.array("voices");
-    if (voices.empty())
-        fields.fail("voices", "missing or empty (an effect needs at least one voice)");
+    if (voices.empty()) fields.fail("voices", "missing or empty (an effect needs at least one voice)");
     for (std::size_t i = 0; i < voices.size(); ++i)
-        recipe.voices.push_back(
-            parse_voice(voices[i], file, "voices[" + std::to_string(i) + "]", VoiceUse::Effect));
+        recipe.voices.push_back(parse_voice(voices[i], file, "voices[" + std::to_string(i) + "]", VoiceUse::Effect));
     check_repeats(recipe, fields);
     fields.reject_unknown();
     return recipe;

@@ -18,22 +18,19 @@ double place_start(double start, const EffectRecipe& recipe) {
     return start < 0.0 ? start + length : start;
 }
 
-std::vector<VoicePlay> voice_copies(const Voice& voice, std::size_t index,
-                                    const EffectRecipe& recipe) {
+std::vector<VoicePlay> voice_copies(const Voice& voice, std::size_t index, const EffectRecipe& recipe) {
     const Repeat& repeat = voice.repeat;
     // Filling a loop: as many copies as fit about `every` apart, spaced evenly around it.
     const bool fill = repeat.times == 0;
     const int count =
-        fill ? std::max(1, static_cast<int>(std::lround(recipe.loop.length / repeat.every)))
-             : repeat.times;
+        fill ? std::max(1, static_cast<int>(std::lround(recipe.loop.length / repeat.every))) : repeat.times;
     const double spacing = fill ? recipe.loop.length / count : repeat.every;
     const std::uint64_t voice_seed = mix_seed(recipe.seed, index);
     std::vector<VoicePlay> copies;
     for (int k = 0; k < count; ++k) {
         Random random(mix_seed(voice_seed, static_cast<std::uint64_t>(k)));
         VoicePlay play;
-        play.start =
-            place_start(voice.at + k * spacing + repeat.jitter * random.signed_unit(), recipe);
+        play.start = place_start(voice.at + k * spacing + repeat.jitter * random.signed_unit(), recipe);
         play.freq_scale = std::exp2(repeat.pitch_jitter * random.signed_unit() / 12.0);
         play.gain = db_to_gain(repeat.gain_jitter * random.signed_unit());
         play.seed = random.next();

@@ -12,8 +12,7 @@ Instrument parse_instrument(const std::string& text, const std::string& file) {
     fields.text("about", "");  // a description for readers of the file
     instrument.gate = fields.number("gate", 0.0, 0.0, 1.0);
     const nlohmann::json& voices = fields.array("voices");
-    if (voices.empty())
-        fields.fail("voices", "missing or empty (an instrument needs at least one voice)");
+    if (voices.empty()) fields.fail("voices", "missing or empty (an instrument needs at least one voice)");
     for (std::size_t i = 0; i < voices.size(); ++i) {
         const std::string path = "voices[" + std::to_string(i) + "]";
         instrument.voices.push_back(parse_voice(voices[i], file, path, VoiceUse::Instrument));

@@ -24,12 +24,10 @@ std::string format_number(double value) {
 /// column C: " head (we give the line ourselves).
 std::string parse_reason(std::string message) {
     if (message.starts_with("[")) {
-        if (const auto close = message.find("] "); close != std::string::npos)
-            message.erase(0, close + 2);
+        if (const auto close = message.find("] "); close != std::string::npos) message.erase(0, close + 2);
     }
     if (message.starts_with("parse error")) {
-        if (const auto colon = message.find(": "); colon != std::string::npos)
-            message.erase(0, colon + 2);
+        if (const auto colon = message.find(": "); colon != std::string::npos) message.erase(0, colon + 2);
     }
     return message;
 }
@@ -37,8 +35,7 @@ std::string parse_reason(std::string message) {
 /// Line (from 1) of the byte at `position` (from 1) in `text`.
 int line_of(const std::string& text, std::size_t position) {
     const auto end = std::min<std::size_t>(position, text.size());
-    return 1 +
-           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(end), '\n'));
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(end), '\n'));
 }
 
 }  // namespace
@@ -52,8 +49,7 @@ nlohmann::json parse_json_text(const std::string& text, const std::string& file)
         // A number too large for a double: the message quotes it, so find where it is written.
         const std::string message = error.what();
         const auto open = message.find('\''), close = message.rfind('\'');
-        const auto at = open < close ? text.find(message.substr(open + 1, close - open - 1))
-                                     : std::string::npos;
+        const auto at = open < close ? text.find(message.substr(open + 1, close - open - 1)) : std::string::npos;
         if (at == std::string::npos) fail_in_file(file, "JSON " + parse_reason(message));
         fail_at_line(file, line_of(text, at + 1), "JSON " + parse_reason(message));
     }
@@ -61,8 +57,7 @@ nlohmann::json parse_json_text(const std::string& text, const std::string& file)
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string file, std::string path)
     : object_(object), file_(std::move(file)), path_(std::move(path)) {
-    if (!object_.is_object())
-        fail_at_field(file_, path_.empty() ? "(top)" : path_, "must be an object");
+    if (!object_.is_object()) fail_at_field(file_, path_.empty() ? "(top)" : path_, "must be an object");
 }
 
 bool JsonFields::has(const std::string& key) const {
@@ -82,13 +77,11 @@ const nlohmann::json& JsonFields::get(const std::string& key) {
     return object_.at(key);
 }
 
-double JsonFields::checked_number(const std::string& key, const nlohmann::json& value, double min,
-                                  double max) const {
+double JsonFields::checked_number(const std::string& key, const nlohmann::json& value, double min, double max) const {
     if (!value.is_number()) fail(key, "must be a number");
     const double x = value.get<double>();
     if (!std::isfinite(x) || x < min || x > max)
-        fail(key,
-             format_number(x) + " is outside " + format_number(min) + ".." + format_number(max));
+        fail(key, format_number(x) + " is outside " + format_number(min) + ".." + format_number(max));
     return x;
 }
 
@@ -120,8 +113,7 @@ std::string JsonFields::text(const std::string& key, const std::string& fallback
 
 std::vector<double> JsonFields::numbers(const std::string& key, double min, double max) {
     std::vector<double> result;
-    for (const nlohmann::json& value : array(key))
-        result.push_back(checked_number(key, value, min, max));
+    for (const nlohmann::json& value : array(key)) result.push_back(checked_number(key, value, min, max));
     return result;
 }
 

@@ -39,8 +39,7 @@ class JsonFields {
 
   private:
     const nlohmann::json& get(const std::string& key);
-    double checked_number(const std::string& key, const nlohmann::json& value, double min,
-                          double max) const;
+    double checked_number(const std::string& key, const nlohmann::json& value, double min, double max) const;
 
     const nlohmann::json& object_;
     std::string file_;

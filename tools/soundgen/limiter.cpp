@@ -52,8 +52,7 @@ double limit_peaks(Samples& samples, double ceiling, bool circular) {
     const long radius = to_samples(kSmoothingSeconds);
     const long pad = 2 * radius;
     // The mean of window minima never exceeds the gain any sample in the window needs.
-    const std::vector<double> minima =
-        window_minimum(needed_gains(samples, ceiling, circular, pad), radius);
+    const std::vector<double> minima = window_minimum(needed_gains(samples, ceiling, circular, pad), radius);
     std::vector<double> prefix(minima.size() + 1, 0.0);
     for (std::size_t k = 0; k < minima.size(); ++k) prefix[k + 1] = prefix[k] + minima[k];
     double deepest = 1.0;

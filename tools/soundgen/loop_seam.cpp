@@ -51,8 +51,7 @@ double seam_jump_ratio(const Samples& loop) {
         return value != 0.0 ? double(INFINITY) : 0.0;
     };
     // The jump last → first, and the bends on either side of it.
-    return std::max(
-        {ratio(step(n - 1), rms_step), ratio(bend(n - 2), rms_bend), ratio(bend(n - 1), rms_bend)});
+    return std::max({ratio(step(n - 1), rms_step), ratio(bend(n - 2), rms_bend), ratio(bend(n - 1), rms_bend)});
 }
 
 }  // namespace soundgen

@@ -80,8 +80,7 @@ double integrated_loudness(const Samples& samples) {
     const std::vector<double> powers = block_powers(samples);
     const double ungated = gated_mean(powers, kAbsoluteGate);
     if (ungated <= 0.0) return silent;
-    const double gated =
-        gated_mean(powers, std::max(kAbsoluteGate, block_loudness(ungated) + kRelativeGate));
+    const double gated = gated_mean(powers, std::max(kAbsoluteGate, block_loudness(ungated) + kRelativeGate));
     return block_loudness(gated);
 }
 

@@ -41,10 +41,9 @@ std::string report(const SoundSource& source, const RenderedSound& sound, double
     std::printf(
         "%s %6.2f s  %s  loudness %6.1f LUFS (gain %+5.1f dB, limited %4.1f dB)  "
         "peak %6.2f dBFS  RMS %6.2f dBFS%s  %5.0f ms\n",
-        padded(source.name, 10).c_str(), double(sound.samples.size()) / kSampleRate,
-        sound.loop ? "loop" : "once", integrated_loudness(sound.samples), sound.report.gain_db,
-        std::max(0.0, sound.report.limited_db), peak_db, rms_db,
-        sound.loop ? ("  seam " + std::to_string(seam).substr(0, 4)).c_str() : "", milliseconds);
+        padded(source.name, 10).c_str(), double(sound.samples.size()) / kSampleRate, sound.loop ? "loop" : "once",
+        integrated_loudness(sound.samples), sound.report.gain_db, std::max(0.0, sound.report.limited_db), peak_db,
+        rms_db, sound.loop ? ("  seam " + std::to_string(seam).substr(0, 4)).c_str() : "", milliseconds);
     if (peak_db > kPeakCeilingDb + 0.01) return "peak above the ceiling";
     if (seam > kMaxSeamRatio) return "the loop clicks at its seam";
     return "";
@@ -59,12 +58,10 @@ int run(const std::filesystem::path& audio_dir, const std::filesystem::path& out
         if (!only.empty() && !only.contains(source.name)) continue;
         const auto start = std::chrono::steady_clock::now();
         const RenderedSound sound = render_sound(source, audio_dir);
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         const std::string problem = report(source, sound, spent.count());
         if (!problem.empty()) {
-            std::fprintf(stderr, "soundgen: %s: %s\n", source.file.string().c_str(),
-                         problem.c_str());
+            std::fprintf(stderr, "soundgen: %s: %s\n", source.file.string().c_str(), problem.c_str());
             ++failures;
         }
         write_file(out_dir / (source.name + ".wav"), encode_wav(sound.samples));

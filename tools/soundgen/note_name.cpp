@@ -45,8 +45,7 @@ std::optional<int> parse_note_name(std::string_view text) {
         key -= 1, ++i;
     bool negative = i < text.size() && text[i] == '-';
     if (negative) ++i;
-    if (i + 1 != text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
-        return std::nullopt;
+    if (i + 1 != text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
     const int octave = (text[i] - '0') * (negative ? -1 : 1);
     return 12 * (octave + 1) + key;
 }

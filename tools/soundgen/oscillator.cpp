@@ -34,8 +34,7 @@ Oscillator::Oscillator(const Voice& voice, Random& random) : voice_(voice), rand
     for (const Partial& partial : voice.partials) {
         partial_phases_.push_back(0.0);
         partial_levels_.push_back(db_to_gain(partial.gain_db));
-        partial_fades_.push_back(
-            partial.decay > 0.0 ? std::exp(-1.0 / (partial.decay * kSampleRate)) : 1.0);
+        partial_fades_.push_back(partial.decay > 0.0 ? std::exp(-1.0 / (partial.decay * kSampleRate)) : 1.0);
     }
 }
 
@@ -52,8 +51,7 @@ double Oscillator::saw(double dt) const {
 }
 
 double Oscillator::sine() const {
-    const double modulation =
-        voice_.fm_index != 0.0 ? voice_.fm_index * std::sin(kTwoPi * fm_phase_) : 0.0;
+    const double modulation = voice_.fm_index != 0.0 ? voice_.fm_index * std::sin(kTwoPi * fm_phase_) : 0.0;
     return std::sin(kTwoPi * phase_ + modulation);
 }
 

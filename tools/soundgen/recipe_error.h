@@ -15,8 +15,7 @@ class RecipeError : public std::runtime_error {
 [[noreturn]] void fail_at_line(const std::string& file, int line, const std::string& what);
 
 /// Throws "FILE: field FIELD: WHAT".
-[[noreturn]] void fail_at_field(const std::string& file, const std::string& field,
-                                const std::string& what);
+[[noreturn]] void fail_at_field(const std::string& file, const std::string& field, const std::string& what);
 
 /// Throws "FILE: WHAT" for problems that belong to the whole file.
 [[noreturn]] void fail_in_file(const std::string& file, const std::string& what);

@@ -19,7 +19,6 @@ Song load_song(const std::filesystem::path& path);
 
 /// The instrument of each of the song's tracks, from `audio_dir`/instruments/NAME.json; checks
 /// that every note suits its instrument.
-std::vector<Instrument> load_song_instruments(const Song& song,
-                                              const std::filesystem::path& audio_dir);
+std::vector<Instrument> load_song_instruments(const Song& song, const std::filesystem::path& audio_dir);
 
 }  // namespace soundgen

@@ -81,9 +81,7 @@ class SongParser {
     }
 
   private:
-    [[noreturn]] void fail(int line, const std::string& what) const {
-        fail_at_line(song_.file, line, what);
-    }
+    [[noreturn]] void fail(int line, const std::string& what) const { fail_at_line(song_.file, line, what); }
 
     double number(const std::string& word, double min, double max, int line) const {
         char* end = nullptr;
@@ -97,8 +95,8 @@ class SongParser {
         return value;
     }
 
-    void expect_count(const std::vector<std::string>& words, std::size_t min, std::size_t max,
-                      int line, const std::string& usage) const {
+    void expect_count(const std::vector<std::string>& words, std::size_t min, std::size_t max, int line,
+                      const std::string& usage) const {
         if (words.size() < min || words.size() > max) fail(line, "expected: " + usage);
     }
 
@@ -132,8 +130,7 @@ class SongParser {
             open_ = OpenPattern{words[1], line, {}};
             has_open_ = true;
         } else if (head == "song") {
-            for (std::size_t i = 1; i < words.size(); ++i)
-                order_.push_back(order_word(words[i], line));
+            for (std::size_t i = 1; i < words.size(); ++i) order_.push_back(order_word(words[i], line));
         } else {
             fail(line, "unknown statement or track '" + head + "'");
         }
@@ -147,8 +144,8 @@ class SongParser {
 
     void track_statement(const std::vector<std::string>& words, int line) {
         expect_count(words, 3, 4, line, "track NAME INSTRUMENT [GAIN_DB]");
-        static const std::vector<std::string> reserved = {
-            "tempo", "beats", "swing", "loop", "level", "seed", "track", "pattern", "song"};
+        static const std::vector<std::string> reserved = {"tempo", "beats", "swing",   "loop", "level",
+                                                          "seed",  "track", "pattern", "song"};
         for (const auto& word : reserved)
             if (words[1] == word) fail(line, "a track cannot be called '" + word + "'");
         if (find_track(words[1])) fail(line, "track '" + words[1] + "' is already declared");
@@ -158,8 +155,7 @@ class SongParser {
 
     void track_line(std::size_t track, const std::vector<std::string>& words, int line) {
         if (!has_open_) fail(line, "track lines belong inside a pattern");
-        if (words.size() < 2 || (words.size() == 2 && words[1] == "|"))
-            fail(line, "a track line needs steps");
+        if (words.size() < 2 || (words.size() == 2 && words[1] == "|")) fail(line, "a track line needs steps");
         std::vector<Bar>& bars = open_.tracks[track];
         Bar bar;
         auto close_bar = [&] {
@@ -185,8 +181,7 @@ class SongParser {
         else if (body.back() == '?')
             note.gain_db = kSoftDb, body.pop_back();
         if (body.empty() || body.back() == '+')
-            fail(step.line,
-                 "'" + step.text + "' is not a note, a chord, a hit (x), a rest (.) or a hold (-)");
+            fail(step.line, "'" + step.text + "' is not a note, a chord, a hit (x), a rest (.) or a hold (-)");
         if (body == "x") return note;
         std::istringstream parts(body);
         for (std::string name; std::getline(parts, name, '+');) {
@@ -214,8 +209,7 @@ class SongParser {
                 if (step.text == ".") {
                     held = kNone;
                 } else if (step.text == "-") {
-                    if (held == kNone)
-                        fail(step.line, "a hold (-) must follow a note in the same pattern");
+                    if (held == kNone) fail(step.line, "a hold (-) must follow a note in the same pattern");
                     pattern.notes[held].length = end - pattern.notes[held].start;
                 } else {
                     SongNote note = parse_step(step, track);
@@ -231,19 +225,16 @@ class SongParser {
     void finish_pattern() {
         if (!has_open_) return;
         has_open_ = false;
-        if (open_.tracks.empty())
-            fail(open_.line, "pattern '" + open_.name + "' has no track lines");
+        if (open_.tracks.empty()) fail(open_.line, "pattern '" + open_.name + "' has no track lines");
         for (const Pattern& other : song_.patterns)
-            if (other.name == open_.name)
-                fail(open_.line, "pattern '" + open_.name + "' is defined twice");
+            if (other.name == open_.name) fail(open_.line, "pattern '" + open_.name + "' is defined twice");
         Pattern pattern{open_.name, 0, {}, open_.line};
         pattern.bars = static_cast<int>(open_.tracks.begin()->second.size());
         for (const auto& [track, bars] : open_.tracks) {
             if (static_cast<int>(bars.size()) != pattern.bars)
-                fail(bars.front().front().line, "track '" + song_.tracks[track].name + "' has " +
-                                                    std::to_string(bars.size()) +
-                                                    " bars, but the pattern's first track has " +
-                                                    std::to_string(pattern.bars));
+                fail(bars.front().front().line,
+                     "track '" + song_.tracks[track].name + "' has " + std::to_string(bars.size()) +
+                         " bars, but the pattern's first track has " + std::to_string(pattern.bars));
             add_track_notes(pattern, track, bars);
         }
         song_.patterns.push_back(pattern);
@@ -273,8 +264,7 @@ class SongParser {
             for (std::size_t i = 0; i < song_.patterns.size(); ++i)
                 if (song_.patterns[i].name == word.pattern) found = i;
             if (!found) fail(word.line, "unknown pattern '" + word.pattern + "'");
-            for (int k = 0; k < word.times; ++k)
-                song_.order.push_back({*found, word.transpose, word.line});
+            for (int k = 0; k < word.times; ++k) song_.order.push_back({*found, word.transpose, word.line});
         }
     }
 
@@ -288,8 +278,7 @@ class SongParser {
 
 double song_length(const Song& song) {
     double beats = 0.0;
-    for (const SongEntry& entry : song.order)
-        beats += song.patterns[entry.pattern].bars * song.beats;
+    for (const SongEntry& entry : song.order) beats += song.patterns[entry.pattern].bars * song.beats;
     return beats * beat_seconds(song);
 }
 

@@ -16,9 +16,8 @@ struct Sounding {
     VoicePlay play;
 };
 
-std::vector<Sounding> note_voices(const Song& song, const std::vector<Instrument>& instruments,
-                                  const SongNote& note, const SongEntry& entry,
-                                  double pattern_start, std::uint64_t& counter) {
+std::vector<Sounding> note_voices(const Song& song, const std::vector<Instrument>& instruments, const SongNote& note,
+                                  const SongEntry& entry, double pattern_start, std::uint64_t& counter) {
     std::vector<Sounding> result;
     const Instrument& instrument = instruments[note.track];
     const double beat = beat_seconds(song);
@@ -60,12 +59,12 @@ void check_song_instruments(const Song& song, const std::vector<Instrument>& ins
             const bool pitched = instruments[note.track].pitched;
             if (pitched && note.keys.empty())
                 fail_at_line(song.file, note.line,
-                             "track '" + track.name + "' plays the pitched instrument '" +
-                                 track.instrument + "': write notes, not hits (x)");
+                             "track '" + track.name + "' plays the pitched instrument '" + track.instrument +
+                                 "': write notes, not hits (x)");
             if (!pitched && !note.keys.empty())
-                fail_at_line(song.file, note.line,
-                             "track '" + track.name + "' plays the drum '" + track.instrument +
-                                 "': write hits (x), not notes");
+                fail_at_line(
+                    song.file, note.line,
+                    "track '" + track.name + "' plays the drum '" + track.instrument + "': write hits (x), not notes");
         }
 }
 
@@ -74,8 +73,7 @@ Samples render_song(const Song& song, const std::vector<Instrument>& instruments
     long length = to_samples(song_length(song));
     if (!song.loop)
         for (const Sounding& s : voices)
-            length = std::max(length,
-                              to_samples(s.play.start + voice_duration(*s.voice, s.play.hold)) + 1);
+            length = std::max(length, to_samples(s.play.start + voice_duration(*s.voice, s.play.hold)) + 1);
     Samples out(static_cast<std::size_t>(length), 0.0f);
     const Placement placement = song.loop ? Placement::Wrap : Placement::Clip;
     for (const Sounding& s : voices) render_voice(*s.voice, s.play, out, placement);

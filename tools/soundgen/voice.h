@@ -59,11 +59,11 @@ struct Voice {
     double decay = 0.1;             ///< fall from full level to silence (s)
     double curve = 2.0;             ///< shape of the fall: 1 = straight line, higher = quicker drop
     double lowpass = 0.0;           ///< low-pass cutoff at the start (Hz); 0 = off
-    double lowpass_end = 0.0;  ///< low-pass cutoff at the end, exponential sweep (Hz); 0 = fixed
-    double highpass = 0.0;     ///< high-pass cutoff (Hz); 0 = off
-    double resonance = 0.707;  ///< filter Q: 0.707 = flat, higher = ringing peak at the cutoff
-    double gain_db = 0.0;      ///< level of the voice (dB)
-    double at = 0.0;           ///< start time within the effect (s)
+    double lowpass_end = 0.0;       ///< low-pass cutoff at the end, exponential sweep (Hz); 0 = fixed
+    double highpass = 0.0;          ///< high-pass cutoff (Hz); 0 = off
+    double resonance = 0.707;       ///< filter Q: 0.707 = flat, higher = ringing peak at the cutoff
+    double gain_db = 0.0;           ///< level of the voice (dB)
+    double at = 0.0;                ///< start time within the effect (s)
     Repeat repeat;
 };
 

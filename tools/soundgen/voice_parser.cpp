@@ -14,24 +14,19 @@ constexpr double kMinRatio = 0.01, kMaxRatio = 64.0;
 
 Wave parse_wave(JsonFields& fields) {
     static const std::map<std::string, Wave> waves = {
-        {"square", Wave::Square},    {"saw", Wave::Saw},     {"triangle", Wave::Triangle},
-        {"sine", Wave::Sine},        {"noise", Wave::Noise}, {"dust", Wave::Dust},
-        {"additive", Wave::Additive}};
-    if (!fields.has("wave"))
-        fields.fail("wave", "missing (square, saw, triangle, sine, noise, dust or additive)");
+        {"square", Wave::Square}, {"saw", Wave::Saw},   {"triangle", Wave::Triangle}, {"sine", Wave::Sine},
+        {"noise", Wave::Noise},   {"dust", Wave::Dust}, {"additive", Wave::Additive}};
+    if (!fields.has("wave")) fields.fail("wave", "missing (square, saw, triangle, sine, noise, dust or additive)");
     const std::string name = fields.text("wave", "");
     const auto found = waves.find(name);
     if (found == waves.end())
-        fields.fail(
-            "wave",
-            "'" + name + "' is not one of square, saw, triangle, sine, noise, dust, additive");
+        fields.fail("wave", "'" + name + "' is not one of square, saw, triangle, sine, noise, dust, additive");
     return found->second;
 }
 
 void parse_frequency(JsonFields& fields, Voice& voice, VoiceUse use) {
     const bool ratio = fields.has("ratio") || fields.has("ratio_end");
-    if (ratio && use == VoiceUse::Effect)
-        fields.fail("ratio", "only instruments play notes; use freq (Hz)");
+    if (ratio && use == VoiceUse::Effect) fields.fail("ratio", "only instruments play notes; use freq (Hz)");
     if (ratio && (fields.has("freq") || fields.has("freq_end")))
         fields.fail("ratio", "give either ratio or freq, not both");
     voice.relative = ratio;
@@ -61,10 +56,8 @@ void parse_modulation(JsonFields& fields, Voice& voice) {
 void parse_partials(JsonFields& fields, Voice& voice) {
     const nlohmann::json& list = fields.array("partials");
     for (std::size_t i = 0; i < list.size(); ++i) {
-        JsonFields partial(list[i], fields.file(),
-                           fields.field("partials") + "[" + std::to_string(i) + "]");
-        voice.partials.push_back({partial.number("ratio", 1.0, 0.01, 64.0),
-                                  partial.number("gain", 0.0, -80.0, 12.0),
+        JsonFields partial(list[i], fields.file(), fields.field("partials") + "[" + std::to_string(i) + "]");
+        voice.partials.push_back({partial.number("ratio", 1.0, 0.01, 64.0), partial.number("gain", 0.0, -80.0, 12.0),
                                   partial.number("decay", 0.0, 0.0, 60.0)});
         partial.reject_unknown();
     }
@@ -100,14 +93,11 @@ void parse_repeat(JsonFields& fields, Voice& voice, VoiceUse use) {
 void check_wave_fields(const JsonFields& fields, const Voice& voice) {
     if (voice.wave != Wave::Sine && (fields.has("fm_ratio") || fields.has("fm_index")))
         fields.fail(fields.has("fm_ratio") ? "fm_ratio" : "fm_index", "only for wave sine");
-    if (voice.wave != Wave::Square && fields.has("duty"))
-        fields.fail("duty", "only for wave square");
-    if (voice.wave != Wave::Dust && fields.has("density"))
-        fields.fail("density", "only for wave dust");
+    if (voice.wave != Wave::Square && fields.has("duty")) fields.fail("duty", "only for wave square");
+    if (voice.wave != Wave::Dust && fields.has("density")) fields.fail("density", "only for wave dust");
     if ((voice.wave == Wave::Additive) != fields.has("partials"))
-        fields.fail("partials", voice.wave == Wave::Additive
-                                    ? "missing (wave additive needs partials)"
-                                    : "only for wave additive");
+        fields.fail("partials",
+                    voice.wave == Wave::Additive ? "missing (wave additive needs partials)" : "only for wave additive");
     if (voice.lowpass_end > 0.0 && voice.lowpass == 0.0)
         fields.fail("lowpass_end", "needs lowpass (the starting cutoff)");
     if (voice.decay == 0.0 && voice.sustain == 0.0 && voice.attack == 0.0)
@@ -116,8 +106,7 @@ void check_wave_fields(const JsonFields& fields, const Voice& voice) {
 
 }  // namespace
 
-Voice parse_voice(const nlohmann::json& object, const std::string& file, const std::string& path,
-                  VoiceUse use) {
+Voice parse_voice(const nlohmann::json& object, const std::string& file, const std::string& path, VoiceUse use) {
     JsonFields fields(object, file, path);
     Voice voice;
     fields.text("about", "");  // a note for readers of the recipe

@@ -15,7 +15,6 @@ enum class VoiceUse {
 };
 
 /// `path` names the voice in errors, e.g. "voices[2]".
-Voice parse_voice(const nlohmann::json& object, const std::string& file, const std::string& path,
-                  VoiceUse use);
+Voice parse_voice(const nlohmann::json& object, const std::string& file, const std::string& path, VoiceUse use);
 
 }  // namespace soundgen

@@ -44,14 +44,12 @@ class PitchTrack {
   public:
     PitchTrack(const Voice& voice, double freq_scale, double duration)
         : voice_(voice), start_(voice.freq * freq_scale) {
-        if (voice.freq_end > 0.0 && duration > 0.0)
-            glide_ = std::log(voice.freq_end / voice.freq) / duration;
+        if (voice.freq_end > 0.0 && duration > 0.0) glide_ = std::log(voice.freq_end / voice.freq) / duration;
     }
 
     double at(double t) const {
         double semitones = arp_semitones(voice_, t);
-        if (voice_.vibrato_depth != 0.0)
-            semitones += voice_.vibrato_depth * std::sin(kTwoPi * voice_.vibrato_rate * t);
+        if (voice_.vibrato_depth != 0.0) semitones += voice_.vibrato_depth * std::sin(kTwoPi * voice_.vibrato_rate * t);
         double freq = start_;
         if (glide_ != 0.0) freq *= std::exp(glide_ * t);
         if (semitones != 0.0) freq *= std::exp2(semitones / 12.0);
@@ -125,8 +123,7 @@ void render_voice(const Voice& voice, const VoicePlay& play, Samples& out, Place
         }
         const double t = static_cast<double>(i) / kSampleRate;
         const double x = filters.process(oscillator.next(pitch.at(t)), i, t);
-        out[position] +=
-            static_cast<float>(x * envelope(voice, sustain, t) * tremolo(voice, t) * level);
+        out[position] += static_cast<float>(x * envelope(voice, sustain, t) * tremolo(voice, t) * level);
     }
 }
 

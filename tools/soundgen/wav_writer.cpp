@@ -49,16 +49,14 @@ std::vector<std::uint8_t> encode_wav(const Samples& samples) {
     put_u32(out, data_bytes);
     for (float x : samples) {
         const long value = std::lround(std::clamp(double(x), -1.0, 1.0) * 32767.0);
-        put_u16(out, static_cast<std::uint32_t>(
-                         static_cast<std::uint16_t>(static_cast<std::int16_t>(value))));
+        put_u16(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(value))));
     }
     return out;
 }
 
 void write_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -8,7 +8,7 @@ namespace rumbler {
 // One full-screen ad object of the mobile ad service. The service calls the handlers on the
 // main thread; a handler left empty is simply not called.
 class FullScreenAd {
-public:
+  public:
     virtual ~FullScreenAd() = default;
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
@@ -30,7 +30,7 @@ public:
 
 // An app-open ad that has loaded.
 class AppOpenAd {
-public:
+  public:
     virtual ~AppOpenAd() = default;
     virtual void Show() = 0;
     std::function<void()> onPresented;
@@ -44,7 +44,7 @@ public:
 // the no-service paths (an interstitial's close action and a rewarded action run at once,
 // analytics go to the log only).
 class AdService {
-public:
+  public:
     enum class Platform { Android, IOS };
     virtual ~AdService() = default;
     virtual Platform platform() const = 0;

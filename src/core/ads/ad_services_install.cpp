@@ -4,6 +4,8 @@
 
 namespace rumbler {
 
-void RegisterAdServices() { InstallAtStart<AdShowManager>("AdShowManager"); }
+void RegisterAdServices() {
+    InstallAtStart<AdShowManager>("AdShowManager");
+}
 
 }  // namespace rumbler

@@ -73,16 +73,20 @@ void AdShowManager::Mute() {
 
 void AdShowManager::RestoreVolumeLater() {
     if (!android()) return;
-    Engine::Current().routines.Wait(kVolumeRestoreDelay, [] {
-        Log::Info("恢复音量");
-        MasterVolume()(1);
-    }, &gameObject());
+    Engine::Current().routines.Wait(
+        kVolumeRestoreDelay,
+        [] {
+            Log::Info("恢复音量");
+            MasterVolume()(1);
+        },
+        &gameObject());
 }
 
 void AdShowManager::GateAppOpenAds() {
     if (!android()) return;
     canShowOpenAd = false;
-    Engine::Current().routines.Wait(kAppOpenGate, [this] { canShowOpenAd = true; }, &gameObject());
+    Engine::Current().routines.Wait(
+        kAppOpenGate, [this] { canShowOpenAd = true; }, &gameObject());
 }
 
 // --- interstitial ---

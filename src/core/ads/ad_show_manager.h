@@ -11,7 +11,7 @@ namespace rumbler {
 // The game's one gate to full-screen ads and analytics. Lives on a persistent object created
 // with the first scene.
 class AdShowManager : public Component {
-public:
+  public:
     static AdShowManager* instance;
 
     std::string bannerID;
@@ -47,7 +47,7 @@ public:
     // The application came back from the background.
     void OnApplicationResumed();
 
-private:
+  private:
     std::shared_ptr<AdService> service_;
 
     bool adsRemoved() const;

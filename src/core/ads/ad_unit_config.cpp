@@ -15,9 +15,7 @@ namespace {
 nlohmann::json ReadConfigFile(const std::filesystem::path& file) {
     FileRead read = ReadRegularFile(file);
     if (!read.bytes) {
-        if (!read.missing)
-            Log::Warning(file.string() + ": cannot read (" + read.problem +
-                         "); ad units left empty");
+        if (!read.missing) Log::Warning(file.string() + ": cannot read (" + read.problem + "); ad units left empty");
         return nlohmann::json::object();
     }
     nlohmann::json j;
@@ -43,8 +41,7 @@ AdUnitConfig AdUnitConfig::Load() {
 
 AdUnitConfig AdUnitConfig::LoadFrom(const std::filesystem::path& path) {
     nlohmann::json file = ReadConfigFile(path);
-    return {Pick("RUMBLER_AD_INTERSTITIAL_ID", file, "interstitialID"),
-            Pick("RUMBLER_AD_REWARDED_ID", file, "videoID"),
+    return {Pick("RUMBLER_AD_INTERSTITIAL_ID", file, "interstitialID"), Pick("RUMBLER_AD_REWARDED_ID", file, "videoID"),
             Pick("RUMBLER_AD_APP_OPEN_ID", file, "openID")};
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/motion/unit_manager.h"
-#include "core/state/game_manager.h"
 #include "core/services/persistent_service.h"
+#include "core/state/game_manager.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -19,7 +19,9 @@ bool Holds(const AudioSource& s, const std::string& resourcePath) {
 }
 }  // namespace
 
-AudioManager& AudioManager::Main() { return PersistentService<AudioManager>("AudioManager"); }
+AudioManager& AudioManager::Main() {
+    return PersistentService<AudioManager>("AudioManager");
+}
 
 void AudioManager::Awake() {
     gameObject().AddComponent<AudioListener>();
@@ -70,9 +72,15 @@ void AudioManager::StartOrHold(AudioSource& channel) {
 
 // --- effects ---
 
-void AudioManager::AddPlay(const std::string& c, double time) { Effect(c, AudioType::Music, AudioMode::Now, time); }
-void AudioManager::AddPlay(const std::string& c, AudioType type, double time) { Effect(c, type, AudioMode::Now, time); }
-void AudioManager::AddPlay(const std::string& c, AudioMode mode, double time) { Effect(c, AudioType::Music, mode, time); }
+void AudioManager::AddPlay(const std::string& c, double time) {
+    Effect(c, AudioType::Music, AudioMode::Now, time);
+}
+void AudioManager::AddPlay(const std::string& c, AudioType type, double time) {
+    Effect(c, type, AudioMode::Now, time);
+}
+void AudioManager::AddPlay(const std::string& c, AudioMode mode, double time) {
+    Effect(c, AudioType::Music, mode, time);
+}
 void AudioManager::AddPlay(const std::string& c, AudioType type, AudioMode mode, double time) {
     Effect(c, type, mode, time);
 }
@@ -142,7 +150,9 @@ void AudioManager::RunMainActionAfter(double seconds) {
 
 // --- stopping and pausing ---
 
-void AudioManager::Stop() { audio->Stop(); }
+void AudioManager::Stop() {
+    audio->Stop();
+}
 
 void AudioManager::Stop(const std::string& path) {
     std::string resource = ResolvePath(path, AudioType::Music);

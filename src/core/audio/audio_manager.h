@@ -17,11 +17,11 @@ enum class AudioMode { Now = 0, Always = 1, Loop = 2 };
 // Plays all of the game's sound: one music channel, and a pool of effect channels ("Source"
 // children) that grows when every channel is busy. It lives on a persistent object of its own.
 class AudioManager : public Component {
-public:
+  public:
     static AudioManager& Main();
 
-    float bgm = 100;      // music volume, percent
-    float yinxiao = 100;  // effects volume, percent, applied when an effect starts
+    float bgm = 100;                   // music volume, percent
+    float yinxiao = 100;               // effects volume, percent, applied when an effect starts
     std::vector<AudioSource*> audios;  // element 0 is the music channel
     AudioSource* audio = nullptr;
     std::vector<AudioSource*> isPause;
@@ -57,7 +57,7 @@ public:
     // The resource path a name resolves to ("Audio/中文/加油皮姆").
     static std::string ResolvePath(const std::string& clip_path, AudioType type);
 
-private:
+  private:
     void Effect(const std::string& clip_path, AudioType type, AudioMode mode, double time);
     bool AnyPlaying(const std::string& resourcePath) const;
     AudioSource& FreeChannel();

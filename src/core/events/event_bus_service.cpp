@@ -15,9 +15,7 @@ void RegisterEventBusService() {
                 e.eventLog.Record(e.time, name, listeners);
             }
         };
-        engine.scriptTargets.sendEvent = [](const std::string& name) {
-            EventSystemManager::Main().Send(name);
-        };
+        engine.scriptTargets.sendEvent = [](const std::string& name) { EventSystemManager::Main().Send(name); };
     });
 }
 

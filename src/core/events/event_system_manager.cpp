@@ -77,8 +77,7 @@ bool EventSystemManager::Send(const std::string& message) {
     return true;
 }
 
-void EventSystemManager::AddEvent(GameObject* target, const std::string& eventName,
-                                  std::function<void()> action) {
+void EventSystemManager::AddEvent(GameObject* target, const std::string& eventName, std::function<void()> action) {
     BeforeAdd(eventName);
     if (!action) action = [] {};
     if (auto owed = waitSend_.find(eventName); owed != waitSend_.end()) {

@@ -18,7 +18,7 @@ namespace rumbler {
 // so often, instead of walking every registration of every name on each call. The results are
 // the same as a full walk each time: a dead registration is invisible to every operation.
 class EventSystemManager {
-public:
+  public:
     // The bus of the running game, created on first use and never destroyed.
     static EventSystemManager& Main();
 
@@ -47,7 +47,7 @@ public:
     // Called for every send with the number of registrations it found (the --events log).
     std::function<void(const std::string& name, int listeners)> onSend;
 
-private:
+  private:
     struct List {
         std::vector<MainEvent> entries;
         unsigned long long version = 0;  // changes with every add or removal

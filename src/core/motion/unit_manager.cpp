@@ -23,7 +23,9 @@ std::function<void()> Nothing() {
 }
 }  // namespace
 
-UnitManager& UnitManager::Main() { return PersistentService<UnitManager>("UnitManager"); }
+UnitManager& UnitManager::Main() {
+    return PersistentService<UnitManager>("UnitManager");
+}
 
 RoutineHandle UnitManager::Wait(double seconds, std::function<void()> action) {
     return Engine::Current().routines.Wait(seconds, std::move(action), &gameObject());
@@ -107,7 +109,9 @@ void UnitManager::StartMove(RectTransform& rect, Vec2 movepos, double duration) 
     });
 }
 
-void UnitManager::Domove(RectTransform& rect, Vec2 movepos, double time) { StartMove(rect, movepos, time); }
+void UnitManager::Domove(RectTransform& rect, Vec2 movepos, double time) {
+    StartMove(rect, movepos, time);
+}
 
 void UnitManager::Domove(RectTransform& rect, Vec2 movepos, double time, std::function<void()> action) {
     SetAction(rect.gameObject(), std::move(action));
@@ -207,7 +211,8 @@ void UnitManager::CurveMoveTransform(Transform& setPos, bool world, Vec2 startPo
     CurveMove(setPos.gameObject(), place, startPos, endPos, refer, addTime, std::move(action));
 }
 
-void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime, std::function<void()> action) {
+void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime,
+                                   std::function<void()> action) {
     CurveMoveTransform(t, true, s, e, refer, addTime, std::move(action));
 }
 void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime) {
@@ -216,7 +221,8 @@ void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, flo
 void UnitManager::CurveMoveByWorld(Transform& t, Vec2 s, Vec2 e, Vec2 refer, std::function<void()> action) {
     CurveMoveTransform(t, true, s, e, refer, kDefaultCurveStep, std::move(action));
 }
-void UnitManager::CurveMoveByLocal(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime, std::function<void()> action) {
+void UnitManager::CurveMoveByLocal(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime,
+                                   std::function<void()> action) {
     CurveMoveTransform(t, false, s, e, refer, addTime, std::move(action));
 }
 void UnitManager::CurveMoveByLocal(Transform& t, Vec2 s, Vec2 e, Vec2 refer, float addTime) {

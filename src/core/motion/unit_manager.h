@@ -28,7 +28,7 @@ class Texture;
 // object is destroyed they stop without touching it or running their action. A move, shake or
 // zoom owns its object: a newer one takes it over and the older one stops quietly.
 class UnitManager : public Component {
-public:
+  public:
     static UnitManager& Main();
 
     // Moves, shakes and zooms running now, on objects that are alive.
@@ -49,18 +49,15 @@ public:
     void CurveMoveRect(RectTransform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
                        std::function<void()> action);
     void CurveMoveRect(RectTransform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime);
-    void CurveMoveRect(RectTransform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer,
-                       std::function<void()> action);
+    void CurveMoveRect(RectTransform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, std::function<void()> action);
     void CurveMoveByWorld(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
                           std::function<void()> action);
     void CurveMoveByWorld(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime);
-    void CurveMoveByWorld(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer,
-                          std::function<void()> action);
+    void CurveMoveByWorld(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, std::function<void()> action);
     void CurveMoveByLocal(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
                           std::function<void()> action);
     void CurveMoveByLocal(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime);
-    void CurveMoveByLocal(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer,
-                          std::function<void()> action);
+    void CurveMoveByLocal(Transform& setPos, Vec2 startPos, Vec2 endPos, Vec2 refer, std::function<void()> action);
 
     // Activates the objects one after another, `time` seconds apart (the first at once).
     void SetActiveList(double time, std::vector<GameObject*> list);
@@ -87,37 +84,37 @@ public:
 
     static Vec2 Bezier(Vec2 start, Vec2 refer, Vec2 end, float t);
 
-private:
-  // The owned motion of an object and the action the end of its motions runs. Keyed by the
-  // object's weak reference, so the entry of a destroyed object never matches a new object
-  // made at the same address.
-  struct Motion {
-      Tween tween;
-      std::function<void()> action;
-  };
-  using ObjectKey = std::weak_ptr<const GameObject>;
-  std::map<ObjectKey, Motion, std::owner_less<ObjectKey>> motions_;
+  private:
+    // The owned motion of an object and the action the end of its motions runs. Keyed by the
+    // object's weak reference, so the entry of a destroyed object never matches a new object
+    // made at the same address.
+    struct Motion {
+        Tween tween;
+        std::function<void()> action;
+    };
+    using ObjectKey = std::weak_ptr<const GameObject>;
+    std::map<ObjectKey, Motion, std::owner_less<ObjectKey>> motions_;
 
-  static ObjectKey KeyOf(const GameObject& object) { return object.weak_from_this(); }
-  // Replaces the object's completion action (kept until one of its motions ends).
-  void SetAction(const GameObject& object, std::function<void()> action);
-  bool IsMoving(const GameObject& object) const;
-  double Now() const;
-  bool Due(double time) const;
-  // An endless tween bound to the object runs `step` once a frame until it returns true, then
-  // ends and runs `ended`. Destroying the object ends it without either.
-  static Tween Drive(GameObject& object, std::function<bool()> step, std::function<void()> ended);
-  // Drives `step` as the object's owned motion; its end runs the object's action if `runAction`.
-  void StartMotion(GameObject& object, std::function<bool()> step, bool runAction = true);
-  void FinishMotion(const ObjectKey& key, const Tween& tween, bool runAction);
-  void StartMove(RectTransform& rect, Vec2 movepos, double duration);
-  struct CropState;
-  void CropStep(std::shared_ptr<CropState> state);
-  void ChainStep(Ref<Armature> anim, std::vector<std::string> names, size_t next, std::function<void()> action);
-  void CurveMoveTransform(Transform& setPos, bool world, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
-                          std::function<void()> action);
-  void CurveMove(GameObject& target, std::function<void(Vec2)> place, Vec2 start, Vec2 end, Vec2 refer, float addTime,
-                 std::function<void()> action);
+    static ObjectKey KeyOf(const GameObject& object) { return object.weak_from_this(); }
+    // Replaces the object's completion action (kept until one of its motions ends).
+    void SetAction(const GameObject& object, std::function<void()> action);
+    bool IsMoving(const GameObject& object) const;
+    double Now() const;
+    bool Due(double time) const;
+    // An endless tween bound to the object runs `step` once a frame until it returns true, then
+    // ends and runs `ended`. Destroying the object ends it without either.
+    static Tween Drive(GameObject& object, std::function<bool()> step, std::function<void()> ended);
+    // Drives `step` as the object's owned motion; its end runs the object's action if `runAction`.
+    void StartMotion(GameObject& object, std::function<bool()> step, bool runAction = true);
+    void FinishMotion(const ObjectKey& key, const Tween& tween, bool runAction);
+    void StartMove(RectTransform& rect, Vec2 movepos, double duration);
+    struct CropState;
+    void CropStep(std::shared_ptr<CropState> state);
+    void ChainStep(Ref<Armature> anim, std::vector<std::string> names, size_t next, std::function<void()> action);
+    void CurveMoveTransform(Transform& setPos, bool world, Vec2 startPos, Vec2 endPos, Vec2 refer, float addTime,
+                            std::function<void()> action);
+    void CurveMove(GameObject& target, std::function<void(Vec2)> place, Vec2 start, Vec2 end, Vec2 refer, float addTime,
+                   std::function<void()> action);
 };
 
 }  // namespace rumbler

@@ -88,7 +88,8 @@ struct UnitManager::CropState {
     }
 };
 
-void UnitManager::GetMinTexture(std::shared_ptr<Texture> texture, std::function<void(std::shared_ptr<Texture>)> action) {
+void UnitManager::GetMinTexture(std::shared_ptr<Texture> texture,
+                                std::function<void(std::shared_ptr<Texture>)> action) {
     if (!texture) return;
     auto state = std::make_shared<CropState>();
     state->texture = std::move(texture);

@@ -24,7 +24,9 @@ RectTransform& Stretch(GameObject& o) {
     return rt;
 }
 
-GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent); }
+GameObject& Child(GameObject& parent, const char* name) {
+    return GameObject::Create(name, &parent);
+}
 }  // namespace
 
 void SceneChangeManager::BuildDefaultLoadingScreen(GameObject& root) {

@@ -59,17 +59,20 @@ void SceneChangeManager::LoadScene(const std::string& sceneName) {
 }
 
 void SceneChangeManager::FadeIn(std::string sceneName) {
-    Engine::Current().routines.Wait(kFadeStepWait, [this, sceneName] {
-        if (!canvasGroup) {
-            StartBackgroundLoad(sceneName);
-            return;
-        }
-        canvasGroup->alpha += kFadeStep;
-        if (canvasGroup->alpha >= 1)
-            StartBackgroundLoad(sceneName);
-        else
-            FadeIn(sceneName);
-    }, &gameObject());
+    Engine::Current().routines.Wait(
+        kFadeStepWait,
+        [this, sceneName] {
+            if (!canvasGroup) {
+                StartBackgroundLoad(sceneName);
+                return;
+            }
+            canvasGroup->alpha += kFadeStep;
+            if (canvasGroup->alpha >= 1)
+                StartBackgroundLoad(sceneName);
+            else
+                FadeIn(sceneName);
+        },
+        &gameObject());
 }
 
 void SceneChangeManager::StartBackgroundLoad(const std::string& sceneName) {
@@ -78,15 +81,17 @@ void SceneChangeManager::StartBackgroundLoad(const std::string& sceneName) {
 }
 
 void SceneChangeManager::WatchLoad() {
-    Engine::Current().routines.EndOfFrame([this] {
-        SceneLoader& loader = Engine::Current().System<SceneLoader>();
-        if (!loader.failedScene().empty()) {
-            LoadFailed();
-            return;
-        }
-        ShowProgress(loader.progress());
-        if (loader.loading() && !loader.isDone()) WatchLoad();
-    }, &gameObject());
+    Engine::Current().routines.EndOfFrame(
+        [this] {
+            SceneLoader& loader = Engine::Current().System<SceneLoader>();
+            if (!loader.failedScene().empty()) {
+                LoadFailed();
+                return;
+            }
+            ShowProgress(loader.progress());
+            if (loader.loading() && !loader.isDone()) WatchLoad();
+        },
+        &gameObject());
 }
 
 void SceneChangeManager::LoadFailed() {
@@ -120,15 +125,19 @@ void SceneChangeManager::OnSceneLoaded() {
 }
 
 void SceneChangeManager::FadeOut() {
-    Engine::Current().routines.Wait(kFadeStepWait, [this] {
-        if (!canvasGroup) return;
-        canvasGroup->alpha -= kFadeStep;
-        if (canvasGroup->alpha > 0) FadeOut();
-    }, &gameObject());
+    Engine::Current().routines.Wait(
+        kFadeStepWait,
+        [this] {
+            if (!canvasGroup) return;
+            canvasGroup->alpha -= kFadeStep;
+            if (canvasGroup->alpha > 0) FadeOut();
+        },
+        &gameObject());
 }
 
 void RegisterSceneChangeManager() {
-    RegisterComponent<SceneChangeManager>("SceneChangeManager", {}, {Optional(kLoadingScreen), Optional(kInputBlocker), Optional(kLoadingProgress)});
+    RegisterComponent<SceneChangeManager>(
+        "SceneChangeManager", {}, {Optional(kLoadingScreen), Optional(kInputBlocker), Optional(kLoadingProgress)});
 }
 
 }  // namespace rumbler

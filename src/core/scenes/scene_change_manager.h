@@ -13,13 +13,13 @@ class CanvasGroup;
 // background while a bar of cells fills, the screen fades out once the scene is there, and input
 // is blocked the whole time. The game is never left paused across a change.
 class SceneChangeManager : public Component {
-public:
+  public:
     static SceneChangeManager* main;
     static SceneChangeManager& Main() { return *main; }
 
     CanvasGroup* canvasGroup = nullptr;  // "Loading"
     GameObject* stopSelectAll = nullptr;
-    GameObject* show = nullptr;          // "Loading/Progress/Show": its children are the cells
+    GameObject* show = nullptr;  // "Loading/Progress/Show": its children are the cells
     bool isloading = false;
     std::function<void()> LoadAction = [] {};
 
@@ -37,7 +37,7 @@ public:
     // Builds the loading screen's objects under `object` when the scene did not author them.
     static void BuildDefaultLoadingScreen(GameObject& object);
 
-private:
+  private:
     void FadeIn(std::string sceneName);
     void FadeOut();
     void WatchLoad();

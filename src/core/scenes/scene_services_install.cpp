@@ -4,6 +4,8 @@
 
 namespace rumbler {
 
-void RegisterSceneServices() { InstallAtStart<SceneChangeManager>("SceneChangeManager"); }
+void RegisterSceneServices() {
+    InstallAtStart<SceneChangeManager>("SceneChangeManager");
+}
 
 }  // namespace rumbler

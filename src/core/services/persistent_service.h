@@ -10,8 +10,8 @@ namespace rumbler {
 template <class T>
 T& PersistentService(const char* objectName) {
     static Ref<T> instance;
-    if (T* existing = instance.get();
-        existing && &existing->gameObject().world() == &Engine::Current().world && !existing->gameObject().isDestroyed())
+    if (T* existing = instance.get(); existing && &existing->gameObject().world() == &Engine::Current().world &&
+                                      !existing->gameObject().isDestroyed())
         return *existing;
     GameObject& object = GameObject::Create(objectName);
     DontDestroyOnLoad(object);

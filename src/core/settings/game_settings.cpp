@@ -34,8 +34,7 @@ void StoreInt(const char* key, int value) {
 
 bool SystemLanguageIsChinese() {
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v)
-            return std::string(v).rfind(kChineseCode, 0) == 0;
+        if (const char* v = std::getenv(var); v && *v) return std::string(v).rfind(kChineseCode, 0) == 0;
     return false;
 }
 
@@ -111,8 +110,7 @@ void ApplyStored() {
     ApplyVolumes();
     Engine& engine = Engine::Current();
     if (engine.options.headless)
-        engine.System<WindowControl>().RecordFullscreen(engine.options.fullscreen ||
-                                                        StoredInt(kFullScreen, 0) == 1);
+        engine.System<WindowControl>().RecordFullscreen(engine.options.fullscreen || StoredInt(kFullScreen, 0) == 1);
 }
 
 void Save() {

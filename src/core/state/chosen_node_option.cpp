@@ -44,8 +44,10 @@ void RegisterChosenNodeOption() {
         const bool driving = options.scene.value_or(AppHooks::Get().firstScene) == kDrivingScene;
         GameManager& game = GameManager::Main();
         if (!NodeError(options).empty()) return;  // refused below, before anything is saved
-        if (options.node) ChooseNode(game, *options.node);
-        else if (driving && game.playerSetLevel() == 0) ChooseNode(game, kFirstNode);
+        if (options.node)
+            ChooseNode(game, *options.node);
+        else if (driving && game.playerSetLevel() == 0)
+            ChooseNode(game, kFirstNode);
         if (options.level) game.selectLevel = *options.level;
         // The showcase started from the command line plays that content level's device.
         if (options.scene == kShowcaseScene)

@@ -40,7 +40,9 @@ GameManager& GameManager::Main() {
     return *slot;
 }
 
-void GameManager::ResetMainForTests() { MainSlot().reset(); }
+void GameManager::ResetMainForTests() {
+    MainSlot().reset();
+}
 
 GameManager::GameManager() {
     ProgressionTables t = ProgressionTables::Standard();
@@ -52,7 +54,9 @@ GameManager::GameManager() {
     showDeviceAnims = t.showDeviceAnims;
 }
 
-bool GameManager::isChinese() const { return chinese_.value_or(settings::Chinese()); }
+bool GameManager::isChinese() const {
+    return chinese_.value_or(settings::Chinese());
+}
 
 Prefs& GameManager::prefs() const {
     Engine& engine = Engine::Current();
@@ -113,8 +117,12 @@ GetMatters& GameManager::getMatters() {
     return *getMatters_;
 }
 
-int GameManager::playerSetLevel() const { return prefs().GetInt("PlayerSetLevel"); }
-void GameManager::SetPlayerSetLevel(int node) { prefs().SetInt("PlayerSetLevel", node); }
+int GameManager::playerSetLevel() const {
+    return prefs().GetInt("PlayerSetLevel");
+}
+void GameManager::SetPlayerSetLevel(int node) {
+    prefs().SetInt("PlayerSetLevel", node);
+}
 
 int GameManager::nextSetLevel() {
     const int v = prefs().GetInt("NextSetLevel");
@@ -132,7 +140,9 @@ int GameManager::nextSetLevel() {
     prefs().SetInt("NextSetLevel", next);
     return next;
 }
-void GameManager::SetNextSetLevel(int level) { prefs().SetInt("NextSetLevel", level); }
+void GameManager::SetNextSetLevel(int level) {
+    prefs().SetInt("NextSetLevel", level);
+}
 
 void GameManager::SaveLevels() {
     prefs().SetString("Levels", WriteRecord(levels()));

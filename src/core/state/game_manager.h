@@ -19,20 +19,20 @@ class GameObject;
 // flags shared between scenes, and the fixed progression tables. Progress is kept in the
 // preference store of the running engine.
 class GameManager {
-public:
+  public:
     static GameManager& Main();
     // Tests: start over with a fresh instance (the game itself never does this).
     static void ResetMainForTests();
 
     GameManager();
 
-    int selectLevel = 1;          // content level being played
+    int selectLevel = 1;  // content level being played
     bool playerInTheCar = false;
-    int randomMachine = 0;        // end-station machine variant 0..3 of this level
+    int randomMachine = 0;  // end-station machine variant 0..3 of this level
     std::function<void()> talkEndEvent = [] {};
     ShowDeviceAnimEnum showDeviceAnim = ShowDeviceAnimEnum::Pressure;
     std::vector<std::string> carColors;
-    std::string setCarColor;      // empty until the garage chooses
+    std::string setCarColor;  // empty until the garage chooses
     bool isDeadForPlayer = false;
     std::map<int, int> setMatter;  // hook index → collectible number, -1 for a hook emptied again
     std::map<int, int> fuelNumer;
@@ -71,8 +71,8 @@ public:
     void OpenNextMap();
 
     // --- pointer questions (mouse on a desktop, touches elsewhere) ---
-    bool forif = false;  // the answer of the last press query
-    Vec3 pos;            // the last GetPos answer
+    bool forif = false;                // the answer of the last press query
+    Vec3 pos;                          // the last GetPos answer
     std::vector<GameObject*> results;  // hits of the last hit test, topmost first
 
     bool GetClick();
@@ -98,7 +98,7 @@ public:
     // Whether a scene can be loaded; a scene that is not there yet is skipped, not entered.
     std::function<bool(const std::string& scene)> hasScene = [](const std::string&) { return true; };
 
-private:
+  private:
     std::optional<ShowDeviceAnimEnum> showcaseDue_;  // asked for by GameEndLoadScene, not yet entered
     std::optional<Levels> levels_;
     std::optional<GetMatters> getMatters_;

@@ -8,8 +8,12 @@ namespace rumbler {
 
 namespace {
 
-const Input& In() { return Engine::Current().input; }
-bool Desktop() { return In().deviceKind() == DeviceKind::Desktop; }
+const Input& In() {
+    return Engine::Current().input;
+}
+bool Desktop() {
+    return In().deviceKind() == DeviceKind::Desktop;
+}
 bool TouchPhaseIs(int index, TouchPhase phase) {
     return In().touchCount() > index && In().GetTouch(index).phase == phase;
 }

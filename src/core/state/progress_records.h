@@ -8,8 +8,8 @@ namespace rumbler {
 // One map node's progress.
 struct LevelProperty {
     int id = 0;
-    int setLevel = 0;   // content level fixed at the first win; 0 = never completed
-    int machine = -1;   // end-station machine variant 0..3 fixed at the first win; -1 = none yet
+    int setLevel = 0;  // content level fixed at the first win; 0 = never completed
+    int machine = -1;  // end-station machine variant 0..3 fixed at the first win; -1 = none yet
     bool isOpen = false;
     bool animEnd = false;  // the map has shown the node's opening animation
 };

@@ -83,8 +83,7 @@ nlohmann::ordered_json SalvageEntries(std::string_view text, const char* listKey
 }
 
 // The stored text parsed, or what could be salvaged from it when it does not parse.
-std::optional<nlohmann::ordered_json> ParseOrSalvage(std::string_view text, const char* listKey,
-                                                     std::string& problem) {
+std::optional<nlohmann::ordered_json> ParseOrSalvage(std::string_view text, const char* listKey, std::string& problem) {
     if (auto stored = ParseStored(text, problem)) return stored;
     if (FindTooDeepNesting(text)) return std::nullopt;
     return SalvageEntries(text, listKey);
@@ -102,8 +101,10 @@ GetMatters ValidMatters(const nlohmann::ordered_json& stored, std::string& probl
     for (std::size_t i = 0; i < list->size(); ++i) {
         try {
             const GetMatter entry = FromJson<GetMatter>((*list)[i]);
-            if (seen.insert(entry.index).second) valid.getmatters.push_back(entry);
-            else Note(problem, "collectible " + std::to_string(entry.index) + " appears twice");
+            if (seen.insert(entry.index).second)
+                valid.getmatters.push_back(entry);
+            else
+                Note(problem, "collectible " + std::to_string(entry.index) + " appears twice");
         } catch (const JsonRecordError& error) {
             Note(problem, "getmatters[" + std::to_string(i) + "]: " + error.what());
         }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kNoticeLayer = ScreenOverlays::kCanvasLayer + 10;  // above every canvas
 
-bool SavingWorks(const Engine& engine) { return !engine.prefs || engine.prefs->savingWorks(); }
+bool SavingWorks(const Engine& engine) {
+    return !engine.prefs || engine.prefs->savingWorks();
+}
 
 void PaintNotice(const Engine& engine, ScreenPainter& painter) {
     if (SavingWorks(engine)) return;
@@ -27,15 +29,16 @@ void PaintNotice(const Engine& engine, ScreenPainter& painter) {
     style.fontSize = height * 0.55f;
     style.color = Color{1, 0.9f, 0.4f, 1};
     style.wrap = false;
-    painter.DrawText(GameManager::Main().isChinese() ? "现在无法保存进度" : "Progress cannot be saved right now",
-                     band, style);
+    painter.DrawText(GameManager::Main().isChinese() ? "现在无法保存进度" : "Progress cannot be saved right now", band,
+                     style);
 }
 
 }  // namespace
 
 void RegisterSavingNotice() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
-        engine.System<ScreenOverlays>().Add(kNoticeLayer, [&engine](ScreenPainter& painter) { PaintNotice(engine, painter); });
+        engine.System<ScreenOverlays>().Add(kNoticeLayer,
+                                            [&engine](ScreenPainter& painter) { PaintNotice(engine, painter); });
         engine.stateWriters.push_back(
             [&engine](nlohmann::ordered_json& state) { state["savingWorks"] = SavingWorks(engine); });
     });

@@ -19,8 +19,7 @@ std::unique_ptr<TextureManager>& Slot() {
 }
 Files& DataFiles() {
     Engine& engine = Engine::Current();
-    if (!engine.files)
-        engine.files = std::make_unique<Files>(std::filesystem::temp_directory_path() / "rumbler");
+    if (!engine.files) engine.files = std::make_unique<Files>(std::filesystem::temp_directory_path() / "rumbler");
     return *engine.files;
 }
 }  // namespace
@@ -54,8 +53,7 @@ std::shared_ptr<Texture> TextureManager::ReadTexture(const std::string& path) co
     return texture;
 }
 
-std::shared_ptr<Texture> TextureManager::ReadTextureChecked(const std::string& path, int width,
-                                                            int height) const {
+std::shared_ptr<Texture> TextureManager::ReadTextureChecked(const std::string& path, int width, int height) const {
     Files& files = DataFiles();
     std::optional<std::string> bytes = files.Read(FileName(path));
     if (!bytes) return nullptr;
@@ -63,11 +61,9 @@ std::shared_ptr<Texture> TextureManager::ReadTextureChecked(const std::string& p
     std::string fault;
     if (!texture)
         fault = "cannot be decoded";
-    else if ((width > 0 || height > 0) &&
-             (texture->width() != width || texture->height() != height))
-        fault = "is " + std::to_string(texture->width()) + " x " +
-                std::to_string(texture->height()) + " instead of " + std::to_string(width) + " x " +
-                std::to_string(height);
+    else if ((width > 0 || height > 0) && (texture->width() != width || texture->height() != height))
+        fault = "is " + std::to_string(texture->width()) + " x " + std::to_string(texture->height()) + " instead of " +
+                std::to_string(width) + " x " + std::to_string(height);
     if (fault.empty()) return texture;
     const std::filesystem::path file = files.PathOf(FileName(path));
     std::optional<std::filesystem::path> aside = MoveAsideDamaged(file);
@@ -115,8 +111,7 @@ std::shared_ptr<Texture> TextureManager::PrintCamera(Camera& camera) {
     const bool hadTarget = camera.targetTexture != nullptr;
     if (!hadTarget) {
         Vec2 screen = Engine::Current().input.screenSize();
-        camera.targetTexture =
-            std::make_shared<RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        camera.targetTexture = std::make_shared<RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
     std::shared_ptr<RenderTexture> target = camera.targetTexture;
     camera.Render();
@@ -136,8 +131,7 @@ void TextureManager::PrintCameraAndSave(Camera& camera, const std::string& path)
     SaveTexture2D(*PrintCamera(camera), path);
 }
 
-std::shared_ptr<Texture> TextureManager::PrintCameraSaveAndReturn(Camera& camera,
-                                                                  const std::string& path) {
+std::shared_ptr<Texture> TextureManager::PrintCameraSaveAndReturn(Camera& camera, const std::string& path) {
     auto texture = PrintCamera(camera);
     SaveTexture2D(*texture, path);
     return texture;

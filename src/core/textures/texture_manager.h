@@ -32,8 +32,7 @@ class TextureManager {
     // As ReadTexture, for a picture that must be `width` × `height` (0 × 0: any size): a file
     // that is there but cannot be decoded or has another size is moved aside (renamed with
     // ".damaged-<time>"), logged, and read as none, so the caller starts from a blank one.
-    std::shared_ptr<Texture> ReadTextureChecked(const std::string& path, int width,
-                                                int height) const;
+    std::shared_ptr<Texture> ReadTextureChecked(const std::string& path, int width, int height) const;
     // The whole texture, pivot at the bottom-left corner, 100 texture pixels per world unit.
     static Sprite GetSprite(std::shared_ptr<Texture> texture);
     // The file's bytes; a missing file is created empty.

@@ -13,16 +13,20 @@ constexpr double kMoodMinSeconds = 5, kMoodMaxSeconds = 15;
 const char* const kIdle = "1_Standby";
 }  // namespace
 
-std::vector<std::string> ClickAnims() { return {"4_happey", "5_wave", "6_laugh"}; }
+std::vector<std::string> ClickAnims() {
+    return {"4_happey", "5_wave", "6_laugh"};
+}
 
 void KeepIdle(Armature& armature, GameObject& host) {
-    Engine::Current().routines.EndOfFrame([rig = Ref<Armature>(&armature), h = Ref<GameObject>(&host)] {
-        Armature* a = rig.get();
-        GameObject* o = h.get();
-        if (!a || !o) return;
-        if (!a->isPlaying()) a->Play(kIdle, 0);
-        KeepIdle(*a, *o);
-    }, &host);
+    Engine::Current().routines.EndOfFrame(
+        [rig = Ref<Armature>(&armature), h = Ref<GameObject>(&host)] {
+            Armature* a = rig.get();
+            GameObject* o = h.get();
+            if (!a || !o) return;
+            if (!a->isPlaying()) a->Play(kIdle, 0);
+            KeepIdle(*a, *o);
+        },
+        &host);
 }
 
 void PlayTap(Armature& armature, const std::vector<std::string>& clickAnim) {
@@ -33,13 +37,17 @@ void PlayTap(Armature& armature, const std::vector<std::string>& clickAnim) {
 }
 
 void RepeatMood(GameObject& host, std::function<void()> mood) {
-    const double wait = Engine::Current().random.Float(static_cast<float>(kMoodMinSeconds), static_cast<float>(kMoodMaxSeconds));
-    Engine::Current().routines.Wait(wait, [h = Ref<GameObject>(&host), mood] {
-        if (GameObject* o = h.get()) {
-            mood();
-            RepeatMood(*o, mood);
-        }
-    }, &host);
+    const double wait =
+        Engine::Current().random.Float(static_cast<float>(kMoodMinSeconds), static_cast<float>(kMoodMaxSeconds));
+    Engine::Current().routines.Wait(
+        wait,
+        [h = Ref<GameObject>(&host), mood] {
+            if (GameObject* o = h.get()) {
+                mood();
+                RepeatMood(*o, mood);
+            }
+        },
+        &host);
 }
 
 void PulseTrigger(Animator& animator, const std::string& trigger) {

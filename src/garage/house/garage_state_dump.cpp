@@ -23,8 +23,7 @@ nlohmann::ordered_json DumpGarage(const MenuController& menu) {
             j["openCar"] = palette->openCar;
             int tab = -1;
             for (const Ref<SelectTips>& t : palette->selectTips)
-                if (SelectTips* tip = t.get();
-                    tip && tip->mainSelect.get() && tip->mainSelect->activeSelf())
+                if (SelectTips* tip = t.get(); tip && tip->mainSelect.get() && tip->mainSelect->activeSelf())
                     tab = tip->number;
             j["tab"] = tab;
         }

@@ -29,9 +29,14 @@ void WireTapAndIdle(GameObject& host, const Ref<CanvasButton>& button, const Ref
 }  // namespace
 
 HouseDragonAnim::HouseDragonAnim()
-    : talks{"要根据风向标判断风力", "遇到障碍记得刹车",   "雷雨天要小心行驶",
-            "有故障要及时维修",     "起火时要使用灭火装置", "如果是你一定没问题的",
-            "能量包大小不同，提供的能量也不一样", "释放压力可以提供一段加速"},
+    : talks{"要根据风向标判断风力",
+            "遇到障碍记得刹车",
+            "雷雨天要小心行驶",
+            "有故障要及时维修",
+            "起火时要使用灭火装置",
+            "如果是你一定没问题的",
+            "能量包大小不同，提供的能量也不一样",
+            "释放压力可以提供一段加速"},
       talksEn{"Tell the power of the wind by the wind vane.",
               "Remember to hit the brakes when you meet an obstacle.",
               "Drive carefully in a thunderstorm.",

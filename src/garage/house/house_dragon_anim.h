@@ -15,11 +15,11 @@ class Text;
 // The garage's talking dragon: idles, now and then walks or says a driving hint in its bubble,
 // and waves or laughs when tapped.
 class HouseDragonAnim : public Component {
-public:
-    Ref<Animator> anim;             // own animator: triggers "Walk" and "Talk"
-    Ref<CanvasButton> dragonButton;  // "Dragon"
-    Ref<Text> talk;                 // "TalkTip/talkTip/talk"
-    Ref<Armature> setAnim;          // "Dragon/wait/Armature"
+  public:
+    Ref<Animator> anim;                // own animator: triggers "Walk" and "Talk"
+    Ref<CanvasButton> dragonButton;    // "Dragon"
+    Ref<Text> talk;                    // "TalkTip/talkTip/talk"
+    Ref<Armature> setAnim;             // "Dragon/wait/Armature"
     std::vector<std::string> talks;    // Chinese hints
     std::vector<std::string> talksEn;  // English hints
     std::vector<std::string> clickAnim;
@@ -27,13 +27,13 @@ public:
     HouseDragonAnim();
     void Start() override;
 
-private:
+  private:
     void Mood();
 };
 
 // The garage's blue dragon: idles, now and then walks, and waves or laughs when tapped.
 class HouseBlueDragonAnim : public Component {
-public:
+  public:
     Ref<Animator> anim;              // own animator: trigger "Walk"
     Ref<CanvasButton> dragonButton;  // "Anim"
     Ref<Armature> setAnim;           // "Anim/Wait"

@@ -58,8 +58,7 @@ void HousePlane::Init(MenuController& owner) {
     MenuController* menu = menuController;
     if (CanvasButton* b = gotoMap.get()) b->onClick = [menu] { menu->GoToMap(); };
     handAnim = Ref<GameObject>(self.Find(kHandHint));
-    handTimer =
-        UnitManager::Main().Wait(kHandHintSeconds, [hand = handAnim] { SetShown(hand, true); });
+    handTimer = UnitManager::Main().Wait(kHandHintSeconds, [hand = handAnim] { SetShown(hand, true); });
 }
 
 void HousePlane::ChangeTips(int number) {
@@ -145,8 +144,7 @@ bool HousePlane::ParseHtmlColor(const std::string& text, Color& out) {
     if (text.size() != 7 || text[0] != '#') return false;
     float channels[3];
     for (int i = 0; i < 3; ++i) {
-        int hi = HexDigit(text[static_cast<size_t>(1 + 2 * i)]),
-            lo = HexDigit(text[static_cast<size_t>(2 + 2 * i)]);
+        int hi = HexDigit(text[static_cast<size_t>(1 + 2 * i)]), lo = HexDigit(text[static_cast<size_t>(2 + 2 * i)]);
         if (hi < 0 || lo < 0) return false;
         channels[i] = static_cast<float>(hi * 16 + lo) / 255.f;
     }
@@ -155,7 +153,8 @@ bool HousePlane::ParseHtmlColor(const std::string& text, Color& out) {
 }
 
 void RegisterHousePlane() {
-    RegisterComponent<HousePlane>("HousePlane", {}, {Optional(kWheelsBack), Optional(kWheelsFront), Optional(kShownShell), Optional(kHandHint)});
+    RegisterComponent<HousePlane>(
+        "HousePlane", {}, {Optional(kWheelsBack), Optional(kWheelsFront), Optional(kShownShell), Optional(kHandHint)});
 }
 
 }  // namespace rumbler

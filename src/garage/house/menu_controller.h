@@ -13,7 +13,7 @@ class MapPlane;
 // The garage scene's controller, on the scene's root: sets up the visit (music, collectibles,
 // the next machine), the map and the garage, switches between them and starts the chosen level.
 class MenuController : public Component {
-public:
+  public:
     static inline MenuController* Main = nullptr;  // the garage scene's, while it runs
 
     Ref<MapPlane> mapPlane;      // on "Map"

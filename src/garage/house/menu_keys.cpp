@@ -92,8 +92,7 @@ void MenuKeys::GarageKeys(MenuController& menu) {
     if (static_cast<size_t>(tab_) >= palette->selectTools.size()) return;
     std::vector<SelectTools*> shown;
     for (const Ref<SelectTools>& ref : palette->selectTools[static_cast<size_t>(tab_)])
-        if (SelectTools* t = ref.get(); t && t->gameObject().activeInHierarchy())
-            shown.push_back(t);
+        if (SelectTools* t = ref.get(); t && t->gameObject().activeInHierarchy()) shown.push_back(t);
     if (shown.empty()) return;
     item_ = std::clamp(item_, 0, static_cast<int>(shown.size()) - 1);
     if (tab_ == SelectPlane::kCollectibleTab) HangingKeys(*house, *shown[static_cast<size_t>(item_)]);
@@ -129,13 +128,12 @@ void MenuKeys::MapKeys(MenuController& menu) {
     if (step == 0 || open.empty()) return;
     const int chosen = GameManager::Main().playerSetLevel();
     auto at = std::find_if(open.begin(), open.end(), [&](LevelBtn* b) { return b->id == chosen; });
-    int index = at == open.end() ? (step > 0 ? 0 : static_cast<int>(open.size()) - 1)
-                                 : std::clamp(static_cast<int>(at - open.begin()) + step, 0,
-                                              static_cast<int>(open.size()) - 1);
+    int index = at == open.end()
+                    ? (step > 0 ? 0 : static_cast<int>(open.size()) - 1)
+                    : std::clamp(static_cast<int>(at - open.begin()) + step, 0, static_cast<int>(open.size()) - 1);
     LevelBtn* next = open[static_cast<size_t>(index)];
     Click(next->btn.get());
-    if (auto* rect = next->gameObject().GetComponent<RectTransform>())
-        map->SetMapPos(-rect->anchoredPosition);
+    if (auto* rect = next->gameObject().GetComponent<RectTransform>()) map->SetMapPos(-rect->anchoredPosition);
 }
 
 void RegisterMenuKeys() {

@@ -81,7 +81,8 @@ void SelectPlane::SelectTools(int team, int number, rumbler::SelectTools& tool) 
     if (team < 0 || static_cast<size_t>(team) >= selectTools.size()) return;
     const auto& group = selectTools[static_cast<size_t>(team)];
     for (size_t n = 0; n < group.size(); ++n)
-        if (rumbler::SelectTools* item = group[n].get()) static_cast<int>(n) == number ? item->OpenSelect() : item->CloseSelect();
+        if (rumbler::SelectTools* item = group[n].get())
+            static_cast<int>(n) == number ? item->OpenSelect() : item->CloseSelect();
 }
 
 void SelectPlane::HandDownTools(int team, int number, rumbler::SelectTools& tool) {

@@ -14,12 +14,12 @@ class SelectTools;
 // The garage's palette: the tabs ("Tips") and one group of items per tab ("Tools"), with the
 // painting buttons shown on the paint tab only.
 class SelectPlane : public Component {
-public:
+  public:
     static constexpr int kPaintTab = 0, kCollectibleTab = 1, kVariantTab = 2;  // the tabs, in order
-    int openCar = 0;  // the chosen vehicle variant
+    int openCar = 0;                                                           // the chosen vehicle variant
     HousePlane* housePlane = nullptr;
     std::vector<Ref<SelectTips>> selectTips;
-    std::vector<Ref<GameObject>> selectToolParent;          // group object per tab
+    std::vector<Ref<GameObject>> selectToolParent;                    // group object per tab
     std::vector<std::vector<Ref<rumbler::SelectTools>>> selectTools;  // items per group
     Ref<CanvasButton> revocation;
     Ref<CanvasButton> clearAll;

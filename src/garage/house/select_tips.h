@@ -9,7 +9,7 @@ class SelectPlane;
 
 // One tab of the garage's palette.
 class SelectTips : public Component {
-public:
+  public:
     SelectPlane* selectPlane = nullptr;
     Ref<GameObject> mainSelect;  // "select": the tab's highlight
     Ref<CanvasButton> button;

@@ -23,7 +23,9 @@ constexpr const char* kToolSelected = "select";
 
 namespace {
 
-Prefs* Store() { return Engine::Current().prefs.get(); }
+Prefs* Store() {
+    return Engine::Current().prefs.get();
+}
 }  // namespace
 
 void SelectTools::Init(SelectPlane& owner, int team, int index) {
@@ -110,7 +112,8 @@ void SelectTools::CloseSelect() {
 }
 
 void RegisterSelectTools() {
-    RegisterComponent<SelectTools>("SelectTools", {Field("adsName", &SelectTools::adsName)}, {Optional(kToolAdBadge), Optional(kToolLock), Optional(kToolSelected)});
+    RegisterComponent<SelectTools>("SelectTools", {Field("adsName", &SelectTools::adsName)},
+                                   {Optional(kToolAdBadge), Optional(kToolLock), Optional(kToolSelected)});
 }
 
 }  // namespace rumbler

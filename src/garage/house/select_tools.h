@@ -15,7 +15,7 @@ class Text;
 // variant. An item can be kept locked until a rewarded ad has been watched; with no ad service
 // every item is simply available.
 class SelectTools : public Component {
-public:
+  public:
     std::string adsName;  // scene field: the key that records the ad unlock; empty for a free item
     int mainTeam = 0;     // group
     int number = 0;       // index in the group
@@ -35,7 +35,7 @@ public:
     void OpenSelect();
     void CloseSelect();
 
-private:
+  private:
     void LookUpParts();
     void Select();
     void UnlockByAd();

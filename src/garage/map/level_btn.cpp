@@ -55,12 +55,14 @@ void LevelBtn::Init() {
         if (GameObject* h = head.get()) h->SetActive(false);
     });
     if (game.playerSetLevel() == id) {
-        if (auto* rect = self.GetComponent<RectTransform>(); rect && mapPlane) mapPlane->SetMapPos(-rect->anchoredPosition);
+        if (auto* rect = self.GetComponent<RectTransform>(); rect && mapPlane)
+            mapPlane->SetMapPos(-rect->anchoredPosition);
         OpenHeadAnim();
     }
     if (GameObject* variants = machine.get(); variants && level.machine >= 0) {
         const auto& children = variants->transform().children();
-        if (static_cast<size_t>(level.machine) < children.size()) children[static_cast<size_t>(level.machine)]->SetActive(true);
+        if (static_cast<size_t>(level.machine) < children.size())
+            children[static_cast<size_t>(level.machine)]->SetActive(true);
     }
     if (level.setLevel != 0) Show(isDone);
     if (Text* number = setNumber.get()) number->text = level.setLevel != 0 ? std::to_string(level.setLevel) : "";
@@ -75,7 +77,9 @@ void LevelBtn::Init() {
     if (CanvasButton* button = btn.get()) button->onClick = [this] { Choose(); };
 }
 
-void LevelBtn::OpenHeadAnim() { Show(getPlayer); }
+void LevelBtn::OpenHeadAnim() {
+    Show(getPlayer);
+}
 
 // The map is set up while the garage shows, so the node waits, shrunk to nothing, until the map
 // is opened: the child sees it pop in.
@@ -105,7 +109,8 @@ void LevelBtn::Choose() {
 }
 
 void RegisterLevelBtn() {
-    RegisterComponent<LevelBtn>("LevelBtn", {}, {Optional(kNodeMachine), Required(kNodeLock), Required(kNodeDone), Optional(kNodeHead)});
+    RegisterComponent<LevelBtn>(
+        "LevelBtn", {}, {Optional(kNodeMachine), Required(kNodeLock), Required(kNodeDone), Optional(kNodeHead)});
 }
 
 }  // namespace rumbler

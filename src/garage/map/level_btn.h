@@ -13,7 +13,7 @@ class Text;
 // repaired there, and the driver's head while it is the node chosen last. Its state is read once,
 // when the map is set up.
 class LevelBtn : public Component {
-public:
+  public:
     MapPlane* mapPlane = nullptr;  // owner, set before Init
     int id = 0;                    // map node, 1-based
     bool isInit = false;
@@ -29,7 +29,7 @@ public:
     void Init();
     void OpenHeadAnim();
 
-private:
+  private:
     void PopIn();
     static void GrowWhenShown(Ref<GameObject> self);
     void Choose();

@@ -46,7 +46,9 @@ void MapPlane::Init(MenuController& owner) {
     if (CanvasButton* b = gotoHouse.get()) b->onClick = [menu] { menu->GoToHouse(); };
     if (CanvasButton* b = gotoGame.get()) {
         b->onClick = [menu] { menu->GotoGame(); };
-        tween::Scale(b->gameObject(), kGoPulseScale, kGoPulseSeconds).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+        tween::Scale(b->gameObject(), kGoPulseScale, kGoPulseSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1, LoopType::Yoyo);
     }
 }
 
@@ -59,7 +61,8 @@ void MapPlane::SetGame(int id, int setNumber, LevelBtn& levelBtn) {
 void MapPlane::SetMapPos(Vec2 pos) {
     RectTransform* content = map.get();
     if (!content) return;
-    float limit = SetMovePosMax::Limit(Canvas::RootCanvasOf(gameObject()) ? Canvas::RootCanvasOf(gameObject())->Size().x : 1920.f);
+    float limit = SetMovePosMax::Limit(Canvas::RootCanvasOf(gameObject()) ? Canvas::RootCanvasOf(gameObject())->Size().x
+                                                                          : 1920.f);
     content->anchoredPosition = {std::clamp(pos.x, -limit, limit), 0};
 }
 

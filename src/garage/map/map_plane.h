@@ -15,7 +15,7 @@ class RectTransform;
 // The map plane of the garage scene: the 45 node buttons on one scrolling picture, the way back
 // to the garage and the go button.
 class MapPlane : public Component {
-public:
+  public:
     MenuController* menuController = nullptr;
     Ref<RectTransform> map;  // "Scroll View/Viewport/Map": the scrolling content
     Ref<CanvasButton> gotoHouse;

@@ -22,7 +22,9 @@ constexpr float kReferenceLimit = 1800;  // canvas units at the reference width
 constexpr double kGlideSeconds = 0.2;
 }  // namespace
 
-float SetMovePosMax::Limit(float canvasWidth) { return kReferenceLimit + (canvasWidth - kReferenceWidth) * -0.5f; }
+float SetMovePosMax::Limit(float canvasWidth) {
+    return kReferenceLimit + (canvasWidth - kReferenceWidth) * -0.5f;
+}
 
 void SetMovePosMax::Start() {
     GameObject& self = gameObject();

@@ -10,7 +10,7 @@ class RectTransform;
 // The map's scroll limit: when the finger is lifted, content scrolled too far to either side
 // glides back to the limit. It also carries the head marker shown right after the opening story.
 class SetMovePosMax : public Component {
-public:
+  public:
     float changePos = 0;  // largest allowed distance of the anchored x from 0, canvas units
     Ref<RectTransform> mainRect;
     Vec2 pos;
@@ -23,7 +23,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     bool limitKnown_ = false;
 };
 

@@ -11,8 +11,7 @@ namespace rumbler {
 void DragKey::Start() {
     // At the end of the first frame, once the garage has drawn this visit's machine.
     UnitManager::Main().Wait([me = Ref<GameObject>(&gameObject())] {
-        if (GameObject* key = me.get())
-            HousePlane::OpenChild(*key, GameManager::Main().randomMachine);
+        if (GameObject* key = me.get()) HousePlane::OpenChild(*key, GameManager::Main().randomMachine);
     });
 }
 

@@ -37,8 +37,7 @@ void DragMatterPlane::EnsureInit() {
                 if (GameObject* o = h.get()) MatterReturn(*o);
             };
     }
-    if (DragMatter* drag = dragMatter.get())
-        drag->onDragEnd = [this](DragMatter& d, Vec2 pos) { OnDragEnd(d, pos); };
+    if (DragMatter* drag = dragMatter.get()) drag->onDragEnd = [this](DragMatter& d, Vec2 pos) { OnDragEnd(d, pos); };
 }
 
 void DragMatterPlane::SelectMatter(int selectNumber, SelectTools& tool) {
@@ -135,8 +134,7 @@ void DragMatterPlane::HangOnFreeHook(int number, SelectTools& tool) {
     if (setMatters.empty() || dragging()) return;
     size_t target = 0;
     for (size_t k = 0; k < setMatters.size(); ++k)
-        if (RectTransform* hook = setMatters[k].get();
-            hook && GetMatterNumber(hook->gameObject()) < 0) {
+        if (RectTransform* hook = setMatters[k].get(); hook && GetMatterNumber(hook->gameObject()) < 0) {
             target = k;
             break;
         }
@@ -152,8 +150,7 @@ void DragMatterPlane::HangOnFreeHook(int number, SelectTools& tool) {
 void DragMatterPlane::TakeOffLast() {
     EnsureInit();
     for (size_t k = setMatters.size(); k-- > 0;)
-        if (RectTransform* hook = setMatters[k].get();
-            hook && GetMatterNumber(hook->gameObject()) >= 0) {
+        if (RectTransform* hook = setMatters[k].get(); hook && GetMatterNumber(hook->gameObject()) >= 0) {
             MatterReturn(hook->gameObject());
             return;
         }

@@ -19,8 +19,7 @@ void DrawCarPlane::EnsureInit() {
     for (auto& shell : transform().children()) {
         showCar.emplace_back(shell->GetComponent<rumbler::SaveGraffiti>());
         auto& layers = shell->transform().children();
-        drawCar.emplace_back(layers.empty() ? nullptr
-                                            : layers.front()->GetComponent<PaintingGraffiti>());
+        drawCar.emplace_back(layers.empty() ? nullptr : layers.front()->GetComponent<PaintingGraffiti>());
     }
 }
 

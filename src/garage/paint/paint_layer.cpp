@@ -11,8 +11,7 @@ void PaintLayer::SetTexture(std::shared_ptr<Texture> texture) {
 }
 
 void PaintLayer::MakeBlank(int width, int height) {
-    texture_ = std::make_shared<Texture>(std::max(width, 1), std::max(height, 1),
-                                         ToColor(backgroundColor));
+    texture_ = std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), ToColor(backgroundColor));
 }
 
 void PaintLayer::Stamp(int x, int y) {
@@ -20,8 +19,7 @@ void PaintLayer::Stamp(int x, int y) {
     const int r = radius, w = texture_->width(), h = texture_->height();
     UndoStep* step = revocations_.empty() ? nullptr : &revocations_.front();
     for (int i = std::max(x - r, 0); i <= x + r && i < w; ++i) {
-        const int half =
-            static_cast<int>(std::sqrt(static_cast<double>(r * r - (i - x) * (i - x))));
+        const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - (i - x) * (i - x))));
         for (int j = std::max(y - half, 0); j <= y + half && j < h; ++j) {
             Pixel32& p = At(i, j);
             if (p == color) continue;

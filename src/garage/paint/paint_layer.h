@@ -41,9 +41,9 @@ class PaintLayer {
     std::deque<UndoStep> revocations_;
 
     Pixel32& At(int x, int y) {
-        return texture_->mutableRows()[static_cast<size_t>(texture_->height() - 1 - y) *
-                                           static_cast<size_t>(texture_->width()) +
-                                       static_cast<size_t>(x)];
+        return texture_
+            ->mutableRows()[static_cast<size_t>(texture_->height() - 1 - y) * static_cast<size_t>(texture_->width()) +
+                            static_cast<size_t>(x)];
     }
 };
 

@@ -44,10 +44,9 @@ void PaintingGraffiti::Load() {
     const int width = rect ? static_cast<int>(rect->sizeDelta.x) : 0,
               height = rect ? static_cast<int>(rect->sizeDelta.y) : 0;
     SaveGraffiti* shell = saveGraffiti.get();
-    std::shared_ptr<Texture> saved =
-        shell && !shell->saveName.empty()
-            ? TextureManager::Main().ReadTextureChecked(shell->saveName, width, height)
-            : nullptr;
+    std::shared_ptr<Texture> saved = shell && !shell->saveName.empty()
+                                         ? TextureManager::Main().ReadTextureChecked(shell->saveName, width, height)
+                                         : nullptr;
     if (saved)
         layer.SetTexture(std::move(saved));
     else
@@ -101,12 +100,9 @@ void PaintingGraffiti::KeyboardBrush() {
         EndStroke();
         return;
     }
-    const float step =
-        kKeyBrushSpeed * static_cast<float>(Engine::Current().time.unscaledDeltaTime);
-    keyBrush_.x = std::clamp(keyBrush_.x + step * (in.GetKey(Key::Right) - in.GetKey(Key::Left)),
-                             1.f, size.x - 1);
-    keyBrush_.y = std::clamp(keyBrush_.y + step * (in.GetKey(Key::Up) - in.GetKey(Key::Down)), 1.f,
-                             size.y - 1);
+    const float step = kKeyBrushSpeed * static_cast<float>(Engine::Current().time.unscaledDeltaTime);
+    keyBrush_.x = std::clamp(keyBrush_.x + step * (in.GetKey(Key::Right) - in.GetKey(Key::Left)), 1.f, size.x - 1);
+    keyBrush_.y = std::clamp(keyBrush_.y + step * (in.GetKey(Key::Up) - in.GetKey(Key::Down)), 1.f, size.y - 1);
     if (in.GetKeyDown(Key::Space)) BeginStroke();
     if (stroke_) MoveBrush(keyBrush_);
     // The arrows steer the brush now, not the focus.
@@ -147,8 +143,7 @@ void PaintingGraffiti::ClearAll() {
 
 void RegisterPaintingGraffiti() {
     RegisterComponent<PaintingGraffiti>(
-        "PaintingGraffiti",
-        {Field("color", &PaintingGraffiti::color), Field("radius", &PaintingGraffiti::radius)});
+        "PaintingGraffiti", {Field("color", &PaintingGraffiti::color), Field("radius", &PaintingGraffiti::radius)});
 }
 
 }  // namespace rumbler

@@ -50,7 +50,7 @@ class PaintingGraffiti : public Component, public IPointerEnterHandler, public I
 
   private:
     static constexpr float kKeyBrushSpeed = 500;  // texture pixels a second
-    Vec2 keyBrush_{-1, -1};  // the keyboard brush; off the layer until first used
+    Vec2 keyBrush_{-1, -1};                       // the keyboard brush; off the layer until first used
     std::set<int> pointersIn_;
     bool stroke_ = false;  // the press that is held began on the layer
 

@@ -36,9 +36,8 @@ bool SaveGraffiti::Save() {
         const RectTransform* rect = gameObject().GetComponent<RectTransform>();
         const Vec2 size = rect ? rect->rect().size : Vec2{picture.rect.width, picture.rect.height};
         if (picture.texture && size.x > 0 && size.y > 0)
-            MaskToShell(
-                *texture, *picture.texture,
-                {scale.x * picture.rect.width / size.x, scale.y * picture.rect.height / size.y});
+            MaskToShell(*texture, *picture.texture,
+                        {scale.x * picture.rect.width / size.x, scale.y * picture.rect.height / size.y});
     }
     painting->Show();
     return TextureManager::Main().SaveTexture2D(*texture, saveName);

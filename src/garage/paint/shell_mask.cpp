@@ -22,16 +22,14 @@ std::vector<int> Samples(int count, float factor, int limit) {
 
 void MaskToShell(Texture& painting, const Texture& shell, Vec2 shellPerPaint) {
     const int w = painting.width(), h = painting.height(), sw = shell.width(), sh = shell.height();
-    const std::vector<int> columns = Samples(w, shellPerPaint.x, sw),
-                           rows = Samples(h, shellPerPaint.y, sh);
+    const std::vector<int> columns = Samples(w, shellPerPaint.x, sw), rows = Samples(h, shellPerPaint.y, sh);
     std::vector<Pixel32>& pixels = painting.mutableRows();
     for (int j = 0; j < h; ++j) {
         const int sj = rows[static_cast<size_t>(j)];
         Pixel32* row = &pixels[static_cast<size_t>(h - 1 - j) * static_cast<size_t>(w)];
         for (int i = 0; i < w; ++i) {
             const int si = columns[static_cast<size_t>(i)];
-            if (sj < 0 || si < 0 || shell.RawPixel(si, sh - 1 - sj).a <= kOutsideAlpha)
-                row[i] = kCleared;
+            if (sj < 0 || si < 0 || shell.RawPixel(si, sh - 1 - sj).a <= kOutsideAlpha) row[i] = kCleared;
         }
     }
     painting.Apply();

@@ -64,8 +64,7 @@ void ShowDeviceAnim::StartScript() {
     GameManager& game = GameManager::Main();
     if (!IsShowcaseKind(game.showDeviceAnim)) {
         Log::Warning("ShowDeviceAnim: no showcase for device kind " +
-                     std::to_string(static_cast<int>(game.showDeviceAnim)) +
-                     "; back to the garage");
+                     std::to_string(static_cast<int>(game.showDeviceAnim)) + "; back to the garage");
         Leave();
         return;
     }

@@ -24,15 +24,7 @@ class CanvasButton;
 class ShowDeviceAnim : public Component {
   public:
     // Where the script is; the phases follow one another in this order.
-    enum class Phase {
-        Idle,
-        Preparing,
-        Installing,
-        WaitingForTap,
-        Completing,
-        Explaining,
-        Leaving
-    };
+    enum class Phase { Idle, Preparing, Installing, WaitingForTap, Completing, Explaining, Leaving };
 
     Ref<Animator> anim;             // "House/CarInside": one state per device and phase
     Ref<CanvasButton> selectPlane;  // "House/SelectPlane": the tap that confirms the installation

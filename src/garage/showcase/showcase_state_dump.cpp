@@ -25,8 +25,7 @@ nlohmann::ordered_json DumpShowcase(ShowDeviceAnim& show) {
 void RegisterShowcaseStateDump() {
     AppHooks::Get().installServices.push_back([](Engine& engine) {
         engine.stateWriters.push_back([&engine](nlohmann::ordered_json& state) {
-            if (auto* show = engine.world.FindComponent<ShowDeviceAnim>(true))
-                state["showcase"] = DumpShowcase(*show);
+            if (auto* show = engine.world.FindComponent<ShowDeviceAnim>(true)) state["showcase"] = DumpShowcase(*show);
         });
     });
 }

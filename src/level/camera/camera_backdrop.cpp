@@ -28,8 +28,7 @@ void CameraBackdrop::LateUpdate() {
 }
 
 void RegisterCameraBackdrop() {
-    RegisterComponent<CameraBackdrop>("CameraBackdrop",
-                                                              {Field("cover", &CameraBackdrop::cover)});
+    RegisterComponent<CameraBackdrop>("CameraBackdrop", {Field("cover", &CameraBackdrop::cover)});
 }
 
 }  // namespace rumbler

@@ -50,7 +50,9 @@ float DrivingSpeedX(const DriveController& drive) {
     return body ? body->velocity().x : 0.f;
 }
 
-float LookAhead(float speedX) { return std::clamp(speedX * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead); }
+float LookAhead(float speedX) {
+    return std::clamp(speedX * kLookAheadSeconds, -kMaxLookAhead, kMaxLookAhead);
+}
 
 }  // namespace
 
@@ -103,8 +105,10 @@ void CameraController::FixedUpdate() {
 
 float CameraController::SpeedZoom(float speedX) {
     const float speed = std::abs(speedX);
-    if (speed > kZoomOutSpeed) speedZoomed_ = true;
-    else if (speed < kZoomInSpeed) speedZoomed_ = false;
+    if (speed > kZoomOutSpeed)
+        speedZoomed_ = true;
+    else if (speed < kZoomInSpeed)
+        speedZoomed_ = false;
     return speedZoomed_ ? kSpeedZoom : 0.f;
 }
 
@@ -183,7 +187,8 @@ void RegisterCameraController() {
         "CameraController",
         {Field("minSize", &CameraController::minSize), Field("maxSize", &CameraController::maxSize),
          Field("changeSize", &CameraController::changeSize), Field("changeSizeMax", &CameraController::changeSizeMax),
-         Field("cameraSizeMoveSpeed", &CameraController::cameraSizeMoveSpeed)}, {Optional(kViewCamera)});
+         Field("cameraSizeMoveSpeed", &CameraController::cameraSizeMoveSpeed)},
+        {Optional(kViewCamera)});
 }
 
 }  // namespace rumbler

@@ -17,7 +17,7 @@ class Transform;
 // and driver when he walks outside, steps its zoom on the HUD's buttons and carries the
 // weather (rain and darkening, lightning flash and shake, wind) and the win particles.
 class CameraController : public Component {
-public:
+  public:
     static inline CameraController* Main = nullptr;
 
     Vec3 nextPos;
@@ -52,7 +52,7 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void FindParts();
     void ListenToEvents();
     // Where the camera heads and how large it frames, from the vehicle and the driver; aboard,

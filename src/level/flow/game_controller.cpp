@@ -27,8 +27,7 @@ std::string ChosenShell() {
 }
 
 // Analytics name of the shell the level starts with, by map.
-const char* const kShellEvents[] = {"玩家使用默认外壳开始游戏", "玩家使用黄色外壳开始游戏",
-                                    "玩家使用蓝色外壳开始游戏"};
+const char* const kShellEvents[] = {"玩家使用默认外壳开始游戏", "玩家使用黄色外壳开始游戏", "玩家使用蓝色外壳开始游戏"};
 
 void LogAnalytics(const std::string& name) {
     if (AdShowManager* ads = AdShowManager::instance) ads->LogAnalyticsEvent(name);
@@ -76,7 +75,8 @@ void GameController::DressLevel(int mapIndex) {
         if (CarController* car = CarController::Main) car->SetCarSetting(ChosenShell());
         const auto& pictures = controller->backGrounds;
         SpriteRenderer* render = controller->backGroundRender.get();
-        if (render && mapIndex >= 0 && mapIndex < int(pictures.size())) render->sprite = pictures[size_t(mapIndex)].name;
+        if (render && mapIndex >= 0 && mapIndex < int(pictures.size()))
+            render->sprite = pictures[size_t(mapIndex)].name;
         controller->DressParallax(mapIndex);
         if (mapIndex >= 0 && mapIndex < int(std::size(kShellEvents))) LogAnalytics(kShellEvents[mapIndex]);
     });
@@ -124,12 +124,10 @@ void GameController::RegisterPause() {
 }
 
 void RegisterGameController() {
-    RegisterComponent<GameController>(
-        "GameController",
-        {Field("backGrounds", &GameController::backGrounds),
-         Field("backGroundRender", &GameController::backGroundRender),
-         Field("parallaxPictures", &GameController::parallaxPictures),
-         Field("parallaxRows", &GameController::parallaxRows)});
+    RegisterComponent<GameController>("GameController", {Field("backGrounds", &GameController::backGrounds),
+                                                         Field("backGroundRender", &GameController::backGroundRender),
+                                                         Field("parallaxPictures", &GameController::parallaxPictures),
+                                                         Field("parallaxRows", &GameController::parallaxRows)});
 }
 
 }  // namespace rumbler

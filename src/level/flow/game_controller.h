@@ -22,7 +22,7 @@ class SpriteRenderer;
 // Its object has one child per map (forest, desert, snow mountain); each map child holds the
 // level layouts, content level n at child index n mod 15 (15 for 0).
 class GameController : public Component {
-public:
+  public:
     static constexpr int kLevelsPerMap = 15;
     // Seconds of game time after the start before a device's help opens.
     static constexpr double kHelpDelay = 0.5;
@@ -49,7 +49,7 @@ public:
         return index == 0 ? kLevelsPerMap : index;
     }
 
-private:
+  private:
     void StartMusic();
     void ActivateLayout(int mapIndex, int level);
     void DressLevel(int mapIndex);

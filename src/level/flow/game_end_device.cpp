@@ -27,7 +27,9 @@ namespace {
 constexpr const char* kEndAnimState = "GameEndAnim";
 
 // Only the package's own collider counts, not the reach trigger on its child.
-GameEndKey* PackageOf(const Collider& collider) { return collider.gameObject().GetComponent<GameEndKey>(); }
+GameEndKey* PackageOf(const Collider& collider) {
+    return collider.gameObject().GetComponent<GameEndKey>();
+}
 
 }  // namespace
 

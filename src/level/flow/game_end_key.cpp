@@ -83,10 +83,10 @@ void GameEndKey::OnCollisionStay(const Collision& collision) {
 }
 
 void RegisterGameEndKey() {
-    RegisterComponent<GameEndKey>(
-        "GameEndKey",
-        {Field<GameEndKey, bool>("notFuel", &GameEndKey::notFuel),
-         Field<GameEndKey, int32_t>("addFuel", &GameEndKey::addFuel)}, {Optional(kKeyHint), Optional(kKeyLight)});
+    RegisterComponent<GameEndKey>("GameEndKey",
+                                  {Field<GameEndKey, bool>("notFuel", &GameEndKey::notFuel),
+                                   Field<GameEndKey, int32_t>("addFuel", &GameEndKey::addFuel)},
+                                  {Optional(kKeyHint), Optional(kKeyLight)});
 }
 
 }  // namespace rumbler

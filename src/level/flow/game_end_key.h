@@ -8,7 +8,7 @@ namespace rumbler {
 // the ground outside the station it warns, and 5 s later the vehicle is punished with
 // lightning until the package is picked up again.
 class GameEndKey : public TakeMatter {
-public:
+  public:
     // Objects on this layer are the level's ground outside the vehicle.
     static constexpr int kGroundLayer = 10;
     // Seconds of game time between the warning and the punishment.
@@ -28,7 +28,7 @@ public:
     void TakeIn(ItemCarrier& player) override;
     void OnCollisionStay(const Collision& collision) override;
 
-private:
+  private:
     void HandToDriver();
     void ShowLight();
     bool MayWarn(const GameObject& touched) const;

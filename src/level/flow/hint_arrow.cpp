@@ -35,8 +35,7 @@ void HintArrow::Show() {
     if (!bounce) return;
     for (auto& child : transform().children()) {
         GameObject& picture = *child;
-        tween::MoveLocalY(picture, picture.transform().localPosition().y + kBounceHeight,
-                          kBounceSeconds)
+        tween::MoveLocalY(picture, picture.transform().localPosition().y + kBounceHeight, kBounceSeconds)
             .SetEase(Ease::InOutSine)
             .SetLoops(-1, LoopType::Yoyo);
     }
@@ -54,10 +53,9 @@ void HintArrow::SetChildrenShown(bool shown) {
 }
 
 void RegisterHintArrow() {
-    RegisterComponent<HintArrow>(
-        "HintArrow",
-        {Field("showOn", &HintArrow::showOn), Field("hideOn", &HintArrow::hideOn),
-         Field("onlyLevel", &HintArrow::onlyLevel), Field("bounce", &HintArrow::bounce)});
+    RegisterComponent<HintArrow>("HintArrow",
+                                 {Field("showOn", &HintArrow::showOn), Field("hideOn", &HintArrow::hideOn),
+                                  Field("onlyLevel", &HintArrow::onlyLevel), Field("bounce", &HintArrow::bounce)});
 }
 
 }  // namespace rumbler

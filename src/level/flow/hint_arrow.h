@@ -10,7 +10,7 @@ namespace rumbler {
 // the first steps of a level. Its children are the picture: they show from the event `showOn`
 // (from the start when it is empty) until the event `hideOn`, after which the hint is done.
 class HintArrow : public Component {
-public:
+  public:
     std::string showOn;
     std::string hideOn;
     // The content level the hint teaches; 0 shows it in every level.
@@ -22,7 +22,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     enum class Phase { Waiting, Shown, Done };
     Phase phase_ = Phase::Waiting;
 

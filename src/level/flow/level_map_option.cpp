@@ -20,9 +20,7 @@ std::string& MapPath() {
 std::string PrepareLevelMap(Options& o) {
     if (!o.levelMap) return {};
     std::optional<std::string> path = LevelFileOf(*o.levelMap);
-    if (!path)
-        return "--level-map: there is no content level " + std::to_string(*o.levelMap) +
-               " (1 to 45)";
+    if (!path) return "--level-map: there is no content level " + std::to_string(*o.levelMap) + " (1 to 45)";
     if (o.screenshots.empty()) return "--level-map needs --screenshot FILE for the picture";
     LevelMapPlan plan;
     try {

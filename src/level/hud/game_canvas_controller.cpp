@@ -100,8 +100,7 @@ void GameCanvasController::WireDriverControls() {
         if (const GameCanvasController* canvas = hud.get()) canvas->FeedDriver();
     };
     for (const char* name : {kJump, kGrab})
-        if (auto* button = hud::FindControl<MainButton>(self, std::string("操作按键/") + name))
-            getKeys[name] = button;
+        if (auto* button = hud::FindControl<MainButton>(self, std::string("操作按键/") + name)) getKeys[name] = button;
     if (auto* zoomIn = hud::FindControl<MainButton>(self, "操作按键/放大"))
         zoomIn->onClick = [] {
             if (CameraController* camera = CameraController::Main) camera->SizeDown();

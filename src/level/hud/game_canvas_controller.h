@@ -17,7 +17,7 @@ class TouchTablet;
 // The driving level's HUD: the driver's on-screen controls, the vehicle's fuel and condition
 // gauges, the pause menu and the three end panels (revive offer, final loss, win).
 class GameCanvasController : public Component {
-public:
+  public:
     // The HUD of the running scene; set in Awake, cleared when this one goes.
     static inline GameCanvasController* Main = nullptr;
 
@@ -52,10 +52,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     bool dead_ = false;
 
-private:
+  private:
     // Set-up, in the order the first frame runs it.
     void WireWinButton();
     void FindPanels();

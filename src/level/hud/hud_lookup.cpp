@@ -18,9 +18,13 @@ void OnClick(const GameObject* root, const std::string& path, std::function<void
     if (auto* button = FindControl<CanvasButton>(root, path)) button->onClick = std::move(action);
 }
 
-void Send(const std::string& eventName) { EventSystemManager::Main().Send(eventName); }
+void Send(const std::string& eventName) {
+    EventSystemManager::Main().Send(eventName);
+}
 
-void PlayOnce(const std::string& sound) { AudioManager::Main().AddPlay(sound, 0.0); }
+void PlayOnce(const std::string& sound) {
+    AudioManager::Main().AddPlay(sound, 0.0);
+}
 
 void LogAnalytics(const std::string& name) {
     if (AdShowManager* ads = AdShowManager::instance)
@@ -29,7 +33,9 @@ void LogAnalytics(const std::string& name) {
         Log::Info("[analytics] " + name);
 }
 
-void InterstitialThen(std::function<void()> closed) { rumbler::InterstitialThen(std::move(closed)); }
+void InterstitialThen(std::function<void()> closed) {
+    rumbler::InterstitialThen(std::move(closed));
+}
 
 void RewardedThen(std::function<void()> earned) {
     if (AdShowManager* ads = AdShowManager::instance)
@@ -38,6 +44,8 @@ void RewardedThen(std::function<void()> earned) {
         earned();
 }
 
-void LoadScene(const std::string& scene) { LoadGameScene(scene); }
+void LoadScene(const std::string& scene) {
+    LoadGameScene(scene);
+}
 
 }  // namespace rumbler::hud

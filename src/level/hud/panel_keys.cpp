@@ -65,8 +65,7 @@ void HandlePanelKeys(GameCanvasController& hud) {
         if (CanvasButton* pause = hud.backMenuBtn.get()) pause->onClick();
     // The controller's Back (select) button opens the help, as the "?" button does.
     if (!help && input.GetPadButtonDown(PadButton::Back))
-        if (auto* helpButton = hud::FindControl<CanvasButton>(&hud.gameObject(), "helpBtn"))
-            helpButton->onClick();
+        if (auto* helpButton = hud::FindControl<CanvasButton>(&hud.gameObject(), "helpBtn")) helpButton->onClick();
 }
 
 }  // namespace rumbler

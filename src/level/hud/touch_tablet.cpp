@@ -27,7 +27,9 @@ bool HudIsDead() {
 }
 
 // The local rotation (degrees counter-clockwise) that turns the up axis towards `direction`.
-float UpTowards(Vec2 direction) { return std::atan2(-direction.x, direction.y) * kRadToDeg; }
+float UpTowards(Vec2 direction) {
+    return std::atan2(-direction.x, direction.y) * kRadToDeg;
+}
 }  // namespace
 
 // Horizontal wins unless the touch is more than twice as far up or down as sideways.
@@ -37,7 +39,9 @@ TouchDirection DirectionOf(Vec2 padLocal) {
     return padLocal.y >= 0 ? TouchDirection::Up : TouchDirection::Down;
 }
 
-void TouchTablet::Start() { FindParts(); }
+void TouchTablet::Start() {
+    FindParts();
+}
 
 // Also on the first press, which can come before Start on the first frame of a scene.
 void TouchTablet::FindParts() {

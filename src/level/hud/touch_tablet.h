@@ -14,7 +14,7 @@ class RectTransform;
 // The on-screen steering pad: while a finger (or the mouse) holds it, the position on the pad
 // becomes one of four directions and the arrow "方向指引" points at it.
 class TouchTablet : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     Ref<Canvas> canvas;
     Ref<RectTransform> mainRect;
     Ref<RectTransform> arrows;
@@ -28,7 +28,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 
-private:
+  private:
     bool partsFound_ = false;
 
     void FindParts();

@@ -54,10 +54,8 @@ void LightningTrigger::OnTriggerExit(Collider& other) {
 }
 
 void RegisterLightningTrigger() {
-    RegisterComponent<LightningTrigger>(
-        "LightningTrigger",
-        {Field("maybeLightTime", &LightningTrigger::maybeLightTime),
-         Field("mastLightTime", &LightningTrigger::mastLightTime)});
+    RegisterComponent<LightningTrigger>("LightningTrigger", {Field("maybeLightTime", &LightningTrigger::maybeLightTime),
+                                                             Field("mastLightTime", &LightningTrigger::mastLightTime)});
 }
 
 }  // namespace rumbler

@@ -7,7 +7,7 @@ namespace rumbler {
 // after `maybeLightTime` seconds and certain by `mastLightTime`; the count starts over after
 // each strike, on leaving, and on "StopLightning" (sent by shelters over the vehicle).
 class LightningTrigger : public Component {
-public:
+  public:
     float maybeLightTime = 0;  // seconds; set in the scene
     float mastLightTime = 0;   // seconds; set in the scene
     float differ = 0;          // mastLightTime - maybeLightTime
@@ -21,7 +21,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-private:
+  private:
     void Draw();
     void ResetCount();
 };

@@ -5,7 +5,7 @@ namespace rumbler {
 
 // A zone of rain: the vehicle entering starts it ("RainStart"), leaving ends it ("RainEnd").
 class RainTrigger : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 };

@@ -7,9 +7,13 @@
 
 namespace rumbler {
 
-void WindTrigger::OnTriggerEnter(Collider& other) { SetWind(other, true); }
+void WindTrigger::OnTriggerEnter(Collider& other) {
+    SetWind(other, true);
+}
 
-void WindTrigger::OnTriggerExit(Collider& other) { SetWind(other, false); }
+void WindTrigger::OnTriggerExit(Collider& other) {
+    SetWind(other, false);
+}
 
 void WindTrigger::SetWind(Collider& other, bool wind) {
     DriveController* drive = VehicleOf(other);

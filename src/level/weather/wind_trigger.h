@@ -5,11 +5,11 @@ namespace rumbler {
 
 // A zone of wind: while the vehicle is inside, its sail gets wind and the camera shows it.
 class WindTrigger : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-private:
+  private:
     void SetWind(Collider& other, bool wind);
 };
 

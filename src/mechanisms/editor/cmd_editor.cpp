@@ -8,7 +8,9 @@
 
 namespace rumbler {
 
-void CmdEditor::Awake() { KeepForDevelopment(gameObject()); }
+void CmdEditor::Awake() {
+    KeepForDevelopment(gameObject());
+}
 
 void CmdEditor::Start() {
     inputField = Ref<InputField>(gameObject().GetComponent<InputField>());

@@ -8,7 +8,7 @@ class InputField;
 
 // A command field for testers: whatever is typed and confirmed is sent as an event name.
 class CmdEditor : public Component {
-public:
+  public:
     Ref<InputField> inputField;  // on its own object
 
     void Awake() override;

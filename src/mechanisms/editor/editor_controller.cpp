@@ -15,7 +15,9 @@ constexpr const char* kEditorShackle = "Shackle";
 constexpr const char* kEditorMatter = "Matter";
 }  // namespace
 
-void EditorController::Awake() { KeepForDevelopment(gameObject()); }
+void EditorController::Awake() {
+    KeepForDevelopment(gameObject());
+}
 
 void EditorController::Start() {
     GameObject& self = gameObject();

@@ -7,7 +7,7 @@ namespace rumbler {
 // Development aid: on "召唤燃料" a copy of the fuel template, on "召唤勾环" one of the shackle
 // template, appears at the driver.
 class EditorController : public Component {
-public:
+  public:
     Ref<GameObject> shackle;  // "Shackle", hidden
     Ref<GameObject> matter;   // "Matter", hidden
 

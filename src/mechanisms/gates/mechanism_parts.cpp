@@ -35,6 +35,8 @@ void HoldOffLightning(const Collider& other) {
         EventSystemManager::Main().Send(level_events::kStopLightning);
 }
 
-void PlayMechanismSound(const std::string& name) { AudioManager::Main().AddPlay(name); }
+void PlayMechanismSound(const std::string& name) {
+    AudioManager::Main().AddPlay(name);
+}
 
 }  // namespace rumbler

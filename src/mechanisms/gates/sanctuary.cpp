@@ -22,7 +22,9 @@ void Sanctuary::Open() {
     if (doorClose) doorClose->SetActive(false);
 }
 
-void Sanctuary::OnTriggerStay(Collider& other) { HoldOffLightning(other); }
+void Sanctuary::OnTriggerStay(Collider& other) {
+    HoldOffLightning(other);
+}
 
 void RegisterSanctuary() {
     RegisterComponent<Sanctuary>("Sanctuary");

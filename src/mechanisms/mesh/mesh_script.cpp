@@ -33,7 +33,9 @@ void meshScript::clear() {
     offset = 0;
 }
 
-void meshScript::moveTo(Vec2 endPos) { startPos = {endPos.x, endPos.y, 0}; }
+void meshScript::moveTo(Vec2 endPos) {
+    startPos = {endPos.x, endPos.y, 0};
+}
 
 void meshScript::EmitPair(Vec3 right, Vec3 left) {
     meshVert.push_back(right);
@@ -73,8 +75,10 @@ void meshScript::ArcPair(Vec3 centre, float radius, float angle, bool clockwise)
 
 void meshScript::circle(Vec3 circlePoint, float radius, float startRad, float endRad, bool clockwise) {
     float length;
-    if (clockwise) length = (endRad <= startRad ? startRad - endRad : startRad + kFullTurn - endRad) * radius;
-    else if (endRad > startRad) length = (endRad - startRad) * radius;
+    if (clockwise)
+        length = (endRad <= startRad ? startRad - endRad : startRad + kFullTurn - endRad) * radius;
+    else if (endRad > startRad)
+        length = (endRad - startRad) * radius;
     else {
         length = (endRad + kFullTurn - startRad) * radius;
         Log::Error("cirLength:" + std::to_string(length));

@@ -16,9 +16,9 @@ class MeshRenderer;
 // Vertices come in pairs: v = 0 on the right of the drawing direction, v = 1 on its left; pairs
 // (p-2, p-1) and (p, p+1) are joined by the triangles (p+1, p, p-2) and (p+1, p-2, p-1).
 class meshScript : public Component {
-public:
-    Ref<MeshRenderer> filter;        // on this object: receives the strip
-    Vec3 startPos;                   // the pen
+  public:
+    Ref<MeshRenderer> filter;  // on this object: receives the strip
+    Vec3 startPos;             // the pen
     std::vector<Vec3> meshVert;
     std::vector<int> meshTriangles;  // three vertex indices each
     std::vector<Vec2> meshUV;        // one per vertex
@@ -38,7 +38,7 @@ public:
     // Hands the strip to the mesh, in the object's own space, so it shows where it was drawn.
     void stroke();
 
-private:
+  private:
     void EmitPair(Vec3 right, Vec3 left);
     void JoinLastPairs();
     void ArcPair(Vec3 centre, float radius, float angle, bool clockwise);

@@ -8,7 +8,7 @@ class GameObject;
 
 // Trails the driver: each physics step the object moves a tenth of the way to him.
 class FollowRope : public Component {
-public:
+  public:
     Ref<GameObject> parent;  // the driver, captured at start
 
     void Start() override;

@@ -6,7 +6,9 @@
 
 namespace rumbler {
 namespace {
-std::ostream& operator<<(std::ostream& out, Vec3 v) { return out << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+std::ostream& operator<<(std::ostream& out, Vec3 v) {
+    return out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 }  // namespace
 
 myColumn::myColumn(GameObject& object, Vec3 start)

@@ -19,7 +19,9 @@ constexpr double kTwoPi = 6.283185307179586;
 // Wrapped this far or more, a contact unwraps only by swinging back past its first touch.
 constexpr double kMidpointTestLimit = kTwoPi - 0.5;
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool IsFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 }  // namespace
 
 void NewRopeEnd::Start() {
@@ -55,8 +57,7 @@ void NewRopeEnd::UpdateContacts() {
     const Vec3 q = columns.size() == 1 ? last.startWorldPos : last.preTangentWorldPos;
     const float distance = (q - p).Length();
     std::vector<RaycastHit> hits;
-    if (distance > 0)
-        hits = PhysicsSystem::Get().Raycast(p.xy(), (q - p).xy(), distance, 1u << kColumnLayer);
+    if (distance > 0) hits = PhysicsSystem::Get().Raycast(p.xy(), (q - p).xy(), distance, 1u << kColumnLayer);
     for (size_t i = 0; i < hits.size(); ++i)
         Log::Debug(std::to_string(i) + "\t result:" + hits[i].collider->gameObject().name);
     Log::Debug("result.length=" + std::to_string(hits.size()));
@@ -69,7 +70,8 @@ void NewRopeEnd::UpdateContacts() {
 }
 
 void NewRopeEnd::NewContact(GameObject& column, Vec2 end, Vec2 hitPoint) {
-    const Vec2 t = CalcQieDian(column.transform().position().xy(), end, column.transform().localScale().x / rate, hitPoint);
+    const Vec2 t =
+        CalcQieDian(column.transform().position().xy(), end, column.transform().localScale().x / rate, hitPoint);
     Log::Debug("sp:(" + std::to_string(t.x) + ", " + std::to_string(t.y) + ")");
     if (!std::isfinite(t.x) || !std::isfinite(t.y)) return;
     columns.emplace_back(column, v2Tov3(t));
@@ -118,8 +120,10 @@ void NewRopeEnd::Draw() {
         strip.lineTo(v2Tov3(leave + (leave - centre).Normalized() * h));
         if (std::abs(double(c.rad)) >= kTwoPi) {
             const float full = float(kTwoPi);
-            if (c.rad > 0) strip.circle(c.columnWorldPos, radius, 0, full, false);
-            else strip.circle(c.columnWorldPos, radius, full, 0, true);
+            if (c.rad > 0)
+                strip.circle(c.columnWorldPos, radius, 0, full, false);
+            else
+                strip.circle(c.columnWorldPos, radius, full, 0, true);
         } else if (c.rad != 0) {
             const float s = radOnePointOnCircle(leave, centre);
             strip.circle(c.columnWorldPos, radius, s, s + c.rad, c.rad < 0);
@@ -132,10 +136,9 @@ void NewRopeEnd::Draw() {
 }
 
 void RegisterNewRopeEnd() {
-    RegisterComponent<NewRopeEnd>(
-        "NewRopeEnd",
-        {Field("ms", &NewRopeEnd::ms), Field("ropeStart", &NewRopeEnd::ropeStart), Field("lineWidth", &NewRopeEnd::lineWidth),
-         Field("rate", &NewRopeEnd::rate)});
+    RegisterComponent<NewRopeEnd>("NewRopeEnd",
+                                  {Field("ms", &NewRopeEnd::ms), Field("ropeStart", &NewRopeEnd::ropeStart),
+                                   Field("lineWidth", &NewRopeEnd::lineWidth), Field("rate", &NewRopeEnd::rate)});
 }
 
 }  // namespace rumbler

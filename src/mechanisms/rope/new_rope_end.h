@@ -16,15 +16,15 @@ class meshScript;
 // unwraps when the rope swings back past where it first touched, or when the rope no longer
 // bends around it. The rope is drawn with `ms` as a strip from the end to the start.
 class NewRopeEnd : public Component {
-public:
+  public:
     static constexpr int kColumnLayer = 14;
 
-    Ref<meshScript> ms;                   // the strip drawer
-    Ref<GameObject> ropeStart;            // the fixed start
-    float lineWidth = 1;                  // world units
-    std::vector<myColumn> columns;        // from the start towards the end; [0] is the start
+    Ref<meshScript> ms;             // the strip drawer
+    Ref<GameObject> ropeStart;      // the fixed start
+    float lineWidth = 1;            // world units
+    std::vector<myColumn> columns;  // from the start towards the end; [0] is the start
     Vec3 newTangentP{0, 1, 0};
-    float rate = 1;                       // a column's scale divided by this is its radius
+    float rate = 1;  // a column's scale divided by this is its radius
 
     void Start() override;
     void LateUpdate() override;
@@ -35,7 +35,7 @@ public:
     void UpdateContacts();
     void Draw();
 
-private:
+  private:
     float Radius(const myColumn& record) const;
     void NewContact(GameObject& column, Vec2 end, Vec2 hitPoint);
     void FollowContact(Vec2 end);

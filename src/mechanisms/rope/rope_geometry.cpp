@@ -31,7 +31,9 @@ float radTwoPOnR(Vec2 pA, Vec2 pB, Vec2 pR) {
     return ra;
 }
 
-float radOnePointOnCircle(Vec2 p, Vec2 pR) { return SignedAngle({1, 0}, p - pR); }
+float radOnePointOnCircle(Vec2 p, Vec2 pR) {
+    return SignedAngle({1, 0}, p - pR);
+}
 
 Vec2 rotateVec2(Vec2 v, float rad) {
     const float c = std::cos(rad), s = std::sin(rad);

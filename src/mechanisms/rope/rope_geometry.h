@@ -14,7 +14,9 @@ float radTwoPOnR(Vec2 pA, Vec2 pB, Vec2 pR);
 float radOnePointOnCircle(Vec2 p, Vec2 pR);
 // v turned clockwise by rad.
 Vec2 rotateVec2(Vec2 v, float rad);
-inline Vec3 v2Tov3(Vec2 v) { return {v.x, v.y, 0}; }
+inline Vec3 v2Tov3(Vec2 v) {
+    return {v.x, v.y, 0};
+}
 // The point where a line from ptOutside touches the circle around ptCenter, on the side of
 // alignP. dbRadious is divided by rate. A point inside the circle is its own answer.
 Vec2 CalcQieDian(Vec2 ptCenter, Vec2 ptOutside, float dbRadious, Vec2 alignP, float rate = 1);

@@ -15,7 +15,9 @@
 namespace rumbler {
 namespace {
 
-GameObject* VehicleRoot() { return CarController::Main ? CarController::Main->gameObject().parent() : nullptr; }
+GameObject* VehicleRoot() {
+    return CarController::Main ? CarController::Main->gameObject().parent() : nullptr;
+}
 
 void StopDriving(bool stop) {
     if (DriveController::Main) DriveController::Main->stopMoveAll = stop;

@@ -20,14 +20,18 @@ namespace {
 constexpr float kFenceUpY = 1.5f;
 constexpr float kShellOutX = 0.95f;
 
-GameObject* VehicleRoot() { return CarController::Main ? CarController::Main->gameObject().parent() : nullptr; }
+GameObject* VehicleRoot() {
+    return CarController::Main ? CarController::Main->gameObject().parent() : nullptr;
+}
 
 void SetProtected(bool on) {
     if (CarController::Main) CarController::Main->protectCar = on;
 }
 }  // namespace
 
-bool ConsignCar::isCarIn() const { return getTrigger && getTrigger->isTrigger; }
+bool ConsignCar::isCarIn() const {
+    return getTrigger && getTrigger->isTrigger;
+}
 
 void ConsignCar::Start() {
     startPosX = transform().position().x;

@@ -64,8 +64,7 @@ Keyframe ReadKeyframe(const json& v, AnimatedProperty property, const std::strin
 
 }  // namespace
 
-void FieldCodec<KeyframeTrack>::Read(KeyframeTrack& m, const json& v, FieldContext& ctx,
-                                     const std::string& f) {
+void FieldCodec<KeyframeTrack>::Read(KeyframeTrack& m, const json& v, FieldContext& ctx, const std::string& f) {
     ExpectObject(v, f, {"path", "property", "keys"});
     m = {};
     ReadKey(v, "path", m.path, ctx, f);
@@ -89,8 +88,7 @@ json FieldCodec<KeyframeTrack>::Write(const KeyframeTrack& m) {
     return {{"path", m.path}, {"property", PropertyName(m.property)}, {"keys", keys}};
 }
 
-void FieldCodec<AnimatorState>::Read(AnimatorState& m, const json& v, FieldContext& ctx,
-                                     const std::string& f) {
+void FieldCodec<AnimatorState>::Read(AnimatorState& m, const json& v, FieldContext& ctx, const std::string& f) {
     ExpectObject(v, f, {"name", "length", "loop", "next", "speed", "tracks"});
     m = {};
     ReadRequired(v, "name", m.name, ctx, f);
@@ -103,7 +101,8 @@ void FieldCodec<AnimatorState>::Read(AnimatorState& m, const json& v, FieldConte
 }
 
 json FieldCodec<AnimatorState>::Write(const AnimatorState& m) {
-    return {{"name", m.name}, {"length", m.length}, {"loop", m.loop}, {"next", m.next},
+    return {{"name", m.name},   {"length", m.length},
+            {"loop", m.loop},   {"next", m.next},
             {"speed", m.speed}, {"tracks", FieldCodec<std::vector<KeyframeTrack>>::Write(m.tracks)}};
 }
 
@@ -120,8 +119,7 @@ json FieldCodec<AnimatorTransition>::Write(const AnimatorTransition& m) {
     return {{"from", m.from}, {"trigger", m.trigger}, {"to", m.to}};
 }
 
-void FieldCodec<ArmatureAnimation>::Read(ArmatureAnimation& m, const json& v, FieldContext& ctx,
-                                         const std::string& f) {
+void FieldCodec<ArmatureAnimation>::Read(ArmatureAnimation& m, const json& v, FieldContext& ctx, const std::string& f) {
     ExpectObject(v, f, {"name", "duration", "playTimes", "tracks"});
     m = {};
     ReadRequired(v, "name", m.name, ctx, f);
@@ -133,7 +131,9 @@ void FieldCodec<ArmatureAnimation>::Read(ArmatureAnimation& m, const json& v, Fi
 }
 
 json FieldCodec<ArmatureAnimation>::Write(const ArmatureAnimation& m) {
-    return {{"name", m.name}, {"duration", m.duration}, {"playTimes", m.playTimes},
+    return {{"name", m.name},
+            {"duration", m.duration},
+            {"playTimes", m.playTimes},
             {"tracks", FieldCodec<std::vector<KeyframeTrack>>::Write(m.tracks)}};
 }
 

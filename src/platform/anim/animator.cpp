@@ -11,7 +11,9 @@
 
 namespace rumbler {
 
-void Animator::Awake() { AddToAnimationClock(*this, *this); }
+void Animator::Awake() {
+    AddToAnimationClock(*this, *this);
+}
 
 int Animator::IndexOf(std::string_view state) const {
     for (size_t i = 0; i < states.size(); ++i)
@@ -47,13 +49,17 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     Enter(index, normalizedTime * states[index].length);
 }
 
-void Animator::SetTrigger(std::string_view trigger) { triggers_.emplace(trigger); }
+void Animator::SetTrigger(std::string_view trigger) {
+    triggers_.emplace(trigger);
+}
 
 void Animator::ResetTrigger(std::string_view trigger) {
     if (auto it = triggers_.find(trigger); it != triggers_.end()) triggers_.erase(it);
 }
 
-bool Animator::IsTriggerSet(std::string_view trigger) const { return triggers_.contains(trigger); }
+bool Animator::IsTriggerSet(std::string_view trigger) const {
+    return triggers_.contains(trigger);
+}
 
 const std::string& Animator::currentStateName() {
     static const std::string kNone;
@@ -103,17 +109,19 @@ void Animator::ApplyPose() {
     const AnimatorState& state = states[current_];
     if (state.tracks.empty()) return;
     double t = stateTime_;
-    if (state.length <= 0) t = 0;
-    else if (state.loop) t = std::fmod(t, double(state.length));
-    else t = std::min(t, double(state.length));
+    if (state.length <= 0)
+        t = 0;
+    else if (state.loop)
+        t = std::fmod(t, double(state.length));
+    else
+        t = std::min(t, double(state.length));
     pose_.Apply(gameObject(), state.tracks, static_cast<float>(t));
 }
 
 void RegisterAnimator() {
-    RegisterComponent<Animator>(
-        "Animator",
-        {Field("states", &Animator::states), Field("transitions", &Animator::transitions),
-         Field("defaultState", &Animator::defaultState), Field("speed", &Animator::speed)});
+    RegisterComponent<Animator>("Animator",
+                                {Field("states", &Animator::states), Field("transitions", &Animator::transitions),
+                                 Field("defaultState", &Animator::defaultState), Field("speed", &Animator::speed)});
 }
 
 }  // namespace rumbler

@@ -15,7 +15,7 @@ namespace rumbler {
 // transforms, colours and visibility of objects under this one; a state may also be only a
 // length (for timing). It enters `defaultState` (or the first state) on its first frame.
 class Animator : public Component, public AnimationPlayer {
-public:
+  public:
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;  // tried in order; one per frame
     std::string defaultState;                     // empty: the first state
@@ -40,7 +40,7 @@ public:
     void Awake() override;
     void Advance(double dt) override;
 
-private:
+  private:
     int current_ = -1;
     double stateTime_ = 0;  // seconds into the current state
     std::set<std::string, std::less<>> triggers_;

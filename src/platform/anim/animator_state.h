@@ -9,10 +9,10 @@ namespace rumbler {
 // One state of an Animator: a named clip of `length` seconds.
 struct AnimatorState {
     std::string name;
-    float length = 1;    // seconds at speed 1
-    bool loop = false;   // a non-looping state holds its last pose when it ends…
-    std::string next;    // …or goes on to this state (empty: stays)
-    float speed = 1;     // multiplies the animator's speed in this state
+    float length = 1;   // seconds at speed 1
+    bool loop = false;  // a non-looping state holds its last pose when it ends…
+    std::string next;   // …or goes on to this state (empty: stays)
+    float speed = 1;    // multiplies the animator's speed in this state
     std::vector<KeyframeTrack> tracks;
 };
 

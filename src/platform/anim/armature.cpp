@@ -10,7 +10,9 @@
 
 namespace rumbler {
 
-void Armature::Awake() { AddToAnimationClock(*this, *this); }
+void Armature::Awake() {
+    AddToAnimationClock(*this, *this);
+}
 
 void Armature::Start() {
     if (!animationName.empty() && !playing_) Play(animationName);
@@ -36,7 +38,9 @@ void Armature::Play(std::string_view name, int repeatCount) {
     playing_ = true;
 }
 
-void Armature::Stop() { playing_ = false; }
+void Armature::Stop() {
+    playing_ = false;
+}
 
 void Armature::Advance(double dt) {
     if (!playing_) return;
@@ -58,10 +62,9 @@ void Armature::Advance(double dt) {
 }
 
 void RegisterArmature() {
-    RegisterComponent<Armature>(
-        "Armature",
-        {Field("animations", &Armature::animations), Field("timeScale", &Armature::timeScale),
-         Field("animationName", &Armature::animationName)});
+    RegisterComponent<Armature>("Armature",
+                                {Field("animations", &Armature::animations), Field("timeScale", &Armature::timeScale),
+                                 Field("animationName", &Armature::animationName)});
 }
 
 }  // namespace rumbler

@@ -14,7 +14,7 @@ namespace rumbler {
 // times or forever, on game time. Asking for the animation that is already playing keeps it
 // running, so callers may request it every frame.
 class Armature : public Component, public AnimationPlayer {
-public:
+  public:
     std::vector<ArmatureAnimation> animations;
     float timeScale = 1;        // pace; 0 holds the pose while still playing
     std::string animationName;  // played on the first frame when not empty
@@ -35,7 +35,7 @@ public:
     void Start() override;
     void Advance(double dt) override;
 
-private:
+  private:
     std::string last_;
     int repeatCount_ = 0;
     double time_ = 0;

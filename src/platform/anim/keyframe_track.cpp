@@ -8,19 +8,24 @@ namespace rumbler {
 
 ValueCountRange ValueCountsOf(AnimatedProperty property) {
     switch (property) {
-        case AnimatedProperty::Position: return {2, 3};
-        case AnimatedProperty::Rotation: return {1, 1};
-        case AnimatedProperty::Scale: return {1, 3};
-        case AnimatedProperty::Color: return {3, 4};
-        case AnimatedProperty::Active: return {1, 1};
+        case AnimatedProperty::Position:
+            return {2, 3};
+        case AnimatedProperty::Rotation:
+            return {1, 1};
+        case AnimatedProperty::Scale:
+            return {1, 3};
+        case AnimatedProperty::Color:
+            return {3, 4};
+        case AnimatedProperty::Active:
+            return {1, 1};
     }
     return {1, 1};
 }
 
 Keyframe KeyframeTrack::Sample(float time) const {
     if (keys.empty()) return {};
-    auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const Keyframe& k) { return t < k.time; });
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (after == keys.begin()) return keys.front();
     if (after == keys.end() || property == AnimatedProperty::Active) return *(after - 1);
     const Keyframe& a = *(after - 1);

@@ -17,7 +17,7 @@ enum class AnimatedProperty {
 struct Keyframe {
     float time = 0;  // seconds from the start of the animation
     std::array<float, 4> values{};
-    int count = 0;   // values used
+    int count = 0;  // values used
 };
 
 // Keyframes of one property of one object, found by a child path from the animated object

@@ -18,18 +18,24 @@ void Write(GameObject& target, AnimatedProperty property, const Keyframe& k) {
             t.SetLocalPosition({v[0], v[1], k.count >= 3 ? v[2] : p.z});
             break;
         }
-        case AnimatedProperty::Rotation: t.SetLocalRotation(v[0]); break;
+        case AnimatedProperty::Rotation:
+            t.SetLocalRotation(v[0]);
+            break;
         case AnimatedProperty::Scale: {
             Vec3 s = t.localScale();
-            if (k.count == 1) t.SetLocalScale({v[0], v[0], s.z});
-            else t.SetLocalScale({v[0], v[1], k.count >= 3 ? v[2] : s.z});
+            if (k.count == 1)
+                t.SetLocalScale({v[0], v[0], s.z});
+            else
+                t.SetLocalScale({v[0], v[1], k.count >= 3 ? v[2] : s.z});
             break;
         }
         case AnimatedProperty::Color:
             if (auto* c = target.GetComponent<ColorAnimatable>())
                 c->SetAnimatedColor({v[0], v[1], v[2], k.count >= 4 ? v[3] : 1.f});
             break;
-        case AnimatedProperty::Active: target.SetActive(v[0] >= 0.5f); break;
+        case AnimatedProperty::Active:
+            target.SetActive(v[0] >= 0.5f);
+            break;
     }
 }
 

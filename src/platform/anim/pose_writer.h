@@ -13,10 +13,10 @@ class GameObject;
 // Writes sampled tracks onto the objects under an animated root. Targets are found by path once
 // and remembered; a missing one is skipped (and logged once per root and path).
 class PoseWriter {
-public:
+  public:
     void Apply(GameObject& root, const std::vector<KeyframeTrack>& tracks, float time);
 
-private:
+  private:
     std::unordered_map<std::string, Ref<GameObject>> targets_;
     GameObject* Target(GameObject& root, const std::string& path);
 };

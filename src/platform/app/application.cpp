@@ -71,8 +71,7 @@ std::string ValidateOutputs(const Options& o) {
         if (*path && !CanWrite(**path)) return **path + ": cannot write this file";
     for (const auto& shot : o.screenshots) {
         const std::filesystem::path file(shot.file), folder = file.parent_path();
-        if (!folder.empty() && !std::filesystem::is_directory(folder))
-            return shot.file + ": the folder does not exist";
+        if (!folder.empty() && !std::filesystem::is_directory(folder)) return shot.file + ": the folder does not exist";
         // Written at the end of the run: a folder or a FIFO in its place is refused now, a device
         // such as /dev/null is written to.
         std::error_code ec;
@@ -86,9 +85,8 @@ std::string ValidateOutputs(const Options& o) {
 }
 
 bool WriteState(const Engine& engine, const std::string& path) {
-    return WriteOutputFile(
-        path,
-        engine.StateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    return WriteOutputFile(path,
+                           engine.StateDump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 struct FrameLimits {
@@ -96,16 +94,14 @@ struct FrameLimits {
     std::optional<double> seconds;
     bool Reached(const Time& t) const {
         constexpr double kEpsilon = 1e-9;
-        return (frames && t.frameCount >= *frames) ||
-               (seconds && t.unscaledTime + kEpsilon >= *seconds);
+        return (frames && t.frameCount >= *frames) || (seconds && t.unscaledTime + kEpsilon >= *seconds);
     }
 };
 
 class FrameClock {
   public:
     // A fixed step advances every frame by the headless frame, paced to it in a window.
-    FrameClock(bool headless, bool fixedStep)
-        : headless_(headless), fixedStep_(fixedStep), last_(Clock::now()) {}
+    FrameClock(bool headless, bool fixedStep) : headless_(headless), fixedStep_(fixedStep), last_(Clock::now()) {}
     // Seconds since the previous frame; waits to honour the target frame rate in a window.
     double Next(int targetFrameRate) {
         if (headless_) return kHeadlessFrame;
@@ -149,14 +145,13 @@ std::string ReplayHeader(const Options& o, Vec2 screen) {
     if (o.lang) command += " --lang " + *o.lang;
     if (o.dev) command += " --dev";
     command += " --seed " + std::to_string(o.seed.value_or(0));
-    command += " --window " + std::to_string(static_cast<int>(screen.x)) + "x" +
-               std::to_string(static_cast<int>(screen.y));
-    return "# Recorded input: one line for each change, at the frame time it arrived.\n# Replay: " +
-           command + " --input " + std::filesystem::path(*o.recordFile).filename().string() + "\n";
+    command +=
+        " --window " + std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+    return "# Recorded input: one line for each change, at the frame time it arrived.\n# Replay: " + command +
+           " --input " + std::filesystem::path(*o.recordFile).filename().string() + "\n";
 }
 
-int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>& script,
-              InputRecorder* recorder) {
+int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>& script, InputRecorder* recorder) {
     FrameLimits limits{engine.options.frames, engine.options.seconds};
     FrameClock clock(display.headless(), recorder != nullptr);
     auto shots = engine.options.screenshots;
@@ -167,8 +162,7 @@ int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>
         if (!display.PollEvents(engine.input)) break;
         engine.input.SetScreenSize(display.size());
         if (script) {
-            for (auto& failure :
-                 script->Apply(engine.time.unscaledTime + dt, engine.input, engine.scriptTargets))
+            for (auto& failure : script->Apply(engine.time.unscaledTime + dt, engine.input, engine.scriptTargets))
                 engine.ReportFailure(failure);
         }
         if (recorder) recorder->EndFrame();
@@ -177,8 +171,7 @@ int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>
         display.Present();
         for (auto it = shots.begin(); it != shots.end();) {
             if (engine.time.unscaledTime + 1e-9 >= it->time) {
-                if (!display.SaveScreenshot(it->file))
-                    engine.ReportFailure("screenshot failed: " + it->file);
+                if (!display.SaveScreenshot(it->file)) engine.ReportFailure("screenshot failed: " + it->file);
                 it = shots.erase(it);
             } else {
                 ++it;
@@ -217,11 +210,9 @@ int RunApplication(const std::vector<std::string>& args) {
     // Headless runs refuse a broken first scene before the data folder is opened; a window shows
     // the error on screen instead.
     if (options.headless && hooks.validateScene && !hooks.codeScenes.count(firstScene))
-        if (std::string error = hooks.validateScene(firstScene); !error.empty())
-            return BadInput(error);
+        if (std::string error = hooks.validateScene(firstScene); !error.empty()) return BadInput(error);
     if (!options.seed)
-        options.seed = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
+        options.seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (options.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -266,8 +257,7 @@ int RunApplication(const std::vector<std::string>& args) {
     if (stopSignal != 0) Log::Info("stopped by signal " + std::to_string(int(stopSignal)));
     if (options.stateFile && !WriteState(engine, *options.stateFile))
         engine.ReportFailure("cannot write " + *options.stateFile);
-    if (options.eventsFile && !engine.eventLog.Close())
-        engine.ReportFailure("cannot write " + *options.eventsFile);
+    if (options.eventsFile && !engine.eventLog.Close()) engine.ReportFailure("cannot write " + *options.eventsFile);
     if (recorder && !recorder->Close()) engine.ReportFailure("cannot write " + *options.recordFile);
     status = std::max(status, engine.exitCode());
     if (engine.prefs && !engine.prefs->Flush()) status = std::max(status, kGameFailure);

@@ -10,7 +10,7 @@ namespace rumbler {
 namespace {
 
 class HeadlessBlank final : public Display {
-public:
+  public:
     explicit HeadlessBlank(Vec2 size) : size_(size) {}
     bool PollEvents(Input&) override { return true; }
     void Present() override {}
@@ -21,20 +21,20 @@ public:
     Vec2 size() const override { return size_; }
     bool headless() const override { return true; }
 
-private:
+  private:
     Vec2 size_;
 };
 
 class WindowBlank final : public Display {
-public:
+  public:
     explicit WindowBlank(const Options& o) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot open a window: ") + SDL_GetError());
             return;
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        window_ = SDL_CreateWindow("Rumbler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   o.windowWidth, o.windowHeight, flags);
+        window_ = SDL_CreateWindow("Rumbler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
+                                   o.windowHeight, flags);
         if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     }
     ~WindowBlank() override {
@@ -62,7 +62,7 @@ public:
     }
     bool headless() const override { return false; }
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
@@ -72,8 +72,7 @@ private:
 std::unique_ptr<Display> MakeBlankDisplay(const Options& options) {
     if (options.headless)
         return std::make_unique<HeadlessBlank>(
-            options.windowSizeGiven ? Vec2{float(options.windowWidth), float(options.windowHeight)}
-                                    : Vec2{1920, 1080});
+            options.windowSizeGiven ? Vec2{float(options.windowWidth), float(options.windowHeight)} : Vec2{1920, 1080});
     return std::make_unique<WindowBlank>(options);
 }
 

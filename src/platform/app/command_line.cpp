@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <type_traits>
 #include <functional>
+#include <limits>
 #include <map>
+#include <type_traits>
 
 namespace rumbler {
 
@@ -53,19 +53,20 @@ struct Parser {
     }
     template <class T>
     static std::string FormatNumber(T value) {
-        if constexpr (std::is_floating_point_v<T>) return std::to_string(static_cast<long long>(value));
-        else return std::to_string(value);
+        if constexpr (std::is_floating_point_v<T>)
+            return std::to_string(static_cast<long long>(value));
+        else
+            return std::to_string(value);
     }
     bool WindowSize(const std::string& flag) {
         std::string v;
         if (!Value(flag, v)) return false;
         size_t x = v.find('x');
         int w = 0, h = 0;
-        if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-            !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > kMaxWindowWidth ||
-            h > kMaxWindowHeight) {
-            error = flag + ": \"" + v + "\" is not a size like 1280x720 (64x64 to " +
-                    std::to_string(kMaxWindowWidth) + "x" + std::to_string(kMaxWindowHeight) + ")";
+        if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+            h < 64 || w > kMaxWindowWidth || h > kMaxWindowHeight) {
+            error = flag + ": \"" + v + "\" is not a size like 1280x720 (64x64 to " + std::to_string(kMaxWindowWidth) +
+                    "x" + std::to_string(kMaxWindowHeight) + ")";
             return false;
         }
         options.windowWidth = w;
@@ -78,8 +79,8 @@ struct Parser {
         if (!Value(flag, v)) return false;
         size_t colon = v.find(':');
         ScreenshotRequest r;
-        if (colon == std::string::npos || colon + 1 == v.size() ||
-            !ParseNumber(v.substr(0, colon), r.time) || r.time < 0) {
+        if (colon == std::string::npos || colon + 1 == v.size() || !ParseNumber(v.substr(0, colon), r.time) ||
+            r.time < 0) {
             // A plain FILE is the picture of --level-map; checked once every option is read.
             r.time = -1;
             r.file = v;
@@ -101,8 +102,7 @@ struct Parser {
         return true;
     }
     template <class T>
-    bool OptionalNumber(const std::string& flag, std::optional<T>& out, T min,
-                        T max = std::numeric_limits<T>::max()) {
+    bool OptionalNumber(const std::string& flag, std::optional<T>& out, T min, T max = std::numeric_limits<T>::max()) {
         T v{};
         if (!Number(flag, v, min, max)) return false;
         out = v;
@@ -163,7 +163,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!p.One()) return {p.options, p.error};
     for (const auto& shot : p.options.screenshots)
         if (shot.time < 0 && !p.options.levelMap)
-            return {p.options, "--screenshot: \"" + shot.file + "\" is not TIME:FILE (for example 0.5:shot.png; TIME 0 to 86400)"};
+            return {p.options,
+                    "--screenshot: \"" + shot.file + "\" is not TIME:FILE (for example 0.5:shot.png; TIME 0 to 86400)"};
     return {p.options, {}};
 }
 

@@ -9,7 +9,7 @@ class Input;
 
 // Where frames go: a window, or an offscreen surface in headless runs.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Feeds window events into `input`; false once the user closed the window.
     virtual bool PollEvents(Input& input) = 0;

@@ -25,7 +25,7 @@ class Files;
 // The running engine: clocks, randomness, input, the object world, routines, storage and the
 // subsystems. Exactly one is current at a time (the game's, or a test's).
 class Engine {
-public:
+  public:
     explicit Engine(Options options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,7 +69,7 @@ public:
 
     nlohmann::ordered_json StateDump() const;
 
-private:
+  private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     Engine* previous_ = nullptr;

@@ -5,7 +5,7 @@ namespace rumbler {
 // A subsystem that joins the frame at fixed points (physics, tweens, rendering, audio).
 // Systems are created on first use through Engine::System<T>() and run in creation order.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // After input, before the physics steps.
     virtual void BeginFrame() {}

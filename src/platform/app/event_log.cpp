@@ -33,17 +33,14 @@ void EventLog::Record(const Time& time, std::string_view event, int listeners) {
     const double now = time.unscaledTime;
     ++sends_;
     auto it = runs_.find(std::string(event));
-    if (it != runs_.end() && it->second.listeners == listeners &&
-        now - it->second.lastT <= kFoldGap) {
+    if (it != runs_.end() && it->second.listeners == listeners && now - it->second.lastT <= kFoldGap) {
         it->second.lastFrame = time.frameCount;
         it->second.lastT = now;
         ++it->second.count;
     } else {
-        if (it != runs_.end())
-            it->second.ended = true;  // another listener count: written below, before the new run
+        if (it != runs_.end()) it->second.ended = true;  // another listener count: written below, before the new run
         WriteEnded(now, false);
-        runs_[std::string(event)] =
-            Run{listeners, time.frameCount, time.frameCount, 1, now, now, false, sends_};
+        runs_[std::string(event)] = Run{listeners, time.frameCount, time.frameCount, 1, now, now, false, sends_};
     }
     WriteEnded(now, false);
 }

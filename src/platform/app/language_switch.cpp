@@ -27,8 +27,8 @@ void LanguageSwitch::Listen(const Component& owner, std::function<void()> onChan
 }
 
 size_t LanguageSwitch::listenerCount() const {
-    return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(),
-                                             [](const Listener& l) { return !l.owner.expired(); }));
+    return static_cast<size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.owner.expired(); }));
 }
 
 }  // namespace rumbler

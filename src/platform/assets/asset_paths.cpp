@@ -11,7 +11,8 @@ std::filesystem::path FromEnvOr(const char* variable, const char* compiled, cons
     if (const char* env = std::getenv(variable); env && *env) return env;
     std::error_code ec;
     const auto exeDir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    if (auto installed = exeDir.parent_path() / "share" / "rumbler" / name; std::filesystem::is_directory(installed, ec))
+    if (auto installed = exeDir.parent_path() / "share" / "rumbler" / name;
+        std::filesystem::is_directory(installed, ec))
         return installed;
     if (std::filesystem::is_directory(compiled, ec)) return compiled;
     return exeDir / name;

@@ -11,9 +11,8 @@ namespace rumbler {
 // device) its samples in the device's format. Made by AudioSystem::Load and shared by the
 // sources that play it.
 class AudioClip {
-public:
-    AudioClip(std::string resourcePath, std::filesystem::path file, double lengthSeconds,
-              Mix_Chunk* samples);
+  public:
+    AudioClip(std::string resourcePath, std::filesystem::path file, double lengthSeconds, Mix_Chunk* samples);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -27,7 +26,7 @@ public:
     // Frees the samples before the device closes; the clip keeps its name and length.
     void ReleaseSamples();
 
-private:
+  private:
     std::string name_;
     std::filesystem::path file_;
     double length_ = 0;

@@ -16,8 +16,8 @@ int AudioListener::activeCount() {
 
 void AudioListener::OnEnable() {
     if (activeCount() > 1)
-        Log::WarningOnce("audio-listeners", "audio: more than one AudioListener is active (" +
-                                                gameObject().Path() + ")");
+        Log::WarningOnce("audio-listeners",
+                         "audio: more than one AudioListener is active (" + gameObject().Path() + ")");
 }
 
 void RegisterAudioListener() {

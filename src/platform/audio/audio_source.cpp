@@ -45,8 +45,12 @@ void AudioSource::Start() {
 }
 
 // A disabled source falls silent; enabling it again does not resume it.
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 AudioClipPtr LoadClipForField(const std::string& resourcePath) {
     if (!Engine::HasCurrent()) return nullptr;
@@ -55,9 +59,8 @@ AudioClipPtr LoadClipForField(const std::string& resourcePath) {
 
 void RegisterAudioSource() {
     RegisterComponent<AudioSource>(
-        "AudioSource",
-        {Field("clip", &AudioSource::clip), Field("volume", &AudioSource::volume),
-         Field("loop", &AudioSource::loop), Field("playOnAwake", &AudioSource::playOnAwake)});
+        "AudioSource", {Field("clip", &AudioSource::clip), Field("volume", &AudioSource::volume),
+                        Field("loop", &AudioSource::loop), Field("playOnAwake", &AudioSource::playOnAwake)});
 }
 
 }  // namespace rumbler

@@ -13,10 +13,10 @@ enum class AudioBus { Effects = 0, Music = 1 };
 // One sound channel: plays its clip once or looping, can pause and resume. Timing follows the
 // engine's clock (see AudioSystem), so `isPlaying` and `time` are exact without a sound card.
 class AudioSource : public Component {
-public:
-    AudioClipPtr clip;     // null plays nothing
-    float volume = 1;      // 0..1, times the master volume; may change while playing
-    bool loop = false;     // may change while playing
+  public:
+    AudioClipPtr clip;         // null plays nothing
+    float volume = 1;          // 0..1, times the master volume; may change while playing
+    bool loop = false;         // may change while playing
     bool playOnAwake = false;  // starts on the object's first frame
     AudioBus bus = AudioBus::Effects;
 
@@ -38,12 +38,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class AudioSystem;
     enum class State { Stopped, Playing, Paused };
     State state_ = State::Stopped;
     double time_ = 0;
-    int channel_ = -1;  // mixer channel, owned through AudioSystem
+    int channel_ = -1;          // mixer channel, owned through AudioSystem
     AudioClipPtr playingClip_;  // the clip of the current play (`clip` may be reassigned meanwhile)
 };
 

@@ -28,7 +28,9 @@ AudioSystem::~AudioSystem() {
         if (clip) clip->ReleaseSamples();
 }
 
-bool AudioSystem::hasDevice() const { return device_->open(); }
+bool AudioSystem::hasDevice() const {
+    return device_->open();
+}
 
 void AudioSystem::SetSearchFolders(std::vector<std::filesystem::path> folders) {
     folders_ = std::move(folders);
@@ -52,7 +54,9 @@ AudioClipPtr AudioSystem::Load(std::string_view resourcePath) {
     return clip;
 }
 
-void AudioSystem::SetMasterVolume(float volume) { master_ = std::clamp(volume, 0.f, 1.f); }
+void AudioSystem::SetMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.f, 1.f);
+}
 
 void AudioSystem::SetBusVolume(AudioBus bus, float volume) {
     buses_[static_cast<size_t>(bus)] = std::clamp(volume, 0.f, 1.f);
@@ -66,8 +70,8 @@ int AudioSystem::ChannelOf(const AudioSource& source) const {
 
 int AudioSystem::AcquireChannel(AudioSource& source) {
     if (int c = ChannelOf(source); c >= 0) return c;
-    auto freeSlot = std::find_if(channels_.begin(), channels_.end(),
-                                 [](const Channel& ch) { return ch.owner.expired(); });
+    auto freeSlot =
+        std::find_if(channels_.begin(), channels_.end(), [](const Channel& ch) { return ch.owner.expired(); });
     int c = static_cast<int>(freeSlot - channels_.begin());
     if (freeSlot == channels_.end()) {
         channels_.emplace_back();

@@ -22,7 +22,7 @@ class MixerDevice;
 // unscaled frame time: a game time scale of 0 does not stop sound by itself (the game pauses
 // its sources explicitly), and the real mixer keeps going too.
 class AudioSystem : public EngineSystem {
-public:
+  public:
     // Opens the device (none when the engine runs headless, unless it asks for the dummy one).
     AudioSystem();
     ~AudioSystem() override;
@@ -51,7 +51,7 @@ public:
 
     void BeginFrame() override;
 
-private:
+  private:
     struct Channel {
         std::weak_ptr<AudioSource> owner;
         float appliedVolume = -1;  // last volume sent to the mixer
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<MixerDevice> device_;
     std::vector<std::filesystem::path> folders_;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache_;
-    std::vector<Channel> channels_;  // index = mixer channel
+    std::vector<Channel> channels_;                   // index = mixer channel
     std::vector<std::weak_ptr<AudioSource>> active_;  // playing or paused
     float master_ = 1;
     std::array<float, 2> buses_{1, 1};  // by AudioBus

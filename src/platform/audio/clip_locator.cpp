@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::string_view kAudioPrefix = "Audio/";
 // In order of preference when one name has several files.
-constexpr std::array<std::string_view, 8> kSoundExtensions = {".wav", ".ogg", ".flac", ".mp3",
-                                                              ".opus", ".aiff", ".voc", ".mid"};
+constexpr std::array<std::string_view, 8> kSoundExtensions = {".wav",  ".ogg",  ".flac", ".mp3",
+                                                              ".opus", ".aiff", ".voc",  ".mid"};
 
 std::string_view WithoutPrefix(std::string_view path) {
     if (path.starts_with(kAudioPrefix)) path.remove_prefix(kAudioPrefix.size());
@@ -51,8 +51,7 @@ bool IsSafeClipPath(std::string_view resourcePath) {
     return !ResolveInside("x", WithoutPrefix(resourcePath)).empty();
 }
 
-std::filesystem::path LocateClipFile(const std::vector<std::filesystem::path>& folders,
-                                     std::string_view resourcePath) {
+std::filesystem::path LocateClipFile(const std::vector<std::filesystem::path>& folders, std::string_view resourcePath) {
     std::string_view relative = WithoutPrefix(resourcePath);
     for (const auto& folder : folders) {
         auto stemPath = ResolveInside(folder, relative);

@@ -8,7 +8,7 @@ namespace rumbler {
 // The SDL2_mixer device and its channels. When the device cannot be opened every call is a
 // no-op, so sound logic runs the same with or without a sound card.
 class MixerDevice {
-public:
+  public:
     // No device opens headless: sounds are timed by frames alone. `dummy` opens SDL's dummy
     // driver instead, where samples are mixed and thrown away.
     MixerDevice(bool headless, bool dummy);
@@ -35,7 +35,7 @@ public:
     void SetVolume(int channel, float volume);
     bool Sounding(int channel) const;
 
-private:
+  private:
     bool open_ = false;
     bool subsystemStarted_ = false;
     bool forcedDummy_ = false;

@@ -39,8 +39,8 @@ std::optional<double> PcmWavSeconds(const std::filesystem::path& file) {
     const auto fileSize = std::filesystem::file_size(file, ec);
     std::ifstream in(file, std::ios::binary);
     unsigned char head[12];
-    if (ec || !in.read(reinterpret_cast<char*>(head), sizeof head) ||
-        std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    if (ec || !in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
         return std::nullopt;
     PcmFormat format;
     bool haveFormat = false;
@@ -51,8 +51,7 @@ std::optional<double> PcmWavSeconds(const std::filesystem::path& file) {
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             const auto start = static_cast<uintmax_t>(in.tellg());
-            if (!haveFormat || size % format.blockAlign != 0 || start + size > fileSize)
-                return std::nullopt;
+            if (!haveFormat || size % format.blockAlign != 0 || start + size > fileSize) return std::nullopt;
             return double(size) / format.blockAlign / format.rate;
         } else {
             in.seekg(size + (size & 1), std::ios::cur);

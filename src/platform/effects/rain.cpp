@@ -15,14 +15,14 @@ constexpr float kSlowFall = 1.2f;    // screen heights per second at the lightes
 constexpr float kFastFall = 2.6f;    // … at full rain
 constexpr float kMinLength = 0.02f;  // screen heights
 constexpr float kMaxLength = 0.06f;
-constexpr int kMaxSegments = 6;      // pieces a slanted streak is drawn in
+constexpr int kMaxSegments = 6;           // pieces a slanted streak is drawn in
 constexpr float kReferenceHeight = 1080;  // pixels for a 2-pixel streak
 }  // namespace
 
 void Rain::OnEnable() {
     std::weak_ptr<Component> self = weak_from_this();
-    overlayId_ = Engine::Current().System<ScreenOverlays>().Add(
-        ScreenOverlays::kRainLayer, [self](ScreenPainter& painter) {
+    overlayId_ =
+        Engine::Current().System<ScreenOverlays>().Add(ScreenOverlays::kRainLayer, [self](ScreenPainter& painter) {
             if (auto alive = self.lock()) static_cast<Rain&>(*alive).Paint(painter);
         });
 }
@@ -88,8 +88,8 @@ void Rain::Paint(ScreenPainter& painter) {
         const Streak& s = streaks_[i];
         const float length = s.length * lengthScale * screen.y;  // pixels
         // The streak trails up and upwind of its head: drawn as short pieces along that line.
-        const int pieces = std::clamp(static_cast<int>(std::ceil(std::abs(wind) * length / thickness)),
-                                      1, kMaxSegments);
+        const int pieces =
+            std::clamp(static_cast<int>(std::ceil(std::abs(wind) * length / thickness)), 1, kMaxSegments);
         const float piece = length / pieces;
         for (int k = 0; k < pieces; ++k) {
             float x = s.x * screen.y - wind * piece * (k + 0.5f) - thickness / 2;
@@ -99,11 +99,9 @@ void Rain::Paint(ScreenPainter& painter) {
 }
 
 void RegisterRain() {
-    RegisterComponent<Rain>(
-        "Rain",
-        {Field("intensity", &Rain::intensity), Field("wind", &Rain::wind),
-         Field("fadeSeconds", &Rain::fadeSeconds), Field("maxStreaks", &Rain::maxStreaks),
-         Field("color", &Rain::color)});
+    RegisterComponent<Rain>("Rain", {Field("intensity", &Rain::intensity), Field("wind", &Rain::wind),
+                                     Field("fadeSeconds", &Rain::fadeSeconds), Field("maxStreaks", &Rain::maxStreaks),
+                                     Field("color", &Rain::color)});
 }
 
 }  // namespace rumbler

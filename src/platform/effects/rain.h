@@ -13,11 +13,11 @@ class ScreenPainter;
 // the number of streaks, their fall speed and their opacity. Runs on game time, so rain stands
 // still while the game is paused.
 class Rain : public Component {
-public:
-    float intensity = 0;     // 0..1
-    float wind = 0;          // sideways drift per unit of fall (0.3: 3 px right per 10 px down)
-    float fadeSeconds = 1;   // seconds from dry to full and back; 0 switches at once
-    int maxStreaks = 400;    // streaks at full intensity
+  public:
+    float intensity = 0;    // 0..1
+    float wind = 0;         // sideways drift per unit of fall (0.3: 3 px right per 10 px down)
+    float fadeSeconds = 1;  // seconds from dry to full and back; 0 switches at once
+    int maxStreaks = 400;   // streaks at full intensity
     Color color{0.78f, 0.84f, 0.95f, 0.6f};
 
     // The intensity shown now, 0..1.
@@ -28,7 +28,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     // Positions in screen heights from the bottom-left corner; x runs to the screen's aspect.
     struct Streak {
         float x = 0, y = 0;

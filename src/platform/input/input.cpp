@@ -6,9 +6,8 @@
 namespace rumbler {
 
 namespace {
-constexpr const char* kKeyNames[] = {"w",      "a",     "s",         "d",   "space", "e",
-                                     "escape", "enter", "backspace", "f11", "left",  "right",
-                                     "up",     "down",  "z",         "c",     "p"};
+constexpr const char* kKeyNames[] = {"w",   "a",    "s",     "d",  "space", "e", "escape", "enter", "backspace",
+                                     "f11", "left", "right", "up", "down",  "z", "c",      "p"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 }  // namespace
 
@@ -32,9 +31,8 @@ void Input::BeginFrame() {
     up_.fill(false);
     mouseDown_ = mouseUp_ = false;
     typed_.clear();
-    std::erase_if(touches_, [](const TouchPoint& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
+    std::erase_if(touches_,
+                  [](const TouchPoint& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) t.phase = TouchPhase::Stationary;
 }
 

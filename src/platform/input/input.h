@@ -11,26 +11,7 @@ namespace rumbler {
 
 // The keys the game reads on a desktop. A game controller also presses the driver's keys: the
 // d-pad and the left stick W A S D, A Space, X and Y E, B and Start Escape.
-enum class Key {
-    W,
-    A,
-    S,
-    D,
-    Space,
-    E,
-    Escape,
-    Enter,
-    Backspace,
-    F11,
-    Left,
-    Right,
-    Up,
-    Down,
-    Z,
-    C,
-    P,
-    Count
-};
+enum class Key { W, A, S, D, Space, E, Escape, Enter, Backspace, F11, Left, Right, Up, Down, Z, C, P, Count };
 
 // "w", "space", "escape", … (case-insensitive); Key::Count when unknown.
 Key KeyFromName(std::string_view name);

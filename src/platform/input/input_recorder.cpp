@@ -18,8 +18,7 @@ std::string Position(Vec2 p) {
 }
 }  // namespace
 
-InputRecorder::InputRecorder(const std::string& path, const std::string& header)
-    : out_(OpenOutputFile(path, false)) {
+InputRecorder::InputRecorder(const std::string& path, const std::string& header) : out_(OpenOutputFile(path, false)) {
     Write(header);
 }
 
@@ -38,8 +37,7 @@ void InputRecorder::Write(const std::string& text) {
         failed_ = true;
         return;
     }
-    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0)
-        failed_ = true;
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) failed_ = true;
 }
 
 void InputRecorder::BeginFrame(double frameTime) {
@@ -75,16 +73,13 @@ void InputRecorder::OnMouseMove(Vec2 position) {
 }
 
 void InputRecorder::OnMouseButton(Vec2 position, bool down) {
-    const bool samePlace =
-        lastIsMouseMove_ && lastMove_.x == position.x && lastMove_.y == position.y;
+    const bool samePlace = lastIsMouseMove_ && lastMove_.x == position.x && lastMove_.y == position.y;
     Add("mouse " + Position(position) + (down ? " down" : " up"), samePlace);
     lastIsMouseMove_ = false;
 }
 
 void InputRecorder::OnTouch(int id, Vec2 position, TouchChange change) {
-    const char* phase = change == TouchChange::Down   ? " down"
-                        : change == TouchChange::Move ? " move"
-                                                      : " up";
+    const char* phase = change == TouchChange::Down ? " down" : change == TouchChange::Move ? " move" : " up";
     Add("touch " + std::to_string(id) + " " + Position(position) + phase);
     lastIsMouseMove_ = false;
 }

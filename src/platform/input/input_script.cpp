@@ -21,7 +21,9 @@ bool Number(const std::string& s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
-bool Seconds(const std::string& s, double& out) { return Number(s, out) && out >= 0 && out <= kMaxSeconds; }
+bool Seconds(const std::string& s, double& out) {
+    return Number(s, out) && out >= 0 && out <= kMaxSeconds;
+}
 bool Number(const std::string& s, int& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -56,10 +58,14 @@ std::string Rest(const std::string& line, size_t skip) {
 }
 
 bool Phase(const std::string& w, ScriptAction::Phase& out, bool allowMove) {
-    if (w == "down") out = ScriptAction::Phase::Down;
-    else if (w == "up") out = ScriptAction::Phase::Up;
-    else if (w == "move" && allowMove) out = ScriptAction::Phase::Move;
-    else return false;
+    if (w == "down")
+        out = ScriptAction::Phase::Down;
+    else if (w == "up")
+        out = ScriptAction::Phase::Up;
+    else if (w == "move" && allowMove)
+        out = ScriptAction::Phase::Move;
+    else
+        return false;
     return true;
 }
 
@@ -100,9 +106,12 @@ bool WindowChangeKnown(const std::string& w) {
 
 // What the window manager would report for a scripted window change.
 void ApplyWindowChange(const std::string& change, Input& input) {
-    if (change == "minimise") input.SetWindowMinimised(true);
-    else if (change == "restore") input.SetWindowMinimised(false);
-    else input.SetWindowFocused(change == "focus-gained");
+    if (change == "minimise")
+        input.SetWindowMinimised(true);
+    else if (change == "restore")
+        input.SetWindowMinimised(false);
+    else
+        input.SetWindowFocused(change == "focus-gained");
 }
 
 // Parses one non-empty line; returns an error message or "".
@@ -127,8 +136,7 @@ std::string ParseLine(const std::string& line, ScriptAction& a) {
         if (!Phase(w[4], a.phase, true)) return "expected move, down or up, got \"" + w[4] + "\"";
     } else if (verb == "touch") {
         a.kind = K::Touch;
-        if (w.size() != 6 || !Number(w[2], a.id) || !Number(w[3], a.position.x) ||
-            !Number(w[4], a.position.y))
+        if (w.size() != 6 || !Number(w[2], a.id) || !Number(w[3], a.position.x) || !Number(w[4], a.position.y))
             return "expected \"TIME touch ID X Y down|move|up\" (X and Y pixels within 100000)";
         if (!Phase(w[5], a.phase, true)) return "expected down, move or up, got \"" + w[5] + "\"";
     } else if (verb == "tap") {
@@ -173,8 +181,8 @@ ScriptParseResult ParseInputScript(const std::string& text, const std::string& f
         ScriptAction a;
         a.line = number;
         std::string error = ParseLine(line, a);
-        if (error.empty() && a.time < last) error = "time goes backwards (earlier line has " +
-                                                    std::to_string(last) + ")";
+        if (error.empty() && a.time < last)
+            error = "time goes backwards (earlier line has " + std::to_string(last) + ")";
         if (!error.empty()) {
             result.error = fileName + ":" + std::to_string(number) + ": " + error;
             return result;
@@ -202,15 +210,14 @@ std::optional<ScriptParseResult> LoadInputScript(const std::string& path, std::s
 InputScriptPlayer::InputScriptPlayer(std::vector<ScriptAction> actions, std::string fileName)
     : actions_(std::move(actions)), fileName_(std::move(fileName)) {}
 
-std::vector<std::string> InputScriptPlayer::Apply(double frameTime, Input& input,
-                                                  const ScriptTargets& targets) {
+std::vector<std::string> InputScriptPlayer::Apply(double frameTime, Input& input, const ScriptTargets& targets) {
     std::vector<std::string> failures;
     auto fail = [&](int line, const std::string& message) {
         failures.push_back(fileName_ + ":" + std::to_string(line) + ": " + message);
     };
     auto press = [&](const std::string& path, bool down, int line) {
-        std::string error = targets.pressElement ? targets.pressElement(path, down)
-                                                 : "this run has no user interface to tap";
+        std::string error =
+            targets.pressElement ? targets.pressElement(path, down) : "this run has no user interface to tap";
         if (!error.empty()) fail(line, error);
     };
     constexpr double kEpsilon = 1e-9;
@@ -228,15 +235,20 @@ std::vector<std::string> InputScriptPlayer::Apply(double frameTime, Input& input
         const ScriptAction& a = actions_[next_];
         if (onApplied) onApplied(a, a.kind == K::Hold ? a.time + a.seconds : a.time);
         switch (a.kind) {
-            case K::Key: input.SetKey(static_cast<Key>(a.id), a.phase == P::Down); break;
+            case K::Key:
+                input.SetKey(static_cast<Key>(a.id), a.phase == P::Down);
+                break;
             case K::Mouse:
                 input.SetMousePosition(a.position);
                 if (a.phase != P::Move) input.SetMouseButton(a.phase == P::Down);
                 break;
             case K::Touch:
-                if (a.phase == P::Down) input.TouchDown(a.id, a.position);
-                else if (a.phase == P::Move) input.TouchMove(a.id, a.position);
-                else input.TouchUp(a.id, a.position);
+                if (a.phase == P::Down)
+                    input.TouchDown(a.id, a.position);
+                else if (a.phase == P::Move)
+                    input.TouchMove(a.id, a.position);
+                else
+                    input.TouchUp(a.id, a.position);
                 break;
             case K::Tap:
                 // Press now, release on the next frame, as a real tap spans frames.
@@ -247,13 +259,21 @@ std::vector<std::string> InputScriptPlayer::Apply(double frameTime, Input& input
                 press(a.name, true, a.line);
                 holds_.push_back({a.time + a.seconds, a.name, a.line});
                 break;
-            case K::PadButton: input.SetPadButton(static_cast<PadButton>(a.id), a.phase == P::Down); break;
-            case K::PadAxis: input.SetPadAxis(static_cast<PadAxis>(a.id), a.value); break;
-            case K::Event:
-                if (targets.sendEvent) targets.sendEvent(a.name);
-                else fail(a.line, "this run has no event bus");
+            case K::PadButton:
+                input.SetPadButton(static_cast<PadButton>(a.id), a.phase == P::Down);
                 break;
-            case K::Window: ApplyWindowChange(a.name, input); break;
+            case K::PadAxis:
+                input.SetPadAxis(static_cast<PadAxis>(a.id), a.value);
+                break;
+            case K::Event:
+                if (targets.sendEvent)
+                    targets.sendEvent(a.name);
+                else
+                    fail(a.line, "this run has no event bus");
+                break;
+            case K::Window:
+                ApplyWindowChange(a.name, input);
+                break;
         }
     }
     return failures;

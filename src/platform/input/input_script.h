@@ -17,9 +17,9 @@ struct ScriptAction {
     double time = 0;  // seconds of frame time
     Kind kind = Kind::Key;
     Phase phase = Phase::Down;
-    std::string name;  // key name, element path, event name or window change
-    int id = 0;        // touch id, or the key, pad button or pad axis as an int
-    Vec2 position;     // screen pixels, origin bottom-left
+    std::string name;    // key name, element path, event name or window change
+    int id = 0;          // touch id, or the key, pad button or pad axis as an int
+    Vec2 position;       // screen pixels, origin bottom-left
     double seconds = 0;  // hold length
     float value = 0;     // pad axis, -1 to 1
     int line = 0;
@@ -43,7 +43,7 @@ struct ScriptTargets {
 
 // Plays a parsed script into Input as frame time passes.
 class InputScriptPlayer {
-public:
+  public:
     explicit InputScriptPlayer(std::vector<ScriptAction> actions, std::string fileName);
     // Applies every action due at `frameTime`. Failures (an element path that names nothing)
     // are returned as "FILE:LINE: message".
@@ -52,7 +52,7 @@ public:
     // Told of each action as it is applied, with the time a tap or hold lets go (recording).
     std::function<void(const ScriptAction& action, double releaseAt)> onApplied;
 
-private:
+  private:
     struct Hold {
         double releaseAt;
         std::string path;

@@ -9,11 +9,9 @@ namespace rumbler {
 
 namespace {
 constexpr const char* kButtonNames[] = {
-    "a",    "b",      "x",      "y",      "back", "start", "leftshoulder", "rightshoulder",
-    "dpup", "dpdown", "dpleft", "dpright"};
+    "a", "b", "x", "y", "back", "start", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
 static_assert(std::size(kButtonNames) == static_cast<size_t>(PadButton::Count));
-constexpr const char* kAxisNames[] = {"leftx",  "lefty",       "rightx",
-                                      "righty", "lefttrigger", "righttrigger"};
+constexpr const char* kAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 static_assert(std::size(kAxisNames) == static_cast<size_t>(PadAxis::Count));
 
 template <class E, size_t N>

@@ -43,8 +43,7 @@ std::string TimeStamp() {
     char text[32];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     char withMillis[40];
-    std::snprintf(withMillis, sizeof withMillis, "%.*s.%03d", static_cast<int>(length), text,
-                  static_cast<int>(millis));
+    std::snprintf(withMillis, sizeof withMillis, "%.*s.%03d", static_cast<int>(length), text, static_cast<int>(millis));
     return withMillis;
 }
 

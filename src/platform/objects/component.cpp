@@ -6,14 +6,18 @@
 
 namespace rumbler {
 
-void SetTypeName(Component& component, std::string name) { component.typeName_ = std::move(name); }
+void SetTypeName(Component& component, std::string name) {
+    component.typeName_ = std::move(name);
+}
 
 int NextComponentTypeIndex() {
     static int next = 0;
     return next++;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();

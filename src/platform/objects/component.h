@@ -42,7 +42,7 @@ template <class T>
 T* ComponentCast(Component* c);
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -78,7 +78,7 @@ public:
     // copied object) for Instantiate. The default copies the registered fields.
     virtual void CopyFieldsTo(Component& target) const;
 
-private:
+  private:
     template <class T>
     friend std::shared_ptr<T> MakeComponent();
     template <class T>

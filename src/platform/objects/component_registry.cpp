@@ -58,13 +58,11 @@ std::shared_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return c;
 }
 
-void ComponentRegistry::SetField(Component& component, std::string_view field,
-                                 const nlohmann::json& value, FieldContext& context) {
+void ComponentRegistry::SetField(Component& component, std::string_view field, const nlohmann::json& value,
+                                 FieldContext& context) {
     const ComponentType* type = Find(component.typeName());
     const FieldInfo* info = type ? type->FindField(field) : nullptr;
-    if (!info)
-        throw FieldError("component " + component.typeName() + " has no field \"" +
-                         std::string(field) + "\"");
+    if (!info) throw FieldError("component " + component.typeName() + " has no field \"" + std::string(field) + "\"");
     info->set(component, value, context);
 }
 

@@ -34,8 +34,12 @@ struct ChildPath {
     std::string path;
     bool required = true;
 };
-inline ChildPath Required(std::string path) { return {std::move(path), true}; }
-inline ChildPath Optional(std::string path) { return {std::move(path), false}; }
+inline ChildPath Required(std::string path) {
+    return {std::move(path), true};
+}
+inline ChildPath Optional(std::string path) {
+    return {std::move(path), false};
+}
 
 struct ComponentType {
     std::string name;
@@ -48,7 +52,7 @@ struct ComponentType {
 
 // Component types by name, so scene data can construct components and set their fields.
 class ComponentRegistry {
-public:
+  public:
     static void Add(ComponentType type);
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
@@ -69,15 +73,11 @@ FieldInfo Field(std::string name, M T::*member) {
     f.set = [member, n = f.name](Component& c, const nlohmann::json& value, FieldContext& ctx) {
         FieldCodec<M>::Read(static_cast<T&>(c).*member, value, ctx, n);
     };
-    f.get = [member](const Component& c) {
-        return FieldCodec<M>::Write(static_cast<const T&>(c).*member);
-    };
+    f.get = [member](const Component& c) { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); };
     f.copy = [member](const Component& from, Component& to) {
         static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
     };
-    f.remap = [member](Component& c, const ObjectMap& map) {
-        FieldRemap<M>::Apply(static_cast<T&>(c).*member, map);
-    };
+    f.remap = [member](Component& c, const ObjectMap& map) { FieldRemap<M>::Apply(static_cast<T&>(c).*member, map); };
     T probe;
     f.defaultValue = f.get(probe);
     return f;
@@ -85,7 +85,8 @@ FieldInfo Field(std::string name, M T::*member) {
 
 // Registers T under `name`, from a function next to the component that its layer's registration
 // calls (see layer_registration.h):
-//   void RegisterFuelDevice() { RegisterComponent<FuelDevice>("FuelDevice", {Field("addFuel", &FuelDevice::addFuel)}); }
+//   void RegisterFuelDevice() { RegisterComponent<FuelDevice>("FuelDevice", {Field("addFuel", &FuelDevice::addFuel)});
+//   }
 // A component that finds children by path lists them after its fields, next to the code that
 // finds them:
 //   RegisterComponent<BrakeDevice>("BrakeDevice", {}, {Required(kBrakeButton)});

@@ -32,8 +32,8 @@ struct FieldContext {
     std::function<void(const std::string& path, std::function<void(GameObject*)> assign)> resolveObject =
         [](const std::string&, std::function<void(GameObject*)> assign) { assign(nullptr); };
     // Asset references (sprites, sounds, templates) are kept as their names; this checks them.
-    std::function<void(const std::string& kind, const std::string& name)> checkAsset =
-        [](const std::string&, const std::string&) {};
+    std::function<void(const std::string& kind, const std::string& name)> checkAsset = [](const std::string&,
+                                                                                          const std::string&) {};
 };
 
 // Maps an object of an original tree to its copy (or returns it unchanged when outside the tree).
@@ -55,8 +55,7 @@ struct FieldRemap<std::vector<E>> {
     }
 };
 
-[[noreturn]] inline void ThrowFieldType(const std::string& field, const char* expected,
-                                        const nlohmann::json& got) {
+[[noreturn]] inline void ThrowFieldType(const std::string& field, const char* expected, const nlohmann::json& got) {
     throw FieldError("field \"" + field + "\" expects " + expected + ", got " + got.dump());
 }
 
@@ -69,8 +68,7 @@ bool JsonNumberFits(const nlohmann::json& v) {
         const double d = v.get<double>();
         return std::isfinite(d) && std::fabs(d) <= double(std::numeric_limits<M>::max());
     } else {
-        if (v.is_number_unsigned())
-            return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<M>::max());
+        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<M>::max());
         if (!v.is_number_integer()) return false;
         const std::int64_t i = v.get<std::int64_t>();
         if constexpr (std::is_signed_v<M>)
@@ -87,9 +85,12 @@ template <>
 struct FieldCodec<bool> {
     static constexpr const char* kTypeName = "bool";
     static void Read(bool& m, const nlohmann::json& v, FieldContext&, const std::string& f) {
-        if (v.is_boolean()) m = v.get<bool>();
-        else if (v.is_number_integer()) m = v.get<std::int64_t>() != 0;
-        else ThrowFieldType(f, "true or false", v);
+        if (v.is_boolean())
+            m = v.get<bool>();
+        else if (v.is_number_integer())
+            m = v.get<std::int64_t>() != 0;
+        else
+            ThrowFieldType(f, "true or false", v);
     }
     static nlohmann::json Write(bool m) { return m; }
 };
@@ -172,12 +173,10 @@ struct FieldCodec<Color> {
 template <class E>
 struct FieldCodec<std::vector<E>> {
     static constexpr const char* kTypeName = "list";
-    static void Read(std::vector<E>& m, const nlohmann::json& v, FieldContext& ctx,
-                     const std::string& f) {
+    static void Read(std::vector<E>& m, const nlohmann::json& v, FieldContext& ctx, const std::string& f) {
         if (!v.is_array()) ThrowFieldType(f, "a list", v);
         m.assign(v.size(), E{});
-        for (size_t i = 0; i < v.size(); ++i)
-            FieldCodec<E>::Read(m[i], v[i], ctx, f + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < v.size(); ++i) FieldCodec<E>::Read(m[i], v[i], ctx, f + "[" + std::to_string(i) + "]");
     }
     static nlohmann::json Write(const std::vector<E>& m) {
         nlohmann::json out = nlohmann::json::array();
@@ -201,7 +200,7 @@ struct FieldCodec<Ref<T>> {
     }
     static nlohmann::json Write(const Ref<T>&) { return nullptr; }
 
-private:
+  private:
     static Ref<T> Resolve(GameObject* o);
 };
 

@@ -18,7 +18,9 @@ GameObject& GameObject::Create(std::string objectName, GameObject* parent) {
     return World::Current().CreateObject(std::move(objectName), parent);
 }
 
-void GameObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void GameObject::SetLayer(int layer) {
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -112,7 +114,9 @@ Component& GameObject::AddComponent(std::shared_ptr<Component> component, std::s
     return *component;
 }
 
-void GameObject::RemoveComponent(Component& component) { world_.Destroy(component); }
+void GameObject::RemoveComponent(Component& component) {
+    world_.Destroy(component);
+}
 
 void Destroy(GameObject* object) {
     if (object) object->world().Destroy(*object);
@@ -122,7 +126,9 @@ void Destroy(Component* component) {
     if (component) component->gameObject().world().Destroy(*component);
 }
 
-void DontDestroyOnLoad(GameObject& object) { object.world().MarkPersistent(object); }
+void DontDestroyOnLoad(GameObject& object) {
+    object.world().MarkPersistent(object);
+}
 
 namespace {
 

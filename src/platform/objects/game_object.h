@@ -17,7 +17,7 @@ class World;
 // Created through World::CreateObject (or GameObject::Create on the current world) and owned by
 // its parent's transform or by the world as a root.
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -72,7 +72,7 @@ public:
     // Deferred like object destruction.
     void RemoveComponent(Component& component);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;

@@ -7,7 +7,7 @@ namespace rumbler {
 // destroyed (at the end of the frame Destroy was called in), get() answers nullptr.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& target) : target_(target) {}
@@ -28,7 +28,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
 
-private:
+  private:
     std::weak_ptr<T> target_;
 };
 

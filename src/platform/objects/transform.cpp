@@ -45,11 +45,10 @@ const Transform::WorldPose& Transform::Pose() const {
     } else {
         const Transform& p = parent_->transform();
         const WorldPose& up = p.Pose();
-        world_ = {
-            Vec3(p.TransformPoint(localPosition_.xy()), up.position.z + localPosition_.z),
-            up.rotation + localRotation_,
-            {up.scale.x * localScale_.x, up.scale.y * localScale_.y, up.scale.z * localScale_.z},
-            std::max(up.version, localVersion_)};
+        world_ = {Vec3(p.TransformPoint(localPosition_.xy()), up.position.z + localPosition_.z),
+                  up.rotation + localRotation_,
+                  {up.scale.x * localScale_.x, up.scale.y * localScale_.y, up.scale.z * localScale_.z},
+                  std::max(up.version, localVersion_)};
     }
     worldDirty_ = false;
     return world_;
@@ -69,7 +68,9 @@ void Transform::SetLocalScale(Vec3 s) {
     Touch();
 }
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+    return parent_ ? &parent_->transform() : nullptr;
+}
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
     Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
@@ -145,8 +146,12 @@ void Transform::SetSiblingIndex(int index) {
     siblings->insert(siblings->begin() + index, self);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_.SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
@@ -164,8 +169,7 @@ unsigned long long Transform::poseVersion() const {
 
 unsigned long long Transform::poseVersionBelow(const Transform& ancestor) const {
     unsigned long long v = 0;
-    for (const Transform* t = this; t && t != &ancestor; t = t->parent())
-        v = std::max(v, t->localVersion_);
+    for (const Transform* t = this; t && t != &ancestor; t = t->parent()) v = std::max(v, t->localVersion_);
     return v;
 }
 

@@ -11,7 +11,7 @@ class GameObject;
 // Position, rotation and scale of a GameObject relative to its parent, and the hierarchy.
 // Rotation is about z, in degrees counter-clockwise. Children are owned through the transform.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -23,9 +23,9 @@ public:
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec3 s);
 
-    Vec3 position() const;       // world
-    float rotation() const;      // world, degrees
-    Vec3 lossyScale() const;     // world scale (no skew)
+    Vec3 position() const;    // world
+    float rotation() const;   // world, degrees
+    Vec3 lossyScale() const;  // world scale (no skew)
     void SetPosition(Vec3 world);
     void SetRotation(float worldDegrees);
 

@@ -42,8 +42,7 @@ GameObject* World::Find(std::string_view path) const {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    std::string_view rest =
-        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (auto* root : Roots())
         if (root->name == rootName && !root->destroyPending_)
             if (GameObject* found = root->Find(rest)) return found;
@@ -77,8 +76,7 @@ std::vector<std::shared_ptr<GameObject>>* World::SiblingListOf(GameObject& objec
 void World::DetachRoot(GameObject& root) {
     if (root.parent()) return;
     for (auto* list : {&sceneRoots_, &persistentRoots_})
-        std::erase_if(*list,
-                      [&](const std::shared_ptr<GameObject>& r) { return r.get() == &root; });
+        std::erase_if(*list, [&](const std::shared_ptr<GameObject>& r) { return r.get() == &root; });
 }
 
 // --- lifecycle ---
@@ -291,6 +289,8 @@ World& World::Current() {
     return *g_currentWorld;
 }
 
-World* World::MakeCurrent(World* world) { return std::exchange(g_currentWorld, world); }
+World* World::MakeCurrent(World* world) {
+    return std::exchange(g_currentWorld, world);
+}
 
 }  // namespace rumbler

@@ -4,7 +4,7 @@
 namespace rumbler {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec2 size{1, 1};  // world units before scale
 
     void BuildShapes(std::vector<ColliderShape>& out) const override;

@@ -6,7 +6,7 @@ namespace rumbler {
 // A box with round ends along its longer side: width × height, the ends' radius half the
 // shorter side.
 class CapsuleCollider : public Collider {
-public:
+  public:
     Vec2 size{0.5f, 1};  // world units before scale
 
     void BuildShapes(std::vector<ColliderShape>& out) const override;

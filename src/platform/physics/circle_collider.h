@@ -5,7 +5,7 @@ namespace rumbler {
 
 // Scaled by the larger of the object's x and y scale.
 class CircleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;  // world units before scale
 
     void BuildShapes(std::vector<ColliderShape>& out) const override;

@@ -17,7 +17,9 @@ void Collider::Refresh() {
     if (auto* system = Engine::Current().FindSystem<PhysicsSystem>()) system->world().RefreshCollider(*this);
 }
 
-void Collider::OnEnable() { PhysicsSystem::Get().world().AddCollider(*this); }
+void Collider::OnEnable() {
+    PhysicsSystem::Get().world().AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (auto* system = Engine::Current().FindSystem<PhysicsSystem>()) system->world().RemoveCollider(*this);

@@ -24,7 +24,7 @@ struct ColliderRecord;
 // simulation; after changing them at run time call Refresh(). friction, bounciness, density and
 // isTrigger are picked up on the next step.
 class Collider : public Component {
-public:
+  public:
     Vec2 offset;             // world units in the object's frame, before scale
     float friction = 0.4f;   // 0..1, mixed as the geometric mean of the two colliders
     float bounciness = 0;    // 0..1
@@ -44,7 +44,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     ColliderRecord* record_ = nullptr;
 };
@@ -52,10 +52,9 @@ private:
 // The fields every collider type registers, followed by its own.
 template <class T>
 std::vector<FieldInfo> ColliderFields(std::vector<FieldInfo> own) {
-    std::vector<FieldInfo> fields{
-        Field<T, Vec2>("offset", &T::offset), Field<T, float>("friction", &T::friction),
-        Field<T, float>("bounciness", &T::bounciness), Field<T, float>("density", &T::density),
-        Field<T, bool>("isTrigger", &T::isTrigger)};
+    std::vector<FieldInfo> fields{Field<T, Vec2>("offset", &T::offset), Field<T, float>("friction", &T::friction),
+                                  Field<T, float>("bounciness", &T::bounciness),
+                                  Field<T, float>("density", &T::density), Field<T, bool>("isTrigger", &T::isTrigger)};
     for (auto& f : own) fields.push_back(std::move(f));
     return fields;
 }

@@ -4,7 +4,9 @@
 
 namespace rumbler {
 
-GameObject& Collision::gameObject() const { return collider->gameObject(); }
+GameObject& Collision::gameObject() const {
+    return collider->gameObject();
+}
 
 const std::vector<ContactPoint>& Collision::contacts() const {
     if (!pointsReady_) {

@@ -10,9 +10,9 @@ class GameObject;
 class Rigidbody;
 
 struct ContactPoint {
-    Vec2 point;         // world units
-    Vec2 normal;        // unit; points from the other collider towards this one
-    float separation;   // world units, negative while penetrating
+    Vec2 point;        // world units
+    Vec2 normal;       // unit; points from the other collider towards this one
+    float separation;  // world units, negative while penetrating
 };
 
 // What one side of a touching pair of solid colliders is told. Valid during the callback only.
@@ -22,7 +22,7 @@ struct Collision {
     Rigidbody* rigidbody = nullptr;     // the other collider's body, nullptr when it has none
     Vec2 relativeVelocity;              // the other body's velocity minus this one's, units per second
 
-    GameObject& gameObject() const;     // the other collider's object
+    GameObject& gameObject() const;  // the other collider's object
     // The touching points, worked out on first use (most handlers never ask); empty on exit.
     const std::vector<ContactPoint>& contacts() const;
 
@@ -34,7 +34,7 @@ struct Collision {
     };
     void SetPointSource(PointSource source);
 
-private:
+  private:
     PointSource source_;
     mutable std::vector<ContactPoint> points_;
     mutable bool pointsReady_ = true;

@@ -13,8 +13,9 @@ void EdgeCollider::BuildShapes(std::vector<ColliderShape>& out) const {
 
 void RegisterEdgeCollider() {
     RegisterComponent<EdgeCollider>(
-        "EdgeCollider", ColliderFields<EdgeCollider>({Field<EdgeCollider, std::vector<Vec2>>("points", &EdgeCollider::points),
-                                                      Field<EdgeCollider, bool>("loop", &EdgeCollider::loop)}));
+        "EdgeCollider",
+        ColliderFields<EdgeCollider>({Field<EdgeCollider, std::vector<Vec2>>("points", &EdgeCollider::points),
+                                      Field<EdgeCollider, bool>("loop", &EdgeCollider::loop)}));
 }
 
 }  // namespace rumbler

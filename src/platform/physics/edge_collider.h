@@ -8,9 +8,9 @@ namespace rumbler {
 // ground drawn left to right, the outside of a counter-clockwise loop; from the other side
 // bodies pass through. Points closer than half a centimetre to the previous one are dropped.
 class EdgeCollider : public Collider {
-public:
+  public:
     std::vector<Vec2> points{{-1, 0}, {1, 0}};  // world units before scale
-    bool loop = false;                            // joins the last point back to the first
+    bool loop = false;                          // joins the last point back to the first
 
     void BuildShapes(std::vector<ColliderShape>& out) const override;
 };

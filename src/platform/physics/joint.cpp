@@ -6,9 +6,13 @@
 
 namespace rumbler {
 
-bool Joint::connected() const { return record_ && record_->native; }
+bool Joint::connected() const {
+    return record_ && record_->native;
+}
 
-void Joint::OnEnable() { PhysicsSystem::Get().world().AddJoint(*this); }
+void Joint::OnEnable() {
+    PhysicsSystem::Get().world().AddJoint(*this);
+}
 
 void Joint::OnDisable() {
     if (auto* system = Engine::Current().FindSystem<PhysicsSystem>()) system->world().RemoveJoint(*this);

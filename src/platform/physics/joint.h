@@ -12,7 +12,7 @@ struct JointBuild;
 // world). Assigning connectedBody, enabling or disabling the joint connects and disconnects it
 // at run time; the other fields are picked up at the start of each physics step.
 class Joint : public Component {
-public:
+  public:
     Ref<Rigidbody> connectedBody;
     bool collideConnected = false;  // whether the two bodies still collide with each other
 
@@ -22,7 +22,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     friend class PhysicsWorld;
     // Creates the native joint between build.bodyA (this object's) and build.bodyB.
     virtual void CreateNative(JointBuild& build) = 0;

@@ -66,8 +66,8 @@ GameObject& BuildCar(World& world, Vec2 at) {
     car.transform().SetPosition({at});
     car.AddComponent<Rigidbody>();
     car.AddComponent<BoxCollider>().size = {2.6f, 0.6f};
-    Outline(car, {{-1.3f, -0.3f}, {1.3f, -0.3f}, {1.3f, 0.3f}, {-1.3f, 0.3f}, {-1.3f, -0.3f}},
-            {0.95f, 0.45f, 0.2f, 1}, 2);
+    Outline(car, {{-1.3f, -0.3f}, {1.3f, -0.3f}, {1.3f, 0.3f}, {-1.3f, 0.3f}, {-1.3f, -0.3f}}, {0.95f, 0.45f, 0.2f, 1},
+            2);
     car.AddComponent<DemoProbe>();
     for (float x : kWheelX) {
         GameObject& wheel = world.CreateObject("DemoWheel");
@@ -92,8 +92,11 @@ void WriteDemoState(nlohmann::ordered_json& state) {
     if (!car) return;
     auto* probe = car->GetComponent<DemoProbe>();
     const Vec3 p = car->transform().position();
-    state["physicsDemo"] = {{"startX", probe->startX}, {"carX", p.x},        {"carY", p.y},
-                            {"travelled", p.x - probe->startX}, {"highestY", probe->highest},
+    state["physicsDemo"] = {{"startX", probe->startX},
+                            {"carX", p.x},
+                            {"carY", p.y},
+                            {"travelled", p.x - probe->startX},
+                            {"highestY", probe->highest},
                             {"overTheHill", p.x > 10 && probe->highest > 1.5f}};
 }
 

@@ -3,7 +3,9 @@
 namespace rumbler {
 
 namespace {
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 }  // namespace
 
 void PhysicsSettings::SetLayerCollision(int a, int b, bool collide) {

@@ -15,26 +15,31 @@ void ApplyLayerCollisions(const SceneSettings& scene) {
     PhysicsSettings& settings = PhysicsSystem::Get().settings;
     for (int a = 0; a < 32; ++a)
         for (int b = a; b < 32; ++b)
-            if (settings.LayerCollides(a, b) != scene.Collide(a, b)) settings.SetLayerCollision(a, b, scene.Collide(a, b));
+            if (settings.LayerCollides(a, b) != scene.Collide(a, b))
+                settings.SetLayerCollision(a, b, scene.Collide(a, b));
 }
 
 }  // namespace
 
-void RegisterLayerCollisions() { SceneSettingsHooks::AddApplier(ApplyLayerCollisions); }
+void RegisterLayerCollisions() {
+    SceneSettingsHooks::AddApplier(ApplyLayerCollisions);
+}
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>(settings)) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 
-PhysicsSystem& PhysicsSystem::Get() { return Engine::Current().System<PhysicsSystem>(); }
+PhysicsSystem& PhysicsSystem::Get() {
+    return Engine::Current().System<PhysicsSystem>();
+}
 
 std::vector<RaycastHit> PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                                                bool hitTriggers) {
     return world_->Raycast(origin, direction, distance, layerMask, hitTriggers);
 }
 
-std::optional<RaycastHit> PhysicsSystem::RaycastFirst(Vec2 origin, Vec2 direction, float distance,
-                                                      uint32_t layerMask, bool hitTriggers) {
+std::optional<RaycastHit> PhysicsSystem::RaycastFirst(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                                      bool hitTriggers) {
     auto hits = Raycast(origin, direction, distance, layerMask, hitTriggers);
     if (hits.empty()) return std::nullopt;
     return hits.front();
@@ -56,8 +61,12 @@ std::vector<Collider*> PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float a
     return world_->Overlap(box, xf, layerMask);
 }
 
-void PhysicsSystem::PhysicsStep(double dt) { world_->Step(dt); }
+void PhysicsSystem::PhysicsStep(double dt) {
+    world_->Step(dt);
+}
 
-void PhysicsSystem::EndFrame() { world_->ReleaseRetired(); }
+void PhysicsSystem::EndFrame() {
+    world_->ReleaseRetired();
+}
 
 }  // namespace rumbler

@@ -16,7 +16,7 @@ class PhysicsWorld;
 // game code gave their objects, simulates, writes dynamic and kinematic poses back to their
 // objects and then reports contacts. Created by the first body or collider (or by Get()).
 class PhysicsSystem : public EngineSystem {
-public:
+  public:
     PhysicsSystem();
     ~PhysicsSystem() override;
 
@@ -26,21 +26,20 @@ public:
 
     // Every collider the segment from `origin` along `direction` for `distance` world units
     // crosses, nearest first; only colliders whose object's layer is in `layerMask`.
-    std::vector<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
-                                    uint32_t layerMask = kAllLayers, bool hitTriggers = true);
-    std::optional<RaycastHit> RaycastFirst(Vec2 origin, Vec2 direction, float distance,
-                                           uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+    std::vector<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask = kAllLayers,
+                                    bool hitTriggers = true);
+    std::optional<RaycastHit> RaycastFirst(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask = kAllLayers,
+                                           bool hitTriggers = true);
     // Colliders containing the point / overlapping the box, in the order they joined.
     std::vector<Collider*> OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);
-    std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees,
-                                      uint32_t layerMask = kAllLayers);
+    std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees, uint32_t layerMask = kAllLayers);
 
     void PhysicsStep(double dt) override;
     void EndFrame() override;
 
     PhysicsWorld& world() { return *world_; }
 
-private:
+  private:
     std::unique_ptr<PhysicsWorld> world_;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/physics/relative_joint.h"
 
 #include "platform/objects/component_registry.h"
-#include "platform/physics/joint_fields.h"
 #include "platform/physics/internal/records.h"
+#include "platform/physics/joint_fields.h"
 
 namespace rumbler {
 
@@ -52,13 +52,13 @@ void RelativeJoint::PushSettings(JointBuild& build) {
 
 void RegisterRelativeJoint() {
     RegisterComponent<RelativeJoint>(
-        "RelativeJoint",
-        JointFields<RelativeJoint>({Field<RelativeJoint, Vec2>("linearOffset", &RelativeJoint::linearOffset),
-         Field<RelativeJoint, float>("angularOffset", &RelativeJoint::angularOffset),
-         Field<RelativeJoint, bool>("autoConfigureOffset", &RelativeJoint::autoConfigureOffset),
-         Field<RelativeJoint, float>("maxForce", &RelativeJoint::maxForce),
-         Field<RelativeJoint, float>("maxTorque", &RelativeJoint::maxTorque),
-         Field<RelativeJoint, float>("correctionFactor", &RelativeJoint::correctionFactor)}));
+        "RelativeJoint", JointFields<RelativeJoint>(
+                             {Field<RelativeJoint, Vec2>("linearOffset", &RelativeJoint::linearOffset),
+                              Field<RelativeJoint, float>("angularOffset", &RelativeJoint::angularOffset),
+                              Field<RelativeJoint, bool>("autoConfigureOffset", &RelativeJoint::autoConfigureOffset),
+                              Field<RelativeJoint, float>("maxForce", &RelativeJoint::maxForce),
+                              Field<RelativeJoint, float>("maxTorque", &RelativeJoint::maxTorque),
+                              Field<RelativeJoint, float>("correctionFactor", &RelativeJoint::correctionFactor)}));
 }
 
 }  // namespace rumbler

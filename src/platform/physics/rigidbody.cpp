@@ -14,7 +14,9 @@ b2Body* BodyOf(const Rigidbody& rb) {
 }
 }  // namespace
 
-void Rigidbody::OnEnable() { PhysicsSystem::Get().world().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsSystem::Get().world().AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* system = Engine::Current().FindSystem<PhysicsSystem>()) system->world().DisableBody(*this);
@@ -109,8 +111,7 @@ void RegisterRigidbody() {
         {Field("bodyType", &Rigidbody::bodyType), Field("mass", &Rigidbody::mass),
          Field("gravityScale", &Rigidbody::gravityScale), Field("linearDrag", &Rigidbody::linearDrag),
          Field("angularDrag", &Rigidbody::angularDrag), Field("freezeRotation", &Rigidbody::freezeRotation),
-         Field("canSleep", &Rigidbody::canSleep),
-         Field("simulated", &Rigidbody::simulated)});
+         Field("canSleep", &Rigidbody::canSleep), Field("simulated", &Rigidbody::simulated)});
 }
 
 }  // namespace rumbler

@@ -23,20 +23,20 @@ enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
 //
 // The fields are picked up at the start of each physics step.
 class Rigidbody : public Component {
-public:
+  public:
     BodyType bodyType = BodyType::Dynamic;
-    float mass = 0;            // kilograms; 0 = from the colliders' density and area
+    float mass = 0;  // kilograms; 0 = from the colliders' density and area
     float gravityScale = 1;
-    float linearDrag = 0;      // per second: speed falls by the factor 1 / (1 + dt · drag) each step
-    float angularDrag = 0.05f; // per second, likewise for spin
+    float linearDrag = 0;       // per second: speed falls by the factor 1 / (1 + dt · drag) each step
+    float angularDrag = 0.05f;  // per second, likewise for spin
     bool freezeRotation = false;
     // False keeps the body awake at rest, so a still body goes on feeling what it touches.
     bool canSleep = true;
-    bool simulated = true;     // false: out of the simulation, as if its object were inactive
+    bool simulated = true;  // false: out of the simulation, as if its object were inactive
 
-    Vec2 velocity() const;            // world units per second
+    Vec2 velocity() const;  // world units per second
     void SetVelocity(Vec2 v);
-    float angularVelocity() const;    // degrees per second, counter-clockwise
+    float angularVelocity() const;  // degrees per second, counter-clockwise
     void SetAngularVelocity(float degreesPerSecond);
 
     // Forces last one physics step: apply them from FixedUpdate every step they should act.
@@ -59,7 +59,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     BodyRecord* record_ = nullptr;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/objects/component_registry.h"
-#include "platform/physics/joint_fields.h"
 #include "platform/physics/internal/records.h"
+#include "platform/physics/joint_fields.h"
 
 namespace rumbler {
 
@@ -12,8 +12,7 @@ void SliderJoint::CreateNative(JointBuild& build) {
     b2PrismaticJointDef def;
     b2Vec2 a = ToB2(axis);
     a.Normalize();
-    def.Initialize(build.bodyA, build.bodyB, build.bodyA->GetWorldPoint(ToB2(anchor)),
-                   build.bodyA->GetWorldVector(a));
+    def.Initialize(build.bodyA, build.bodyB, build.bodyA->GetWorldPoint(ToB2(anchor)), build.bodyA->GetWorldVector(a));
     def.collideConnected = collideConnected;
     build.native = build.world.CreateJoint(&def);
     applied_ = {};
@@ -41,13 +40,14 @@ float SliderJoint::translation() const {
 void RegisterSliderJoint() {
     RegisterComponent<SliderJoint>(
         "SliderJoint",
-        JointFields<SliderJoint>({Field<SliderJoint, Vec2>("anchor", &SliderJoint::anchor), Field<SliderJoint, Vec2>("axis", &SliderJoint::axis),
-         Field<SliderJoint, bool>("useLimits", &SliderJoint::useLimits),
-         Field<SliderJoint, float>("lowerTranslation", &SliderJoint::lowerTranslation),
-         Field<SliderJoint, float>("upperTranslation", &SliderJoint::upperTranslation),
-         Field<SliderJoint, bool>("useMotor", &SliderJoint::useMotor),
-         Field<SliderJoint, float>("motorSpeed", &SliderJoint::motorSpeed),
-         Field<SliderJoint, float>("maxMotorForce", &SliderJoint::maxMotorForce)}));
+        JointFields<SliderJoint>({Field<SliderJoint, Vec2>("anchor", &SliderJoint::anchor),
+                                  Field<SliderJoint, Vec2>("axis", &SliderJoint::axis),
+                                  Field<SliderJoint, bool>("useLimits", &SliderJoint::useLimits),
+                                  Field<SliderJoint, float>("lowerTranslation", &SliderJoint::lowerTranslation),
+                                  Field<SliderJoint, float>("upperTranslation", &SliderJoint::upperTranslation),
+                                  Field<SliderJoint, bool>("useMotor", &SliderJoint::useMotor),
+                                  Field<SliderJoint, float>("motorSpeed", &SliderJoint::motorSpeed),
+                                  Field<SliderJoint, float>("maxMotorForce", &SliderJoint::maxMotorForce)}));
 }
 
 }  // namespace rumbler

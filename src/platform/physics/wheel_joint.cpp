@@ -1,16 +1,18 @@
 #include "platform/physics/wheel_joint.h"
 
 #include "platform/objects/component_registry.h"
-#include "platform/physics/joint_fields.h"
 #include "platform/physics/internal/joint_spring.h"
 #include "platform/physics/internal/records.h"
+#include "platform/physics/joint_fields.h"
 
 namespace rumbler {
 
 // Box2D turns a positive motor speed counter-clockwise, which rolls a wheel towards −x; our
 // positive speed rolls it towards +x, so the sign flips here and only here.
 namespace {
-float ToNativeSpeed(float degreesPerSecond) { return -degreesPerSecond * kDegToRad; }
+float ToNativeSpeed(float degreesPerSecond) {
+    return -degreesPerSecond * kDegToRad;
+}
 }  // namespace
 
 void WheelJoint::CreateNative(JointBuild& build) {
@@ -49,14 +51,16 @@ float WheelJoint::jointSpeed() const {
 void RegisterWheelJoint() {
     RegisterComponent<WheelJoint>(
         "WheelJoint",
-        JointFields<WheelJoint>({Field<WheelJoint, Vec2>("anchor", &WheelJoint::anchor),
-         Field<WheelJoint, Vec2>("connectedAnchor", &WheelJoint::connectedAnchor),
-         Field<WheelJoint, bool>("autoConfigureConnectedAnchor", &WheelJoint::autoConfigureConnectedAnchor),
-         Field<WheelJoint, Vec2>("axis", &WheelJoint::axis), Field<WheelJoint, float>("frequency", &WheelJoint::frequency),
-         Field<WheelJoint, float>("dampingRatio", &WheelJoint::dampingRatio),
-         Field<WheelJoint, bool>("useMotor", &WheelJoint::useMotor),
-         Field<WheelJoint, float>("motorSpeed", &WheelJoint::motorSpeed),
-         Field<WheelJoint, float>("maxMotorTorque", &WheelJoint::maxMotorTorque)}));
+        JointFields<WheelJoint>(
+            {Field<WheelJoint, Vec2>("anchor", &WheelJoint::anchor),
+             Field<WheelJoint, Vec2>("connectedAnchor", &WheelJoint::connectedAnchor),
+             Field<WheelJoint, bool>("autoConfigureConnectedAnchor", &WheelJoint::autoConfigureConnectedAnchor),
+             Field<WheelJoint, Vec2>("axis", &WheelJoint::axis),
+             Field<WheelJoint, float>("frequency", &WheelJoint::frequency),
+             Field<WheelJoint, float>("dampingRatio", &WheelJoint::dampingRatio),
+             Field<WheelJoint, bool>("useMotor", &WheelJoint::useMotor),
+             Field<WheelJoint, float>("motorSpeed", &WheelJoint::motorSpeed),
+             Field<WheelJoint, float>("maxMotorTorque", &WheelJoint::maxMotorTorque)}));
 }
 
 }  // namespace rumbler

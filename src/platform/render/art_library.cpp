@@ -32,8 +32,7 @@ std::string SvgSizeProblem(const std::filesystem::path& file, Vec2& size) {
     const std::optional<SvgSize> declared = DeclaredSvgSize(head);
     if (!declared) return "it declares no usable size";
     const ImageSize whole = WholePixels(*declared);
-    if (std::string problem = ImageSizeProblem(whole.width, whole.height); !problem.empty())
-        return problem;
+    if (std::string problem = ImageSizeProblem(whole.width, whole.height); !problem.empty()) return problem;
     size = {float(declared->width), float(declared->height)};
     return {};
 }
@@ -48,8 +47,7 @@ float RasterScale(float scale) {
 }  // namespace
 
 ArtLibrary::ArtLibrary(std::filesystem::path folder, RasterCache disk)
-    : folder_(folder.empty() ? SourceAssetsDir() / "art" : std::move(folder)),
-      disk_(std::move(disk)) {}
+    : folder_(folder.empty() ? SourceAssetsDir() / "art" : std::move(folder)), disk_(std::move(disk)) {}
 
 ArtLibrary& ArtLibrary::Get() {
     static ArtLibrary library({}, RasterCache(ResolveCacheFolder() / "art"));
@@ -102,8 +100,7 @@ ArtLibrary::Art& ArtLibrary::Find(std::string_view name) {
         art.content = RasterCache::ContentKey(art.file);
         std::string problem = SvgSizeProblem(art.file, art.authoredSize);
         if (!problem.empty()) {
-            Log::WarningOnce("art:" + art.file.string(),
-                             "art cannot be used: " + art.file.string() + ": " + problem);
+            Log::WarningOnce("art:" + art.file.string(), "art cannot be used: " + art.file.string() + ": " + problem);
             art.kind = Kind::Missing;
         }
     } else if (art.kind == Kind::Bitmap) {
@@ -113,13 +110,11 @@ ArtLibrary::Art& ArtLibrary::Find(std::string_view name) {
             art.kind = Kind::Missing;
     }
     if (art.kind == Kind::Missing)
-        Log::WarningOnce("art:" + art.file.string(),
-                         "art missing or unreadable: " + art.file.string());
+        Log::WarningOnce("art:" + art.file.string(), "art missing or unreadable: " + art.file.string());
     return arts_.emplace(std::string(name), std::move(art)).first->second;
 }
 
-std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int height,
-                                             bool& fromDisk) const {
+std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int height, bool& fromDisk) const {
     const bool svg = art.kind == Kind::Svg;
     fromDisk = false;
     if (svg && width > 0) {
@@ -133,14 +128,12 @@ std::shared_ptr<Texture> ArtLibrary::Produce(const Art& art, int width, int heig
         svg ? LoadSvgFile(art.file, width, height, &problem) : LoadImageFile(art.file, &problem);
     // The SVG parser skips what it cannot read, so broken files come out blank rather than failing.
     if (texture && svg &&
-        std::all_of(texture->rows().begin(), texture->rows().end(),
-                    [](Pixel32 p) { return p.a == 0; })) {
+        std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; })) {
         problem = "it draws nothing";
         texture = nullptr;
     }
     if (!texture)
-        Log::WarningOnce("art:" + art.file.string(),
-                         "art cannot be used: " + art.file.string() + ": " + problem);
+        Log::WarningOnce("art:" + art.file.string(), "art cannot be used: " + art.file.string() + ": " + problem);
     if (texture && svg && width > 0) disk_.Write(art.content, width, height, *texture);
     return texture;
 }
@@ -180,8 +173,7 @@ void ArtLibrary::Prefetch(const std::vector<Request>& requests) {
         if (art.kind != Kind::Svg) continue;  // bitmaps were read by Find
         auto [w, h] = RasterSize(art, request.pixelScale);
         auto key = std::make_tuple(art.file.string(), w, h);
-        if (rasters_.contains(key) ||
-            std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+        if (rasters_.contains(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
             continue;
         jobs.push_back({&art, std::move(key), nullptr});
     }
@@ -212,13 +204,11 @@ Sprite ArtLibrary::Load(std::string_view name, float pixelScale) {
     auto [w, h] = RasterSize(art, pixelScale);
     auto texture = Raster(art, w, h);
     if (!texture) {
-        Log::WarningOnce("art:" + art.file.string(),
-                         "art cannot be rasterised: " + art.file.string());
+        Log::WarningOnce("art:" + art.file.string(), "art cannot be rasterised: " + art.file.string());
         art.kind = Kind::Missing;  // not tried again every frame
         return Placeholder(name);
     }
-    Sprite s =
-        Sprite::FromTexture(texture, kPixelsPerUnit * float(texture->width()) / art.authoredSize.x);
+    Sprite s = Sprite::FromTexture(texture, kPixelsPerUnit * float(texture->width()) / art.authoredSize.x);
     s.art = std::string(name);
     return s;
 }
@@ -233,8 +223,7 @@ std::string ArtLibrary::CheckPicture(const std::filesystem::path& file) {
         const float scale = std::min(1.f, kMaxRasterSide / std::max(size.x, size.y));
         texture = LoadSvgFile(file, std::max(1, int(std::ceil(size.x * scale - 1e-3f))),
                               std::max(1, int(std::ceil(size.y * scale - 1e-3f))), &problem);
-        if (texture && std::all_of(texture->rows().begin(), texture->rows().end(),
-                                   [](Pixel32 p) { return p.a == 0; }))
+        if (texture && std::all_of(texture->rows().begin(), texture->rows().end(), [](Pixel32 p) { return p.a == 0; }))
             return "it draws nothing";
     } else {
         texture = LoadImageFile(file, &problem);
@@ -244,8 +233,7 @@ std::string ArtLibrary::CheckPicture(const std::filesystem::path& file) {
 
 Sprite ArtLibrary::Sharpen(const Sprite& sprite, Vec2 screenPixels) {
     if (sprite.art.empty() || !sprite.texture) return sprite;
-    if (screenPixels.x <= sprite.rect.width * 1.01f && screenPixels.y <= sprite.rect.height * 1.01f)
-        return sprite;
+    if (screenPixels.x <= sprite.rect.width * 1.01f && screenPixels.y <= sprite.rect.height * 1.01f) return sprite;
     const Art& art = Find(sprite.art);
     if (art.kind != Kind::Svg) return sprite;
     float need = std::max(screenPixels.x / art.authoredSize.x, screenPixels.y / art.authoredSize.y);

@@ -19,7 +19,7 @@ namespace rumbler {
 // disk cache once per content and size across runs. Art that is missing, refused or broken
 // yields a magenta placeholder one world unit square, logged once.
 class ArtLibrary {
-public:
+  public:
     // The process's library: the assets' art, kept rasterised under the user's cache folder.
     static ArtLibrary& Get();
     // Art from `folder` (default: the assets' art/ folder), rasters kept in `disk`.
@@ -59,12 +59,12 @@ public:
 
     static constexpr float kMaxRasterSide = 4096;  // pixels
 
-private:
+  private:
     enum class Kind { Svg, Bitmap, Missing };
     struct Art {
         std::filesystem::path file;
         Kind kind = Kind::Missing;
-        Vec2 authoredSize;  // pixels
+        Vec2 authoredSize;     // pixels
         uint64_t content = 0;  // key of the file's bytes, for the disk cache (SVG only)
     };
     std::filesystem::path folder_;

@@ -16,7 +16,9 @@ Vec2 CameraView::HalfExtents() const {
     return {half.x * c + half.y * s, half.x * s + half.y * c};
 }
 
-void Camera::Awake() { Engine::Current().System<CameraList>().all.push_back(this); }
+void Camera::Awake() {
+    Engine::Current().System<CameraList>().all.push_back(this);
+}
 
 void Camera::OnDestroy() {
     if (auto* list = Engine::Current().FindSystem<CameraList>()) std::erase(list->all, this);
@@ -50,7 +52,9 @@ CameraView Camera::View(Vec2 targetSize) const {
     return v;
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec3 world) const { return View().WorldToPixel(world.xy()); }
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    return View().WorldToPixel(world.xy());
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     return {View().PixelToWorld(screen), transform().position().z};

@@ -13,14 +13,14 @@ namespace rumbler {
 // world units above and below the centre, into its viewport of the screen or into its target
 // texture. Cameras draw in ascending `depth`.
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;   // half the view height, world units
     Vec2 viewportPosition{0, 0};  // bottom-left of the viewport, 0..1 of the target
     Vec2 viewportSize{1, 1};      // 0..1 of the target
     Color backgroundColor{0.53f, 0.81f, 0.95f, 1};
     bool clearBackground = true;
     float depth = 0;
-    int cullingMask = -1;         // bit per layer 0..31 that this camera draws
+    int cullingMask = -1;                          // bit per layer 0..31 that this camera draws
     std::shared_ptr<RenderTexture> targetTexture;  // nullptr = the screen
 
     // The first enabled camera tagged "MainCamera", else the enabled one of lowest depth.
@@ -41,7 +41,7 @@ public:
 // Every camera of the engine in creation order: main() is asked many times a frame and must not
 // search every component of the world for the few cameras.
 class CameraList : public EngineSystem {
-public:
+  public:
     std::vector<Camera*> all;
 };
 

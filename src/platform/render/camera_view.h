@@ -7,11 +7,11 @@ namespace rumbler {
 // What one camera shows and where: the mapping between world units and pixels of its target
 // (pixels from the bottom-left corner, y up).
 struct CameraView {
-    Vec2 center;             // world
-    float halfHeight = 5;    // world units (orthographic size)
-    float rotation = 0;      // degrees, counter-clockwise
-    ScreenRect pixels;       // the viewport in target pixels
-    Vec2 targetSize;         // pixels
+    Vec2 center;           // world
+    float halfHeight = 5;  // world units (orthographic size)
+    float rotation = 0;    // degrees, counter-clockwise
+    ScreenRect pixels;     // the viewport in target pixels
+    Vec2 targetSize;       // pixels
 
     float pixelsPerUnit() const { return pixels.height / (2 * halfHeight); }
     Vec2 WorldToPixel(Vec2 world) const {

@@ -20,7 +20,9 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
-Vec2 DevicePainter::screenSize() const { return device_.frameSize(); }
+Vec2 DevicePainter::screenSize() const {
+    return device_.frameSize();
+}
 
 void DevicePainter::Begin() {
     clips_.clear();
@@ -29,8 +31,10 @@ void DevicePainter::Begin() {
 
 bool DevicePainter::Copy(Texture& texture, const ScreenRect& rect, const ScreenRect& uv, Color tint) {
     float h = screenSize().y;
-    float left = std::round(std::min(rect.x, rect.x + rect.width)), right = std::round(std::max(rect.x, rect.x + rect.width));
-    float top = std::round(h - std::max(rect.y, rect.y + rect.height)), bottom = std::round(h - std::min(rect.y, rect.y + rect.height));
+    float left = std::round(std::min(rect.x, rect.x + rect.width)),
+          right = std::round(std::max(rect.x, rect.x + rect.width));
+    float top = std::round(h - std::max(rect.y, rect.y + rect.height)),
+          bottom = std::round(h - std::min(rect.y, rect.y + rect.height));
     float tw = float(texture.width()), th = float(texture.height());
     SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround(uv.y * th)), int(std::lround(uv.width * tw)),
                  int(std::lround(uv.height * th))};
@@ -46,9 +50,12 @@ void DevicePainter::Quad(Texture* texture, const ScreenRect& rect, const ScreenR
     if (texture && degrees == 0 && plainUv && Copy(*texture, rect, uv, tint)) return;
     float h = screenSize().y;
     Vec2 c{rect.x + rect.width / 2, rect.y + rect.height / 2};
-    Vec2 corners[4] = {{-rect.width / 2, -rect.height / 2}, {rect.width / 2, -rect.height / 2},
-                       {rect.width / 2, rect.height / 2}, {-rect.width / 2, rect.height / 2}};
-    Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+    Vec2 corners[4] = {{-rect.width / 2, -rect.height / 2},
+                       {rect.width / 2, -rect.height / 2},
+                       {rect.width / 2, rect.height / 2},
+                       {-rect.width / 2, rect.height / 2}};
+    Vec2 uvs[4] = {
+        {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 p = c + (degrees != 0 ? corners[i].Rotated(degrees) : corners[i]);

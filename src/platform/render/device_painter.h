@@ -10,7 +10,7 @@ class RenderDevice;
 // The ScreenPainter of a render device: draws into the device's frame target in screen pixels
 // (origin bottom-left). Art sprites are re-rasterised when drawn larger than their raster.
 class DevicePainter final : public ScreenPainter {
-public:
+  public:
     explicit DevicePainter(RenderDevice& device) : device_(device) {}
 
     void DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint, float degrees = 0) override;
@@ -26,7 +26,7 @@ public:
     // Starts a frame: no clip.
     void Begin();
 
-private:
+  private:
     RenderDevice& device_;
     std::vector<ScreenRect> clips_;
     void ApplyClip();

@@ -7,12 +7,13 @@
 
 namespace rumbler {
 
-void DrawContext::Triangles(Texture* texture, const std::vector<ClipVertex>& vertices,
-                            const std::vector<int>& indices, bool insideMask) {
+void DrawContext::Triangles(Texture* texture, const std::vector<ClipVertex>& vertices, const std::vector<int>& indices,
+                            bool insideMask) {
     if (insideMask) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3)
-            Polygon(texture, {vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
-                              vertices[size_t(indices[i + 2])]}, true);
+            Polygon(texture,
+                    {vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])], vertices[size_t(indices[i + 2])]},
+                    true);
         return;
     }
     std::vector<SDL_Vertex> out;
@@ -24,8 +25,7 @@ void DrawContext::Triangles(Texture* texture, const std::vector<ClipVertex>& ver
     if (!device.TrianglesDirect(texture, out, indices)) {
         SDL_Texture* gpu = texture ? texture->DeviceTexture(device) : nullptr;
         if (texture && !gpu) return;
-        SDL_RenderGeometry(device.renderer(), gpu, out.data(), int(out.size()), indices.data(),
-                           int(indices.size()));
+        SDL_RenderGeometry(device.renderer(), gpu, out.data(), int(out.size()), indices.data(), int(indices.size()));
     }
     ++drawCalls;
 }
@@ -72,8 +72,10 @@ bool DrawContext::AxisAlignedCopy(Texture* texture, const WorldQuad& corners, co
     const bool plainCopy = t.a == 255 && texture->opaque();
     if (plainCopy) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip) SDL_RenderCopyExF(device.renderer(), gpu, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-    else SDL_RenderCopyF(device.renderer(), gpu, &src, &dst);
+    if (flip)
+        SDL_RenderCopyExF(device.renderer(), gpu, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopyF(device.renderer(), gpu, &src, &dst);
     if (plainCopy) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(gpu, 255, 255, 255);
     SDL_SetTextureAlphaMod(gpu, 255);

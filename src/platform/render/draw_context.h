@@ -30,7 +30,7 @@ struct DrawContext {
     // A texture region on a quad (sprites): uv corners match the quad's corners.
     void Quad(Texture* texture, const WorldQuad& corners, const WorldQuad& uv, Color tint, bool insideMask);
 
-private:
+  private:
     // Draws an unrotated quad as a rectangle copy; false when the quad is rotated or sheared.
     bool AxisAlignedCopy(Texture* texture, const WorldQuad& corners, const WorldQuad& uv, Color tint);
     // A rotated rectangle as a turned copy (device corners a b c d); false when sheared or mirrored.

@@ -35,8 +35,11 @@ void FrameComposer::Flush(SDL_Surface& frame) {
     constexpr long long kBandPixels = 1 << 16;
     const int rows = std::max(bottom - top, 0);
     const int bands = int(std::min<long long>(rows, pixels / kBandPixels));
-    if (bands <= 1) DrawBand(frame, top, bottom);
-    else ParallelRows(rows, std::max(1, rows / bands), [&](int first, int end) { DrawBand(frame, top + first, top + end); });
+    if (bands <= 1)
+        DrawBand(frame, top, bottom);
+    else
+        ParallelRows(rows, std::max(1, rows / bands),
+                     [&](int first, int end) { DrawBand(frame, top + first, top + end); });
     draws_.clear();
     covers_.clear();
 }
@@ -66,8 +69,10 @@ FrameComposer::Reach FrameComposer::FindCovers(int frameWidth, int frameHeight) 
             const auto [a, b] = d.image->WidestOpaque(row - d.y);
             Cover(c, std::max(d.x + a, d.left), std::min(d.x + b, d.right));
         }
-        if (anyCovered) d.covers = start;
-        else covers_.resize(start);
+        if (anyCovered)
+            d.covers = start;
+        else
+            covers_.resize(start);
     }
     return reach;
 }
@@ -81,7 +86,8 @@ void FrameComposer::DrawBand(SDL_Surface& frame, int firstRow, int endRow) const
 
 // The picture's runs on one frame row, less what is covered.
 void FrameComposer::DrawRow(const Draw& d, uint32_t* out, int row) const {
-    const std::pair<int, int> covered = d.covers == kNoCover ? std::pair{0, 0} : covers_[d.covers + size_t(row - d.top)];
+    const std::pair<int, int> covered =
+        d.covers == kNoCover ? std::pair{0, 0} : covers_[d.covers + size_t(row - d.top)];
     for (const SpanImage::Run& run : d.image->RowRuns(row - d.y)) {
         const int a = std::max(d.x + run.x, d.left), b = std::min(d.x + run.x + run.length, d.right);
         if (a >= b) continue;

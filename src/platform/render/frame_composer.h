@@ -14,14 +14,14 @@ namespace rumbler {
 // behind nearer hills. Flush draws the rest in order, large batches in bands of rows on
 // several threads.
 class FrameComposer {
-public:
+  public:
     // `image` with its top-left corner at (x, y), only inside `clip` (frame pixels).
     void Add(std::shared_ptr<const SpanImage> image, int x, int y, const SDL_Rect& clip);
     bool empty() const { return draws_.empty(); }
     // Draws what was added into `frame` (ARGB8888), and forgets it.
     void Flush(SDL_Surface& frame);
 
-private:
+  private:
     static constexpr size_t kNoCover = size_t(-1);
     struct Draw {
         std::shared_ptr<const SpanImage> image;

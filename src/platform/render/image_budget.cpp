@@ -22,7 +22,8 @@ std::optional<ImageSize> PngSize(std::string_view bytes) {
 
 // Walks the JPEG markers to the first start-of-frame, which holds the size.
 std::optional<ImageSize> JpegSize(std::string_view bytes) {
-    if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xFF || static_cast<unsigned char>(bytes[1]) != 0xD8)
+    if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
+        static_cast<unsigned char>(bytes[1]) != 0xD8)
         return std::nullopt;
     std::size_t at = 2;
     while (at + 4 <= bytes.size()) {
@@ -51,8 +52,8 @@ std::optional<ImageSize> JpegSize(std::string_view bytes) {
 // The value of attribute `name` on the tag, or nullopt.
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
     for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' ||
-                                       tag[at - 1] == '\r');
+        const bool starts =
+            at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' || tag[at - 1] == '\r');
         std::size_t i = at + name.size();
         while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t')) ++i;
         if (!starts || i >= tag.size() || tag[i] != '=') continue;

@@ -29,8 +29,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
     std::vector<Pixel32> rows(size_t(rgba->w) * size_t(rgba->h));
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&rows[size_t(y) * size_t(rgba->w)],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
+        std::memcpy(&rows[size_t(y) * size_t(rgba->w)], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
     texture->Reset(rgba->w, rgba->h, std::move(rows));
     SDL_FreeSurface(rgba);
     return texture;
@@ -38,9 +38,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
 
 SDL_Surface* ToSurface(const Texture& texture) {
     // The surface only borrows the pixels for the encoder.
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel32*>(texture.rows().data()),
-                                              texture.width(), texture.height(), 32,
-                                              texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel32*>(texture.rows().data()), texture.width(),
+                                              texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace
@@ -66,8 +65,7 @@ std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes, std::str
     EnsureImageLibrary();
     const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::optional<ImageSize> size = ProbeImageSize(view);
-    std::string why =
-        !size ? "not a PNG or JPEG picture" : ImageSizeProblem(size->width, size->height);
+    std::string why = !size ? "not a PNG or JPEG picture" : ImageSizeProblem(size->width, size->height);
     std::shared_ptr<Texture> texture;
     if (why.empty() && bytes.size() <= size_t(std::numeric_limits<int>::max())) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
@@ -75,9 +73,7 @@ std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes, std::str
         // would hand bytes that also look like another format (an SVG after a broken JPEG
         // header) to that format's decoder, past the size checked here.
         SDL_Surface* surface = nullptr;
-        if (rw)
-            surface =
-                std::string_view(size->type) == "PNG" ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        if (rw) surface = std::string_view(size->type) == "PNG" ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
         if (rw) SDL_RWclose(rw);
         if (surface && !FitsImageBudget(surface->w, surface->h)) {
             SDL_FreeSurface(surface);
@@ -102,9 +98,8 @@ bool SavePng(const Texture& texture, const std::filesystem::path& file) {
     // Encoded in memory and written with every byte checked: SDL's file writes do not report a
     // full disk.
     const std::vector<uint8_t> png = EncodePng(texture);
-    bool ok = !png.empty() &&
-              WriteOutputFile(
-                  file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    bool ok =
+        !png.empty() && WriteOutputFile(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     if (!ok) Log::Warning("cannot save " + file.string());
     return ok;
 }
@@ -125,15 +120,13 @@ std::shared_ptr<Texture> LoadImageFile(const std::filesystem::path& file, std::s
     return DecodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()), problem);
 }
 
-std::shared_ptr<Texture> LoadSvgFile(const std::filesystem::path& file, int width, int height,
-                                     std::string* problem) {
+std::shared_ptr<Texture> LoadSvgFile(const std::filesystem::path& file, int width, int height, std::string* problem) {
     const std::optional<std::string> text = ReadPicture(file, problem);
     if (!text) return nullptr;
     return RasteriseSvg(*text, width, height, problem);
 }
 
-std::shared_ptr<Texture> RasteriseSvg(std::string_view text, int width, int height,
-                                      std::string* problem) {
+std::shared_ptr<Texture> RasteriseSvg(std::string_view text, int width, int height, std::string* problem) {
     EnsureImageLibrary();
     auto fail = [problem](std::string why) -> std::shared_ptr<Texture> {
         if (problem) *problem = std::move(why);
@@ -143,8 +136,7 @@ std::shared_ptr<Texture> RasteriseSvg(std::string_view text, int width, int heig
         const std::optional<SvgSize> declared = DeclaredSvgSize(text);
         if (!declared) return fail("it declares no usable size");
         const ImageSize whole = WholePixels(*declared);
-        if (std::string why = ImageSizeProblem(whole.width, whole.height); !why.empty())
-            return fail(why);
+        if (std::string why = ImageSizeProblem(whole.width, whole.height); !why.empty()) return fail(why);
         width = int(whole.width);
         height = int(whole.height);
     }

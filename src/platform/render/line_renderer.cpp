@@ -55,10 +55,10 @@ bool LineRenderer::WorldBounds(Vec2& min, Vec2& max) const {
 
 void RegisterLineRenderer() {
     RegisterComponent<LineRenderer>(
-        "LineRenderer", RendererFields<LineRenderer>({Field("points", &LineRenderer::points),
-                                                      Field("useWorldSpace", &LineRenderer::useWorldSpace),
-                                                      Field("width", &LineRenderer::width),
-                                                      Field("color", &LineRenderer::color)}));
+        "LineRenderer",
+        RendererFields<LineRenderer>({Field("points", &LineRenderer::points),
+                                      Field("useWorldSpace", &LineRenderer::useWorldSpace),
+                                      Field("width", &LineRenderer::width), Field("color", &LineRenderer::color)}));
 }
 
 }  // namespace rumbler

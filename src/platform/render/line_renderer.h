@@ -8,7 +8,7 @@ namespace rumbler {
 // A polyline of constant width through `points` (local to the transform, or world positions
 // with useWorldSpace).
 class LineRenderer : public Renderer {
-public:
+  public:
     std::vector<Vec2> points;
     bool useWorldSpace = false;
     float width = 0.1f;  // world units
@@ -17,7 +17,7 @@ public:
     void Draw(DrawContext& context) override;
     bool WorldBounds(Vec2& min, Vec2& max) const override;
 
-private:
+  private:
     std::vector<Vec2> WorldPoints() const;
 };
 

@@ -21,7 +21,8 @@ void MeshRenderer::Draw(DrawContext& context) {
     for (size_t i = 0; i < n; ++i) {
         Vec2 uv = i < mesh.uv.size() ? Vec2{mesh.uv[i].x, 1 - mesh.uv[i].y} : Vec2{};
         Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
-        vertices[i] = {transform().TransformPoint(mesh.vertices[i]), uv,
+        vertices[i] = {transform().TransformPoint(mesh.vertices[i]),
+                       uv,
                        {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a}};
     }
     std::vector<int> indices;
@@ -29,7 +30,8 @@ void MeshRenderer::Draw(DrawContext& context) {
     for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         bool valid = std::all_of(mesh.triangles.begin() + long(i), mesh.triangles.begin() + long(i) + 3,
                                  [n](int v) { return v >= 0 && size_t(v) < n; });
-        if (valid) indices.insert(indices.end(), mesh.triangles.begin() + long(i), mesh.triangles.begin() + long(i) + 3);
+        if (valid)
+            indices.insert(indices.end(), mesh.triangles.begin() + long(i), mesh.triangles.begin() + long(i) + 3);
     }
     if (tex) TileAlongU(vertices, indices);
     context.Triangles(tex, vertices, indices, false);

@@ -10,10 +10,10 @@ namespace rumbler {
 
 // Triangles in the local space of the object that draws them.
 struct Mesh {
-    std::vector<Vec2> vertices;   // local units
-    std::vector<int> triangles;   // three vertex indices each
-    std::vector<Vec2> uv;         // 0..1, v up; empty = no texture coordinates
-    std::vector<Color> colors;    // per vertex; empty = white
+    std::vector<Vec2> vertices;  // local units
+    std::vector<int> triangles;  // three vertex indices each
+    std::vector<Vec2> uv;        // 0..1, v up; empty = no texture coordinates
+    std::vector<Color> colors;   // per vertex; empty = white
     void Clear() { vertices.clear(), triangles.clear(), uv.clear(), colors.clear(); }
 };
 
@@ -32,11 +32,16 @@ struct FieldCodec<Mesh> {
         if (!v.is_object()) ThrowFieldType(f, "an object with vertices, triangles, uv and colors", v);
         Mesh read;
         for (auto& [key, value] : v.items()) {
-            if (key == "vertices") FieldCodec<std::vector<Vec2>>::Read(read.vertices, value, ctx, f + ".vertices");
-            else if (key == "triangles") FieldCodec<std::vector<int>>::Read(read.triangles, value, ctx, f + ".triangles");
-            else if (key == "uv") FieldCodec<std::vector<Vec2>>::Read(read.uv, value, ctx, f + ".uv");
-            else if (key == "colors") FieldCodec<std::vector<Color>>::Read(read.colors, value, ctx, f + ".colors");
-            else throw FieldError("field \"" + f + "\" has no member \"" + key + "\"");
+            if (key == "vertices")
+                FieldCodec<std::vector<Vec2>>::Read(read.vertices, value, ctx, f + ".vertices");
+            else if (key == "triangles")
+                FieldCodec<std::vector<int>>::Read(read.triangles, value, ctx, f + ".triangles");
+            else if (key == "uv")
+                FieldCodec<std::vector<Vec2>>::Read(read.uv, value, ctx, f + ".uv");
+            else if (key == "colors")
+                FieldCodec<std::vector<Color>>::Read(read.colors, value, ctx, f + ".colors");
+            else
+                throw FieldError("field \"" + f + "\" has no member \"" + key + "\"");
         }
         m = std::move(read);
     }
@@ -50,7 +55,7 @@ struct FieldCodec<Mesh> {
 
 // Draws a mesh with a texture (art name, or one set from code) or a flat colour.
 class MeshRenderer : public Renderer {
-public:
+  public:
     Mesh mesh;
     std::string texture;  // art name; empty = flat colour
     Color color = Color::White();
@@ -59,7 +64,7 @@ public:
     void Draw(DrawContext& context) override;
     bool WorldBounds(Vec2& min, Vec2& max) const override;
 
-private:
+  private:
     std::shared_ptr<Texture> loaded_;
     std::string loadedName_;
 };

@@ -14,7 +14,7 @@ namespace {
 // Worker threads made on first use and kept for the run. One job at a time: the bands of the
 // current job are handed out by a shared counter, the caller takes bands too and then waits.
 class RowWorkers {
-public:
+  public:
     static RowWorkers& Get() {
         static RowWorkers workers;
         return workers;
@@ -38,7 +38,7 @@ public:
         body_ = nullptr;
     }
 
-private:
+  private:
     RowWorkers() {
         int count = std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 7);
         // RUMBLER_RENDER_THREADS=N draws on N threads in all (1: the calling one alone).

@@ -13,7 +13,9 @@ namespace rumbler {
 namespace {
 using P = ParticleSystem;
 
-float Range(Vec2 r) { return Engine::Current().random.Float(r.x, r.y); }
+float Range(Vec2 r) {
+    return Engine::Current().random.Float(r.x, r.y);
+}
 }  // namespace
 
 void ParticleSystem::Start() {
@@ -38,14 +40,19 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
     Random& rnd = Engine::Current().random;
     Vec2 local;
     switch (shape) {
-        case EmitShape::Point: break;
-        case EmitShape::Box: local = {rnd.Float(-0.5f, 0.5f) * shapeSize.x, rnd.Float(-0.5f, 0.5f) * shapeSize.y}; break;
+        case EmitShape::Point:
+            break;
+        case EmitShape::Box:
+            local = {rnd.Float(-0.5f, 0.5f) * shapeSize.x, rnd.Float(-0.5f, 0.5f) * shapeSize.y};
+            break;
         case EmitShape::Circle: {
             float r = shapeSize.x * std::sqrt(rnd.Float(0, 1));
             local = Vec2{r, 0}.Rotated(rnd.Float(0, 360));
             break;
         }
-        case EmitShape::Edge: local = {rnd.Float(-0.5f, 0.5f) * shapeSize.x, 0}; break;
+        case EmitShape::Edge:
+            local = {rnd.Float(-0.5f, 0.5f) * shapeSize.x, 0};
+            break;
     }
     float angle = direction + rnd.Float(-spread, spread);
     Vec2 velocity = Vec2{Range(startSpeed), 0}.Rotated(angle);
@@ -61,7 +68,9 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) particles_.push_back(Spawn());
 }
 
-void ParticleSystem::Update() { Simulate(float(Engine::Current().time.deltaTime)); }
+void ParticleSystem::Update() {
+    Simulate(float(Engine::Current().time.deltaTime));
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
@@ -109,15 +118,14 @@ void ParticleSystem::Draw(DrawContext& context) {
 void RegisterParticleSystem() {
     RegisterComponent<ParticleSystem>(
         "ParticleSystem",
-        RendererFields<P>({Field("shape", &P::shape), Field("shapeSize", &P::shapeSize), Field("direction", &P::direction),
-                           Field("spread", &P::spread), Field("startSpeed", &P::startSpeed),
-                           Field("startSize", &P::startSize), Field("endSizeFactor", &P::endSizeFactor),
-                           Field("startLifetime", &P::startLifetime), Field("startColor", &P::startColor),
-                           Field("endColor", &P::endColor), Field("gravity", &P::gravity),
-                           Field("emissionRate", &P::emissionRate), Field("maxParticles", &P::maxParticles),
-                           Field("loop", &P::loop), Field("duration", &P::duration), Field("burstCount", &P::burstCount),
-                           Field("playOnAwake", &P::playOnAwake), Field("worldSpace", &P::worldSpace),
-                           Field("sprite", &P::sprite)}));
+        RendererFields<P>(
+            {Field("shape", &P::shape), Field("shapeSize", &P::shapeSize), Field("direction", &P::direction),
+             Field("spread", &P::spread), Field("startSpeed", &P::startSpeed), Field("startSize", &P::startSize),
+             Field("endSizeFactor", &P::endSizeFactor), Field("startLifetime", &P::startLifetime),
+             Field("startColor", &P::startColor), Field("endColor", &P::endColor), Field("gravity", &P::gravity),
+             Field("emissionRate", &P::emissionRate), Field("maxParticles", &P::maxParticles), Field("loop", &P::loop),
+             Field("duration", &P::duration), Field("burstCount", &P::burstCount),
+             Field("playOnAwake", &P::playOnAwake), Field("worldSpace", &P::worldSpace), Field("sprite", &P::sprite)}));
 }
 
 }  // namespace rumbler

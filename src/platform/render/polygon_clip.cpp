@@ -3,7 +3,9 @@
 namespace rumbler {
 
 namespace {
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 }  // namespace
 
 std::vector<ClipVertex> ClipConvex(const std::vector<ClipVertex>& polygon, const std::array<Vec2, 4>& clip) {

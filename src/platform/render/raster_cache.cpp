@@ -66,22 +66,19 @@ uint64_t RasterCache::ContentKey(const std::filesystem::path& file) {
 
 std::filesystem::path RasterCache::FileFor(uint64_t content, int width, int height) const {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster",
-                  static_cast<unsigned long long>(content), width, height);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(content), width, height);
     return folder_ / name;
 }
 
 std::shared_ptr<Texture> RasterCache::Read(uint64_t content, int width, int height) const {
     if (folder_.empty() || content == 0 || width <= 0 || height <= 0) return nullptr;
     // Only a regular file is read: anything else in its place (a FIFO) must not block the start.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(
-        OpenInputFile(FileFor(content, width, height)), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenInputFile(FileFor(content, width, height)), std::fclose);
     if (!in) return nullptr;
     Header header;
     if (std::fread(&header, sizeof header, 1, in.get()) != 1) return nullptr;
     // The stored size is the rasteriser's answer, which may differ a little from the one asked.
-    if (header.magic != kMagic || header.content != content ||
-        !FitsImageBudget(header.width, header.height))
+    if (header.magic != kMagic || header.content != content || !FitsImageBudget(header.width, header.height))
         return nullptr;
     std::vector<Pixel32> pixels(size_t(header.width) * size_t(header.height));
     if (std::fread(pixels.data(), sizeof(Pixel32), pixels.size(), in.get()) != pixels.size() ||
@@ -118,8 +115,7 @@ void RasterCache::Write(uint64_t content, int width, int height, const Texture& 
     if (written) std::filesystem::rename(temporary, file, ec);
     if (!written || ec) {
         std::filesystem::remove(temporary, ec);
-        Log::WarningOnce("raster-cache:" + folder_.string(),
-                         "cannot keep rasterised art in " + folder_.string());
+        Log::WarningOnce("raster-cache:" + folder_.string(), "cannot keep rasterised art in " + folder_.string());
     }
 }
 

@@ -13,7 +13,7 @@ namespace rumbler {
 // file or none. A file that is short, foreign or fails its checksum counts as missing and is
 // overwritten by the next Write. Safe to use from several threads.
 class RasterCache {
-public:
+  public:
     // `folder` empty: nothing is kept (every Read misses, Write does nothing).
     RasterCache() = default;
     explicit RasterCache(std::filesystem::path folder);
@@ -31,7 +31,7 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path FileFor(uint64_t content, int width, int height) const;
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

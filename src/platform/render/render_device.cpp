@@ -36,12 +36,16 @@ RenderDevice::~RenderDevice() {
     if (renderer_) SDL_DestroyRenderer(renderer_);  // destroys its textures too
 }
 
-bool RenderDevice::IsLive(unsigned long long id) { return LiveDevices().count(id) != 0; }
+bool RenderDevice::IsLive(unsigned long long id) {
+    return LiveDevices().count(id) != 0;
+}
 
 Vec2 RenderDevice::frameSize() const {
     int w = 0, h = 0;
-    if (frameTarget_) SDL_QueryTexture(frameTarget_, nullptr, nullptr, &w, &h);
-    else SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (frameTarget_)
+        SDL_QueryTexture(frameTarget_, nullptr, nullptr, &w, &h);
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {float(w), float(h)};
 }
 
@@ -176,8 +180,8 @@ bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool fl
     const int width = dst.w, height = dst.h;
     if (!software_ || width <= 0 || height <= 0 || std::int64_t(width) * height > maxExactPixels()) return false;
     const bool opaque = texture.opaque();
-    const bool unchanged = s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() &&
-                           s.w == width && s.h == height && !flipX && !flipY && tint == kNoTint;
+    const bool unchanged = s.x == 0 && s.y == 0 && s.w == texture.width() && s.h == texture.height() && s.w == width &&
+                           s.h == height && !flipX && !flipY && tint == kNoTint;
     // Drawn as it is: the texture's own device copy serves (and is the only one a render target has).
     if (unchanged && (!direct() || texture.isRenderTarget())) {
         SDL_Texture* own = texture.DeviceTexture(*this);
@@ -189,7 +193,8 @@ bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool fl
     }
     if (texture.isRenderTarget()) return false;
     const int mirror = (flipX ? 1 : 0) | (flipY ? 2 : 0);
-    const auto [w, h] = CopySize({texture.serial(), texture.version(), s.x, s.y, s.w, s.h, mirror}, s.w, s.h, width, height);
+    const auto [w, h] =
+        CopySize({texture.serial(), texture.version(), s.x, s.y, s.w, s.h, mirror}, s.w, s.h, width, height);
     CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, w, h, mirror, 0};
     Copy* copy = Cached(key, opaque, [&, w = w, h = h](int& madeW, int& madeH) {
         madeW = w;
@@ -274,8 +279,10 @@ void RenderDevice::TrimCopies() {
     std::vector<std::map<CopyKey, Copy>::iterator> older;  // not drawn in the last frame
     for (auto it = copies_.begin(); it != copies_.end();) {
         auto next = std::next(it);
-        if (frame_ - it->second.lastUsed > kKeepFrames) Drop(it);
-        else if (it->second.lastUsed < frame_ - 1) older.push_back(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames)
+            Drop(it);
+        else if (it->second.lastUsed < frame_ - 1)
+            older.push_back(it);
         it = next;
     }
     const size_t budget = copyBudget();

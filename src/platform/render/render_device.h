@@ -26,7 +26,7 @@ struct Pixel32;
 // target everything is drawn into. Owned by the display. Device coordinates are SDL's:
 // pixels from the top-left corner, y down.
 class RenderDevice {
-public:
+  public:
     // Takes ownership of `renderer`. `frameSurface` is the ARGB8888 surface a software renderer
     // draws into (not owned): copies are then drawn straight into it as runs (SpanImage), which
     // skip transparent pixels and copy opaque ones whole, large ones in bands on several threads.
@@ -61,9 +61,9 @@ public:
     // draw is a plain copy rather than a scaled blit (several times faster in software).
     // `tint` (RGBA bytes, kNoTint for none) is not part of the copy: a copy keeps one tinted
     // version for the last tint it was drawn with, so a steady tint costs nothing a frame and a
-    // fading or flashing picture re-tints one copy instead of resampling a new one per value. Copies unused for kKeepFrames frames are dropped, and the
-    // least recently drawn ones go first while all of them take more than copyBudget(). false
-    // when too large to keep, or when the renderer is a GPU's, which scales, turns and tints
+    // fading or flashing picture re-tints one copy instead of resampling a new one per value. Copies unused for
+    // kKeepFrames frames are dropped, and the least recently drawn ones go first while all of them take more than
+    // copyBudget(). false when too large to keep, or when the renderer is a GPU's, which scales, turns and tints
     // pictures for nothing: draw it scaled then.
     bool CopyExact(Texture& texture, SDL_Rect source, SDL_Rect dst, bool flipX, bool flipY, uint32_t tint);
     static constexpr uint32_t kNoTint = 0xffffffffu;
@@ -82,8 +82,7 @@ public:
     // Draws triangles (device pixels, uv 0..1) straight into a software frame, the picture SDL's
     // software renderer draws at a fraction of its cost. false when SDL must draw them: a GPU,
     // a render target current, or a blend mode other than blending or none.
-    bool TrianglesDirect(const Texture* texture, std::span<const SDL_Vertex> vertices,
-                         std::span<const int> indices);
+    bool TrianglesDirect(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     // Starts a frame (ages the exact-size copies).
     void BeginFrame();
     static constexpr int kKeepFrames = 120;
@@ -95,7 +94,7 @@ public:
     // The largest copy kept: a full-screen picture with some margin, and at least 2 megapixels.
     std::int64_t maxExactPixels() const;
 
-private:
+  private:
     // A resampled copy, as a texture for the renderer or as runs drawn straight into the frame
     // (whichever was asked for; both when both were).
     struct Copy {

@@ -6,8 +6,8 @@
 
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
-#include "platform/render/art_library.h"
 #include "platform/objects/game_object.h"
+#include "platform/render/art_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/device_painter.h"
 #include "platform/render/draw_context.h"
@@ -46,10 +46,14 @@ SceneContents Collect(const World& world) {
     Offsets offsets;
     for (Component* c : world.liveComponents()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* r = dynamic_cast<Renderer*>(c)) s.renderers.push_back(r);
-        else if (auto* cam = dynamic_cast<Camera*>(c)) s.cameras.push_back(cam);
-        else if (auto* m = dynamic_cast<SpriteMask*>(c)) s.masks.push_back(m);
-        else if (auto* so = dynamic_cast<SortingOffset*>(c); so && so->offset != 0) AddOffset(*so, offsets);
+        if (auto* r = dynamic_cast<Renderer*>(c))
+            s.renderers.push_back(r);
+        else if (auto* cam = dynamic_cast<Camera*>(c))
+            s.cameras.push_back(cam);
+        else if (auto* m = dynamic_cast<SpriteMask*>(c))
+            s.masks.push_back(m);
+        else if (auto* so = dynamic_cast<SortingOffset*>(c); so && so->offset != 0)
+            AddOffset(*so, offsets);
     }
     struct Keyed {
         int order;
@@ -82,8 +86,8 @@ void DrawCamera(RenderDevice& device, Camera& camera, const SceneContents& scene
     SDL_Texture* target = camera.targetTexture ? camera.targetTexture->Target(device) : nullptr;
     if (camera.targetTexture && !target) return;
     device.UseTarget(target);
-    Vec2 size = target ? Vec2{float(camera.targetTexture->width()), float(camera.targetTexture->height())}
-                       : device.frameSize();
+    Vec2 size =
+        target ? Vec2{float(camera.targetTexture->width()), float(camera.targetTexture->height())} : device.frameSize();
     DrawContext context{device, camera.View(size), {}};
     const ScreenRect& px = context.view.pixels;
     SDL_Rect clip{int(std::lround(px.x)), int(std::lround(size.y - px.y - px.height)), int(std::lround(px.width)),
@@ -150,7 +154,9 @@ void RenderSystem::SetDevice(RenderDevice* device) {
     for (auto& install : AppHooks::Get().onRenderDevice) install(Engine::Current());
 }
 
-Vec2 RenderSystem::screenSize() const { return device_ ? device_->frameSize() : Vec2{}; }
+Vec2 RenderSystem::screenSize() const {
+    return device_ ? device_->frameSize() : Vec2{};
+}
 
 void RenderSystem::Render() {
     if (!device_) return;

@@ -15,7 +15,7 @@ class DevicePainter;
 // texture, then the screen overlays (UI canvas, rain…) over the world. Does nothing until a
 // display gives it a device, so engines without a display (unit tests) run unchanged.
 class RenderSystem : public EngineSystem {
-public:
+  public:
     RenderSystem();
     ~RenderSystem() override;
 
@@ -34,7 +34,7 @@ public:
     };
     const Stats& lastFrame() const { return stats_; }
 
-private:
+  private:
     RenderDevice* device_ = nullptr;
     std::unique_ptr<DevicePainter> painter_;
     Stats stats_;

@@ -12,7 +12,7 @@ struct DrawContext;
 // A component that draws into the world. Drawn in ascending sortingOrder, then farther z first
 // (larger z is farther), then in creation order.
 class Renderer : public Component {
-public:
+  public:
     Renderer();
     int sortingOrder = 0;
 
@@ -24,7 +24,7 @@ public:
     virtual void WantArt(float /*pixelsPerUnit*/, std::vector<ArtLibrary::Request>& /*out*/) const {}
     unsigned long long creationIndex() const { return creationIndex_; }
 
-private:
+  private:
     unsigned long long creationIndex_;
 };
 

@@ -29,7 +29,7 @@ struct Sum {
 
 // The region (x0, y0, w, h) of a texture, sampled with transparent black outside it.
 class Region {
-public:
+  public:
     Region(const Texture& source, int x0, int y0, int w, int h)
         : rows_(source.rows().data()), stride_(source.width()), x0_(x0), y0_(y0), w_(w), h_(h) {
         // Texels the region may read without clamping to the texture.
@@ -60,7 +60,7 @@ public:
         return sum;
     }
 
-private:
+  private:
     Pixel32 At(int x, int y) const {
         if (x < 0 || y < 0 || x >= w_ || y >= h_) return {};
         const int tx = std::clamp(x0_ + x, 0, width_ - 1), ty = std::clamp(y0_ + y, 0, height_ - 1);
@@ -84,13 +84,11 @@ void EachRow(int width, int height, const RowAt& rowAt) {
 
 std::vector<Pixel32> Resample(const Texture& source, int x0, int y0, int w, int h, int width, int height) {
     std::vector<Pixel32> out(size_t(width) * size_t(height));
-    if (w == width && h == height && x0 >= 0 && y0 >= 0 && x0 + w <= source.width() &&
-        y0 + h <= source.height()) {
+    if (w == width && h == height && x0 >= 0 && y0 >= 0 && x0 + w <= source.width() && y0 + h <= source.height()) {
         // At its own size every sample falls on one texel: the region as it is, which is far
         // cheaper (a full-screen backdrop's first draw). See-through texels come out as clear.
         EachRow(width, height, [&](int y) {
-            const Pixel32* in =
-                source.rows().data() + size_t(y0 + y) * size_t(source.width()) + size_t(x0);
+            const Pixel32* in = source.rows().data() + size_t(y0 + y) * size_t(source.width()) + size_t(x0);
             Pixel32* row = out.data() + size_t(y) * size_t(width);
             for (int x = 0; x < width; ++x) row[x] = in[x].a > 0 ? in[x] : Pixel32{};
         });

@@ -7,8 +7,8 @@ namespace rumbler {
 int ScreenOverlays::Add(int layer, Painter painter) {
     int id = nextId_++;
     Entry e{id, layer, std::move(painter)};
-    auto at = std::upper_bound(entries_.begin(), entries_.end(), layer,
-                               [](int l, const Entry& x) { return l < x.layer; });
+    auto at =
+        std::upper_bound(entries_.begin(), entries_.end(), layer, [](int l, const Entry& x) { return l < x.layer; });
     entries_.insert(at, std::move(e));
     return id;
 }

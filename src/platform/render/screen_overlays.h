@@ -11,7 +11,7 @@ class ScreenPainter;
 // Painters drawn over the world each frame, lowest layer first. The renderer calls PaintAll
 // after the world; the UI canvas, rain and screen fades add themselves here.
 class ScreenOverlays : public EngineSystem {
-public:
+  public:
     static constexpr int kRainLayer = 50;
     static constexpr int kCanvasLayer = 100;
     using Painter = std::function<void(ScreenPainter&)>;
@@ -20,7 +20,7 @@ public:
     void Remove(int id);
     void PaintAll(ScreenPainter& painter);
 
-private:
+  private:
     struct Entry {
         int id, layer;
         Painter painter;

@@ -15,8 +15,17 @@ struct ScreenRect {
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // How a piece of text is laid out inside its rectangle. Rich-text tags (<color=#rrggbb>,
 // <size=N>, <b>) are interpreted, never drawn.
@@ -32,7 +41,7 @@ struct TextStyle {
 // Draws screen-space (UI) content over the world: the UI canvas paints itself through this.
 // Calls take effect in call order (later calls draw on top).
 class ScreenPainter {
-public:
+  public:
     virtual ~ScreenPainter() = default;
     // A sprite stretched into `rect`, rotated about the rect's centre by `degrees` (counter-clockwise).
     virtual void DrawSprite(const Sprite& sprite, const ScreenRect& rect, Color tint, float degrees = 0) = 0;

@@ -13,8 +13,7 @@ void ScreenTint::Draw(DrawContext& context) {
 }
 
 void RegisterScreenTint() {
-    RegisterComponent<ScreenTint>("ScreenTint",
-                                                         RendererFields<ScreenTint>({Field("color", &ScreenTint::color)}));
+    RegisterComponent<ScreenTint>("ScreenTint", RendererFields<ScreenTint>({Field("color", &ScreenTint::color)}));
 }
 
 }  // namespace rumbler

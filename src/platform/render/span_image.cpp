@@ -13,7 +13,9 @@ uint32_t Premultiplied(Pixel32 p) {
 }
 
 // What a pixel does: 0 nothing, 1 covers, 2 blends.
-int KindOf(Pixel32 p) { return p.a == 0 ? 0 : p.a == 255 ? 1 : 2; }
+int KindOf(Pixel32 p) {
+    return p.a == 0 ? 0 : p.a == 255 ? 1 : 2;
+}
 
 // `src` (premultiplied) over `dst`, all four channels at once, two at a time.
 inline uint32_t Over(uint32_t src, uint32_t dst) {

@@ -13,7 +13,7 @@ namespace rumbler {
 // either opaque (copied whole when drawn) or translucent (blended). Pixels are ARGB (SDL's
 // ARGB8888) with premultiplied colour, ready for a 32-bit ARGB frame.
 class SpanImage {
-public:
+  public:
     struct Run {
         int32_t x;       // first pixel of the run in its row
         int32_t length;  // pixels
@@ -42,7 +42,7 @@ public:
                widestOpaque_.size() * sizeof(std::pair<int, int>);
     }
 
-private:
+  private:
     int width_, height_;
     std::vector<uint32_t> pixels_;
     std::vector<Run> runs_;
@@ -52,6 +52,5 @@ private:
 
 // Puts `count` premultiplied pixels from `in` onto `out`: copied when opaque, else blended over.
 void PutPixels(uint32_t* out, const uint32_t* in, int count, bool opaque);
-
 
 }  // namespace rumbler

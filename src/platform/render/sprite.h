@@ -13,10 +13,10 @@ namespace rumbler {
 // larger pixelsPerUnit, so its world size does not change with the raster size.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    ScreenRect rect;          // texture pixels, origin bottom-left
-    Vec2 pivot{0.5f, 0.5f};   // 0..1 of rect, (0, 0) = bottom-left
+    ScreenRect rect;         // texture pixels, origin bottom-left
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 of rect, (0, 0) = bottom-left
     float pixelsPerUnit = 100;
-    std::string art;          // art name it came from ("engine/sun"); empty for made sprites
+    std::string art;  // art name it came from ("engine/sun"); empty for made sprites
 
     // Whole texture, centred pivot.
     static Sprite FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);

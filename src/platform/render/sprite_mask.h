@@ -11,12 +11,12 @@ namespace rumbler {
 // (rotation and scale included; the sprite's transparent parts do not clip). With several
 // masks in view, a masked sprite shows inside each of them.
 class SpriteMask : public Component {
-public:
+  public:
     std::string sprite;  // art name; its rectangle is the mask's shape
 
     WorldQuad WorldShape();
 
-private:
+  private:
     Sprite loaded_;
     std::string loadedName_;
 };

@@ -76,11 +76,10 @@ bool SpriteRenderer::WorldBounds(Vec2& min, Vec2& max) const {
 
 void RegisterSpriteRenderer() {
     RegisterComponent<SpriteRenderer>(
-        "SpriteRenderer", RendererFields<SpriteRenderer>({Field("sprite", &SpriteRenderer::sprite),
-                                                          Field("color", &SpriteRenderer::color),
-                                                          Field("flipX", &SpriteRenderer::flipX),
-                                                          Field("flipY", &SpriteRenderer::flipY),
-                                                          Field("maskInteraction", &SpriteRenderer::maskInteraction)}));
+        "SpriteRenderer", RendererFields<SpriteRenderer>(
+                              {Field("sprite", &SpriteRenderer::sprite), Field("color", &SpriteRenderer::color),
+                               Field("flipX", &SpriteRenderer::flipX), Field("flipY", &SpriteRenderer::flipY),
+                               Field("maskInteraction", &SpriteRenderer::maskInteraction)}));
 }
 
 }  // namespace rumbler

@@ -17,7 +17,7 @@ WorldQuad SpriteWorldQuad(const Sprite& sprite, const Transform& transform);
 
 // Draws a sprite at its transform, tinted by `color`.
 class SpriteRenderer : public Renderer {
-public:
+  public:
     std::string sprite;  // art name ("engine/sun"); empty with a sprite set from code
     Color color = Color::White();
     bool flipX = false, flipY = false;
@@ -32,7 +32,7 @@ public:
     bool WorldBounds(Vec2& min, Vec2& max) const override;
     void WantArt(float pixelsPerUnit, std::vector<ArtLibrary::Request>& out) const override;
 
-private:
+  private:
     // The raster scale first loaded when drawn at `pixelsPerUnit`: the size it is shown at, or the
     // authored size when that is about as large, as later sharpening would pick.
     float FirstPixelScale(float pixelsPerUnit) const;

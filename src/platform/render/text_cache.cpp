@@ -14,8 +14,8 @@ namespace {
 
 std::string KeyOf(const std::string& utf8, const TextStyle& s, float maxWidth) {
     Pixel32 c = ToPixel(s.color);
-    return std::to_string(s.fontSize) + '|' + std::to_string(maxWidth) + '|' + std::to_string(int(s.align)) +
-           '|' + std::to_string(s.lineSpacing) + '|' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
+    return std::to_string(s.fontSize) + '|' + std::to_string(maxWidth) + '|' + std::to_string(int(s.align)) + '|' +
+           std::to_string(s.lineSpacing) + '|' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
            std::to_string(c.b) + (s.bold ? "|b|" : "|r|") + utf8;
 }
 
@@ -71,17 +71,31 @@ std::shared_ptr<Texture> Draw(const TextLayout& layout) {
 
 float AlignX(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return 0;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return 1;
-        default: return 0.5f;
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft:
+            return 0;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight:
+            return 1;
+        default:
+            return 0.5f;
     }
 }
 
 float AlignY(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return 0;
-        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return 1;
-        default: return 0.5f;
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight:
+            return 0;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight:
+            return 1;
+        default:
+            return 0.5f;
     }
 }
 

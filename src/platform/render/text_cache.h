@@ -13,7 +13,7 @@ namespace rumbler {
 // (draw with it as a tint) so fading text is not re-rendered. Blocks unused for kKeepSeconds
 // are dropped by Trim.
 class TextCache {
-public:
+  public:
     struct Block {
         std::shared_ptr<Texture> texture;  // nullptr when there is nothing to draw
         Vec2 size;                         // pixels of the laid-out block
@@ -31,7 +31,7 @@ public:
     int renders() const { return renders_; }
     size_t size() const { return blocks_.size(); }
 
-private:
+  private:
     struct Entry {
         Block block;
         double lastUsed = 0;

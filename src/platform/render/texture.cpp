@@ -13,17 +13,27 @@ namespace rumbler {
 
 namespace {
 std::atomic<unsigned long long> nextSerial{1};  // art is rasterised on worker threads
-uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+uint8_t ToByte(float v) {
+    return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 }  // namespace
 
-Pixel32 ToPixel(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-Color ToColor(Pixel32 p) { return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f}; }
+Pixel32 ToPixel(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+Color ToColor(Pixel32 p) {
+    return {p.r / 255.f, p.g / 255.f, p.b / 255.f, p.a / 255.f};
+}
 
 Texture::Texture(int width, int height, Color fill)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      pixels_(size_t(width_) * size_t(height_), ToPixel(fill)), serial_(nextSerial++) {}
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(size_t(width_) * size_t(height_), ToPixel(fill)),
+      serial_(nextSerial++) {}
 
-Texture::~Texture() { ReleaseDeviceTexture(); }
+Texture::~Texture() {
+    ReleaseDeviceTexture();
+}
 
 void Texture::ReleaseDeviceTexture() {
     // A destroyed renderer already freed its textures.
@@ -53,8 +63,8 @@ std::vector<Color> Texture::GetPixels() const {
 
 void Texture::SetPixels(const std::vector<Color>& pixels) {
     if (pixels.size() != pixels_.size()) {
-        Log::Warning("SetPixels: " + std::to_string(pixels.size()) + " pixels given for a " +
-                     std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+        Log::Warning("SetPixels: " + std::to_string(pixels.size()) + " pixels given for a " + std::to_string(width_) +
+                     "x" + std::to_string(height_) + " texture");
         return;
     }
     size_t i = 0;
@@ -85,8 +95,8 @@ SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
     if (!gpu_ || gpuDevice_ != device.id()) {
         ReleaseDeviceTexture();
         // ARGB8888 is the software renderer's native format: blits from it take the fast path.
-        gpu_ = SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 width_, height_);
+        gpu_ =
+            SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
         if (!gpu_) {
             Log::WarningOnce("texture-create", std::string("cannot create a texture: ") + SDL_GetError());
             return nullptr;
@@ -95,8 +105,8 @@ SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     }
     std::vector<uint32_t> argb(pixels_.size());
-    SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width_ * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), width_ * 4);
+    SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, pixels_.data(), width_ * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), width_ * 4);
     SDL_UpdateTexture(gpu_, nullptr, argb.data(), width_ * 4);
     gpuVersion_ = version_;
     return gpu_;
@@ -105,8 +115,7 @@ SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
 SDL_Texture* RenderTexture::Target(RenderDevice& device) {
     if (gpu_ && gpuDevice_ == device.id()) return gpu_;
     ReleaseDeviceTexture();
-    gpu_ = SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                             width_, height_);
+    gpu_ = SDL_CreateTexture(device.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!gpu_) {
         Log::WarningOnce("render-target", std::string("cannot create a render target: ") + SDL_GetError());
         return nullptr;

@@ -23,7 +23,7 @@ Color ToColor(Pixel32 p);
 // draw. Pixel coordinates have their origin at the bottom-left corner, y up, like the world;
 // rows are stored top row first. Writes take effect on screen after Apply().
 class Texture {
-public:
+  public:
     Texture(int width, int height, Color fill = Color::Clear());
     virtual ~Texture();
     Texture(const Texture&) = delete;
@@ -36,7 +36,7 @@ public:
     unsigned version() const { return version_; }
     int height() const { return height_; }
 
-    Color GetPixel(int x, int y) const;  // out of range: clamped to the edge
+    Color GetPixel(int x, int y) const;    // out of range: clamped to the edge
     void SetPixel(int x, int y, Color c);  // out of range: ignored
     // Row by row from the bottom row up, `width` pixels a row.
     std::vector<Color> GetPixels() const;
@@ -59,7 +59,7 @@ public:
     // without blending, which is far cheaper in software.
     bool opaque() const;
 
-protected:
+  protected:
     int width_, height_;
     std::vector<Pixel32> pixels_;
     unsigned version_ = 1;
@@ -75,7 +75,7 @@ protected:
 
 // A texture that cameras render into. ReadPixels copies what was rendered into the pixels.
 class RenderTexture final : public Texture {
-public:
+  public:
     RenderTexture(int width, int height) : Texture(width, height) {}
     bool isRenderTarget() const override { return true; }
     // Copies the device contents into the pixels (no-op before the first render).
@@ -84,7 +84,7 @@ public:
     SDL_Texture* Target(RenderDevice& device);
     SDL_Texture* DeviceTexture(RenderDevice& device) override { return Target(device); }
 
-private:
+  private:
     RenderDevice* device_ = nullptr;  // valid while RenderDevice::IsLive(gpuDevice_)
 };
 

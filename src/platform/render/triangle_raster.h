@@ -14,7 +14,6 @@ class Texture;
 // across the triangle's own span, and texels and colours are stepped exactly in integers, so a
 // pixel costs a few additions. `texture` nullptr fills with the vertex colours.
 void RasterTriangles(SDL_Surface& frame, const SDL_Rect& clip, const Texture* texture,
-                     std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                     bool blend);
+                     std::span<const SDL_Vertex> vertices, std::span<const int> indices, bool blend);
 
 }  // namespace rumbler

@@ -42,7 +42,8 @@ void TileAlongU(std::vector<ClipVertex>& vertices, std::vector<int>& indices) {
             v.uv.x = std::clamp(v.uv.x - shift, 0.f, 1.f);
             outVertices.push_back(v);
         }
-        for (int i = 1; i + 1 < int(piece.size()); ++i) outIndices.insert(outIndices.end(), {base, base + i, base + i + 1});
+        for (int i = 1; i + 1 < int(piece.size()); ++i)
+            outIndices.insert(outIndices.end(), {base, base + i, base + i + 1});
     };
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const std::vector<ClipVertex> triangle{vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],

@@ -23,8 +23,10 @@ void WorldText::Draw(DrawContext& context) {
     Vec2 size{float(block.texture->width()) / ppu, float(block.texture->height()) / ppu};
     Vec2 lo{-size.x * AlignX(align), -size.y * (1 - AlignY(align))};
     float sx = transform().lossyScale().x < 0 ? -1.f : 1.f;
-    auto at = [&](Vec2 p) { return transform().TransformPoint({p.x * sx / std::abs(transform().lossyScale().x),
-                                                               p.y / std::abs(transform().lossyScale().y)}); };
+    auto at = [&](Vec2 p) {
+        return transform().TransformPoint(
+            {p.x * sx / std::abs(transform().lossyScale().x), p.y / std::abs(transform().lossyScale().y)});
+    };
     Color tint{1, 1, 1, color.a};
     context.Quad(block.texture.get(), {at(lo), at(lo + Vec2{size.x, 0}), at(lo + size), at(lo + Vec2{0, size.y})},
                  {Vec2{0, 1}, {1, 1}, {1, 0}, {0, 0}}, tint, false);
@@ -32,9 +34,10 @@ void WorldText::Draw(DrawContext& context) {
 
 void RegisterWorldText() {
     RegisterComponent<WorldText>(
-        "WorldText", RendererFields<WorldText>({Field("text", &WorldText::text), Field("fontSize", &WorldText::fontSize),
-                                                Field("color", &WorldText::color), Field("align", &WorldText::align),
-                                                Field("maxWidth", &WorldText::maxWidth), Field("bold", &WorldText::bold)}));
+        "WorldText",
+        RendererFields<WorldText>({Field("text", &WorldText::text), Field("fontSize", &WorldText::fontSize),
+                                   Field("color", &WorldText::color), Field("align", &WorldText::align),
+                                   Field("maxWidth", &WorldText::maxWidth), Field("bold", &WorldText::bold)}));
 }
 
 }  // namespace rumbler

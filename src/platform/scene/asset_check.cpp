@@ -27,8 +27,10 @@ void CheckScene(Engine& engine, ContentLibrary& library, const std::string& name
         build.RunAll();
         CheckChildren(engine.world.Roots(), file->displayName, errors);
     } catch (const ContentError& e) {
-        if (errors.collecting()) errors.Report(e.what());
-        else throw;
+        if (errors.collecting())
+            errors.Report(e.what());
+        else
+            throw;
     }
     engine.world.FlushDestroyed();
 }
@@ -116,8 +118,7 @@ AssetCheckReport CheckAssetFolder(const std::filesystem::path& assetsDir) {
     return report;
 }
 
-std::vector<std::string> CheckSceneFile(ContentLibrary& library, const std::string& name,
-                                        bool all) {
+std::vector<std::string> CheckSceneFile(ContentLibrary& library, const std::string& name, bool all) {
     Engine engine;
     ErrorSink errors(all);
     try {
@@ -135,8 +136,10 @@ int RunAssetCheck(const std::filesystem::path& assetsDir, std::ostream& out, std
     for (const auto& e : report.errors) err << e << "\n";
     out << "checked " << report.levels << (report.levels == 1 ? " level, " : " levels, ") << report.scenes
         << " scenes, " << report.prefabs << " prefabs and " << report.pictures << " pictures: ";
-    if (report.errors.empty()) out << "no errors\n";
-    else out << report.errors.size() << (report.errors.size() == 1 ? " error\n" : " errors\n");
+    if (report.errors.empty())
+        out << "no errors\n";
+    else
+        out << report.errors.size() << (report.errors.size() == 1 ? " error\n" : " errors\n");
     return report.errors.empty() ? 0 : 1;
 }
 

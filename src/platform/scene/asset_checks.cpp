@@ -31,7 +31,9 @@ std::map<std::string, AssetChecker>& Checkers() {
 
 }  // namespace
 
-void AssetChecks::Register(const std::string& kind, AssetChecker checker) { Checkers()[kind] = std::move(checker); }
+void AssetChecks::Register(const std::string& kind, AssetChecker checker) {
+    Checkers()[kind] = std::move(checker);
+}
 
 std::string AssetChecks::Check(const std::filesystem::path& assetsDir, const std::string& kind,
                                const std::string& name) {

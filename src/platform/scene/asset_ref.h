@@ -40,9 +40,12 @@ struct FieldCodec<AssetRef<K>> {
 
 inline const char* AssetKindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Art: return "art";
-        case AssetKind::Sound: return "sound";
-        case AssetKind::Prefab: return "prefab";
+        case AssetKind::Art:
+            return "art";
+        case AssetKind::Sound:
+            return "sound";
+        case AssetKind::Prefab:
+            return "prefab";
     }
     return "asset";
 }

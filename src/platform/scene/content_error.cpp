@@ -15,7 +15,9 @@ Handler_& Handler() {
 }
 }  // namespace
 
-void SetContentErrorHandler(Handler_ handler) { Handler() = std::move(handler); }
+void SetContentErrorHandler(Handler_ handler) {
+    Handler() = std::move(handler);
+}
 
 void HandleContentError(const ContentError& error, ContentErrorSite site) {
     if (!Handler()) throw error;

@@ -15,14 +15,14 @@ struct ContentError : std::runtime_error {
 // Where content errors go while building: thrown at the first one (loading), or collected so
 // that a check can report every error of every file.
 class ErrorSink {
-public:
+  public:
     explicit ErrorSink(bool collect = false) : collect_(collect) {}
     // Throws ContentError unless collecting.
     void Report(std::string message);
     bool collecting() const { return collect_; }
     const std::vector<std::string>& errors() const { return errors_; }
 
-private:
+  private:
     bool collect_;
     std::vector<std::string> errors_;
 };

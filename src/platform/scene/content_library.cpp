@@ -41,8 +41,7 @@ std::string_view TemplatePath(std::string_view resourcePath) {
     return resourcePath;
 }
 
-ContentLibrary::ContentLibrary(std::filesystem::path assetsDir)
-    : assetsDir_(std::move(assetsDir)) {}
+ContentLibrary::ContentLibrary(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
 ContentLibrary& ContentLibrary::Shared() {
     static ContentLibrary library(SourceAssetsDir());
@@ -56,21 +55,18 @@ void ContentLibrary::SetAssetsDir(std::filesystem::path assetsDir) {
     layers_.reset();
 }
 
-std::shared_ptr<const ContentFile> ContentLibrary::Load(const std::string& folder,
-                                                        std::string_view name) {
+std::shared_ptr<const ContentFile> ContentLibrary::Load(const std::string& folder, std::string_view name) {
     std::string relative = folder + "/" + std::string(name) + ".json";
     std::lock_guard lock(mutex_);
     if (auto it = cache_.find(relative); it != cache_.end()) return it->second;
     std::string display = assetsDir_.filename().string() + "/" + relative;
     std::filesystem::path file = ResolveInside(assetsDir_ / folder, std::string(name) + ".json");
-    if (file.empty() || name.empty())
-        throw ContentError(display + ": not a name inside the " + folder + " folder");
+    if (file.empty() || name.empty()) throw ContentError(display + ": not a name inside the " + folder + " folder");
     // A folder, FIFO or device in the file's place is refused without blocking on it.
     FileRead read = ReadRegularFile(file);
     if (read.missing) return nullptr;
     if (!read.bytes) throw ContentError(display + ": cannot read the file (" + read.problem + ")");
-    auto parsed =
-        std::make_shared<ContentFile>(ContentFile{display, ParseContentText(*read.bytes, display)});
+    auto parsed = std::make_shared<ContentFile>(ContentFile{display, ParseContentText(*read.bytes, display)});
     cache_.emplace(relative, parsed);
     return parsed;
 }
@@ -84,8 +80,7 @@ std::shared_ptr<const ContentFile> ContentLibrary::Prefab(std::string_view path)
 }
 
 bool ContentLibrary::HasPrefab(std::string_view path) {
-    std::filesystem::path file =
-        ResolveInside(assetsDir_ / "prefabs", std::string(TemplatePath(path)) + ".json");
+    std::filesystem::path file = ResolveInside(assetsDir_ / "prefabs", std::string(TemplatePath(path)) + ".json");
     std::error_code ec;
     return !file.empty() && std::filesystem::is_regular_file(file, ec);
 }
@@ -94,8 +89,8 @@ std::shared_ptr<const LayerTable> ContentLibrary::Layers() {
     auto file = Load("config", "physics_layers");
     std::lock_guard lock(mutex_);
     if (!layers_)
-        layers_ = std::make_shared<const LayerTable>(
-            file ? ReadLayerTable(file->json, file->displayName) : LayerTable());
+        layers_ =
+            std::make_shared<const LayerTable>(file ? ReadLayerTable(file->json, file->displayName) : LayerTable());
     return layers_;
 }
 

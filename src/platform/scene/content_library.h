@@ -22,7 +22,7 @@ struct ContentFile {
 // The scene and template files of one assets folder: scenes/<Name>.json and prefabs/<path>.json.
 // Parsed files are cached; parsing may run on a loading thread, so the cache is locked.
 class ContentLibrary {
-public:
+  public:
     explicit ContentLibrary(std::filesystem::path assetsDir);
     // The library of SourceAssetsDir(), used by the game and by Templates.
     static ContentLibrary& Shared();
@@ -54,7 +54,7 @@ public:
     // Every level file ("forest/1"), art sets left out.
     std::vector<std::string> LevelPaths() const;
 
-private:
+  private:
     std::filesystem::path assetsDir_;
     std::mutex mutex_;
     std::map<std::string, std::shared_ptr<const ContentFile>, std::less<>> cache_;  // by relative file

@@ -16,7 +16,8 @@ std::string LayerTable::NameList() const {
 }
 
 std::optional<int> LayerTable::Read(const nlohmann::json& value) const {
-    if (value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() <= 31) return value.get<int>();
+    if (value.is_number_integer() && value.get<long long>() >= 0 && value.get<long long>() <= 31)
+        return value.get<int>();
     if (value.is_string()) return Find(value.get<std::string>());
     return std::nullopt;
 }

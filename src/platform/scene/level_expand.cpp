@@ -126,9 +126,10 @@ Json Zone(const LevelLayout& level, const LevelZone& zone, size_t index) {
     const float base = LowestGround(level, zone.from, zone.to) - kZoneFooting;
     Json trigger = zone.fields;
     trigger["type"] = zone.type;
-    Json o = Node("区域" + std::to_string(index + 1), {(zone.from + zone.to) / 2, base + zone.height / 2},
-                  Json::array({{{"type", "BoxCollider"}, {"size", {zone.to - zone.from, zone.height}}, {"isTrigger", true}},
-                               trigger}));
+    Json o =
+        Node("区域" + std::to_string(index + 1), {(zone.from + zone.to) / 2, base + zone.height / 2},
+             Json::array({{{"type", "BoxCollider"}, {"size", {zone.to - zone.from, zone.height}}, {"isTrigger", true}},
+                          trigger}));
     o["layer"] = zone.layer;
     return o;
 }
@@ -165,7 +166,7 @@ Json Prop(const LevelLayout& level, const LevelPlacement& p) {
 
 // Art set entries name a picture and its order, and optionally where it sits and its size.
 class ArtReader {
-public:
+  public:
     ArtReader(const ContentFile& file, ErrorSink& errors) : file_(file), errors_(errors) {}
 
     void Read(LevelArtSet& out) {
@@ -173,25 +174,34 @@ public:
         if (!json.is_object()) return Fail("", "an art set is {\"ground\": {…}, \"decor\": {…}, …}");
         for (auto& [key, value] : json.items()) {
             if (key == "note" || key == "//") continue;
-            if (key == "ground") out.ground = Art(value, key);
-            else if (key == "deep") out.deep = Art(value, key);
-            else if (key == "hill") out.hill = Art(value, key);
-            else if (key == "wall") out.wall = Art(value, key);
-            else if (key == "cliff") out.cliff = Art(value, key);
-            else if (key == "edge") out.edge = Art(value, key);
-            else if (key == "step") Positive(value, key, out.step);
-            else if (key == "inset") Positive(value, key, out.inset);
+            if (key == "ground")
+                out.ground = Art(value, key);
+            else if (key == "deep")
+                out.deep = Art(value, key);
+            else if (key == "hill")
+                out.hill = Art(value, key);
+            else if (key == "wall")
+                out.wall = Art(value, key);
+            else if (key == "cliff")
+                out.cliff = Art(value, key);
+            else if (key == "edge")
+                out.edge = Art(value, key);
+            else if (key == "step")
+                Positive(value, key, out.step);
+            else if (key == "inset")
+                Positive(value, key, out.inset);
             else if (key == "decor" && value.is_object()) {
                 for (auto& [name, entry] : value.items())
                     if (name != "note" && name != "//")
                         if (auto art = Art(entry, "decor." + name)) out.decor.emplace(name, *art);
             } else {
-                Fail(key, "unknown key (an art set takes ground, deep, hill, wall, cliff, edge, step, inset, decor {…})");
+                Fail(key,
+                     "unknown key (an art set takes ground, deep, hill, wall, cliff, edge, step, inset, decor {…})");
             }
         }
     }
 
-private:
+  private:
     const ContentFile& file_;
     ErrorSink& errors_;
 
@@ -199,11 +209,15 @@ private:
         errors_.Report(file_.displayName + ": " + (where.empty() ? "" : where + ": ") + what);
     }
 
-    bool Finite(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) < 1e5; }
+    bool Finite(const Json& v) {
+        return v.is_number() && std::isfinite(v.get<double>()) && std::abs(v.get<double>()) < 1e5;
+    }
 
     void Positive(const Json& v, const std::string& where, float& out) {
-        if (Finite(v) && v.get<double>() > 0) out = v.get<float>();
-        else Fail(where, "expects a number above 0, got " + v.dump());
+        if (Finite(v) && v.get<double>() > 0)
+            out = v.get<float>();
+        else
+            Fail(where, "expects a number above 0, got " + v.dump());
     }
 
     std::optional<LevelArt> Art(const Json& v, const std::string& where) {
@@ -224,11 +238,11 @@ private:
                 art.sizeX = value[0].get<double>();
                 art.sizeY = value[1].get<double>();
             } else if (key == "scale" && (Finite(value) || (value.is_array() && value.size() == 2 && Finite(value[0]) &&
-                                                           Finite(value[1])))) {
+                                                            Finite(value[1])))) {
                 art.scale = value;
             } else {
-                Fail(where + "." + key, "not a picture setting (sprite, order, y, size [w, h], scale), or a bad value " +
-                                            value.dump());
+                Fail(where + "." + key,
+                     "not a picture setting (sprite, order, y, size [w, h], scale), or a bad value " + value.dump());
             }
         }
         return art;
@@ -272,11 +286,14 @@ LoadedLevel LoadLevel(ContentLibrary& library, const std::string& path, const st
     LevelArtSet art;
     if (!out.layout.art.empty()) {
         auto artFile = library.LevelArt(out.layout.art);
-        if (!artFile) errors.Report(file->displayName + ": art: no art set \"" + out.layout.art + "\" (looked for " +
-                                    library.LevelDisplayName("art/" + out.layout.art) + ")");
-        else art = ReadLevelArtSet(*artFile, errors);
+        if (!artFile)
+            errors.Report(file->displayName + ": art: no art set \"" + out.layout.art + "\" (looked for " +
+                          library.LevelDisplayName("art/" + out.layout.art) + ")");
+        else
+            art = ReadLevelArtSet(*artFile, errors);
     }
-    out.tree = std::make_shared<ContentFile>(ContentFile{file->displayName, ExpandLevel(out.layout, art, name, errors)});
+    out.tree =
+        std::make_shared<ContentFile>(ContentFile{file->displayName, ExpandLevel(out.layout, art, name, errors)});
     return out;
 }
 

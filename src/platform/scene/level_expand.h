@@ -16,7 +16,7 @@ struct LevelArt {
     int order = 0;
     float y = 0;  // ground strips: the strip's height; decor: lift above the ground; ends: below the top of the ground
     double sizeX = 10, sizeY = 1;  // the picture's size in world units at scale 1 (hills, ends)
-    nlohmann::json scale;    // ground strips: the scale written on each piece, or null
+    nlohmann::json scale;          // ground strips: the scale written on each piece, or null
 };
 
 // The look of a map (assets/levels/art/<name>.json):

@@ -13,7 +13,7 @@ constexpr int kHillSegments = 24;
 
 // Reads one level file's keys, reporting each error with its place in the file.
 class LevelReader {
-public:
+  public:
     LevelReader(const ContentFile& file, ErrorSink& errors) : file_(file), errors_(errors) {}
 
     void Fail(const std::string& where, const std::string& what) {
@@ -70,24 +70,30 @@ public:
         const nlohmann::json& json = file_.json;
         if (!Object(json, "", {"art", "ground", "ends", "start", "station", "props", "decor", "zones", "objects"}))
             return;
-        if (auto it = json.find("art"); it == json.end()) Fail("", "a level needs \"art\": the art set's name");
-        else String(*it, "art", out.art);
-        if (auto it = json.find("ground"); it == json.end()) Fail("", "a level needs \"ground\": {\"points\": […]}");
-        else ReadGround(*it, out);
+        if (auto it = json.find("art"); it == json.end())
+            Fail("", "a level needs \"art\": the art set's name");
+        else
+            String(*it, "art", out.art);
+        if (auto it = json.find("ground"); it == json.end())
+            Fail("", "a level needs \"ground\": {\"points\": […]}");
+        else
+            ReadGround(*it, out);
         if (auto it = json.find("ends"); it != json.end()) ReadEnds(*it, out);
         if (auto it = json.find("start"); it != json.end()) {
             float x = 0;
             if (Number(*it, "start", x)) out.start = x;
         }
-        if (auto it = json.find("station"); it == json.end()) Fail("", "a level needs \"station\": the x of the end station");
-        else ReadStation(*it, out);
+        if (auto it = json.find("station"); it == json.end())
+            Fail("", "a level needs \"station\": the x of the end station");
+        else
+            ReadStation(*it, out);
         ReadEach(json, "props", [&](const nlohmann::json& v, const std::string& w) { ReadProp(v, w, out); });
         ReadEach(json, "decor", [&](const nlohmann::json& v, const std::string& w) { ReadDecor(v, w, out); });
         ReadEach(json, "zones", [&](const nlohmann::json& v, const std::string& w) { ReadZone(v, w, out); });
         if (auto it = json.find("objects"); it != json.end() && List(*it, "objects")) out.objects = *it;
     }
 
-private:
+  private:
     const ContentFile& file_;
     ErrorSink& errors_;
 
@@ -123,7 +129,8 @@ private:
         for (size_t i = 0; i < points->size(); ++i) ReadGroundEntry((*points)[i], At("ground.points", i), out);
         if (out.ground.size() < 2) Fail("ground.points", "the ground needs at least two points");
         ReadEach(v, "gaps", [&](const nlohmann::json& g, const std::string& w) { ReadGap(g, "ground." + w, out); });
-        std::sort(out.gaps.begin(), out.gaps.end(), [](const LevelGap& a, const LevelGap& b) { return a.from < b.from; });
+        std::sort(out.gaps.begin(), out.gaps.end(),
+                  [](const LevelGap& a, const LevelGap& b) { return a.from < b.from; });
     }
 
     void ReadGap(const nlohmann::json& v, const std::string& where, LevelLayout& out) {
@@ -197,7 +204,8 @@ private:
             end.kind = wall ? LevelEnd::Kind::Wall : LevelEnd::Kind::Cliff;
             if (!Number((*it)[wall ? "wall" : "cliff"], where + (wall ? ".wall" : ".cliff"), end.height, 1, 1000))
                 continue;
-            if (auto w = it->find("width"); w != it->end() && !Number(*w, where + ".width", end.width, 0.1f, 100)) continue;
+            if (auto w = it->find("width"); w != it->end() && !Number(*w, where + ".width", end.width, 0.1f, 100))
+                continue;
             if (auto x = it->find("x"); x != it->end()) {
                 float at = 0;
                 if (!Number(*x, where + ".x", at)) continue;
@@ -213,8 +221,10 @@ private:
             return;
         }
         if (!Object(v, "station", {"x", "prefab", "name"})) return;
-        if (auto it = v.find("x"); it == v.end()) Fail("station", "needs \"x\"");
-        else Number(*it, "station.x", out.stationX);
+        if (auto it = v.find("x"); it == v.end())
+            Fail("station", "needs \"x\"");
+        else
+            Number(*it, "station.x", out.stationX);
         if (auto it = v.find("prefab"); it != v.end()) String(*it, "station.prefab", out.stationPrefab);
         if (auto it = v.find("name"); it != v.end()) String(*it, "station.name", out.stationName);
     }
@@ -368,8 +378,8 @@ void CheckGaps(const LevelLayout& level, Fail fail) {
     for (size_t i = 0; i < level.gaps.size(); ++i) {
         const LevelGap& g = level.gaps[i];
         if (g.from <= from || g.to >= to)
-            fail(g.where + ": the gap from x " + where(g.from) + " to " + where(g.to) + " must lie inside the ground (" +
-                 where(from) + " to " + where(to) + ")");
+            fail(g.where + ": the gap from x " + where(g.from) + " to " + where(g.to) +
+                 " must lie inside the ground (" + where(from) + " to " + where(to) + ")");
         if (i > 0 && g.from <= level.gaps[i - 1].to)
             fail(g.where + ": the gap from x " + where(g.from) + " overlaps or touches the one before it (to x " +
                  where(level.gaps[i - 1].to) + ")");
@@ -391,7 +401,9 @@ std::vector<std::string> CheckLevelLayout(const LevelLayout& level) {
     if (level.ground.size() < 2) return out;  // already reported by the reader
     if (!level.left || !level.right)
         fail(std::string("the level needs solid ends: \"ends\": {\"left\": {\"wall\": height}, \"right\": …} (") +
-             (!level.left && !level.right ? "both are" : !level.left ? "the left end is" : "the right end is") +
+             (!level.left && !level.right ? "both are"
+              : !level.left               ? "the left end is"
+                                          : "the right end is") +
              " missing)");
     const float from = level.ground.front().x, to = level.ground.back().x;
     auto where = [&](float x) { return std::to_string(static_cast<int>(std::lround(x))); };
@@ -416,8 +428,10 @@ std::vector<std::string> CheckLevelLayout(const LevelLayout& level) {
     for (const LevelPlacement& p : level.props)
         if (!level.GroundAt(p.x)) fail(p.where + ": x " + where(p.x) + " is not over the ground");
     for (const LevelDecor& d : level.decor)
-        if (!level.GroundAt(d.x)) fail(d.where + ": x " + where(d.x) + " is not over the ground");
-        else if (level.InGap(d.x)) fail(d.where + ": x " + where(d.x) + " is over a gap in the road");
+        if (!level.GroundAt(d.x))
+            fail(d.where + ": x " + where(d.x) + " is not over the ground");
+        else if (level.InGap(d.x))
+            fail(d.where + ": x " + where(d.x) + " is over a gap in the road");
     CheckGaps(level, fail);
     return out;
 }

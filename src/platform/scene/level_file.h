@@ -21,10 +21,10 @@ namespace rumbler {
 //                                                        // above the ground, and where and how wide
 //     "start": 0,                                        // x where the vehicle starts
 //     "station": 92,                                     // x of the end station (or {"x": 92, "prefab": …})
-//     "props": [ {"prefab": "Fuel/Large", "x": -9.6, "above": 0.36, "name": "燃料块1"} ],   // or "y": a height of its own
-//     "decor": [ {"art": "tree", "x": -14, "scale": 0.8} ],                     // names from the art set
-//     "zones": [ {"type": "RainTrigger", "from": 40, "to": 60} ],               // weather and other trigger zones
-//     "objects": [ … ]                                   // anything else, as scene object nodes
+//     "props": [ {"prefab": "Fuel/Large", "x": -9.6, "above": 0.36, "name": "燃料块1"} ],   // or "y": a height of its
+//     own "decor": [ {"art": "tree", "x": -14, "scale": 0.8} ],                     // names from the art set "zones":
+//     [ {"type": "RainTrigger", "from": 40, "to": 60} ],               // weather and other trigger zones "objects": [
+//     … ]                                   // anything else, as scene object nodes
 //   }
 // Everything placed by x stands on the ground there ("above" lifts it).
 struct LevelHill {
@@ -72,9 +72,9 @@ struct LevelZone {
 struct LevelLayout {
     std::string displayName;  // "assets/levels/forest/1.json"
     std::string art;
-    std::vector<Vec2> ground;       // the surface, left to right, hills expanded
-    std::vector<LevelHill> hills;   // as written, for their art
-    std::vector<LevelGap> gaps;     // left to right, apart from each other
+    std::vector<Vec2> ground;      // the surface, left to right, hills expanded
+    std::vector<LevelHill> hills;  // as written, for their art
+    std::vector<LevelGap> gaps;    // left to right, apart from each other
     float friction = 0.4f;
     std::optional<LevelEnd> left, right;
     std::optional<float> start;

@@ -14,15 +14,14 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr float kPixelsPerUnit = 40;
-constexpr int kMaxWidth = 16000;  // pixels; longer levels are drawn smaller
-constexpr int kMaxHeight = 4320;  // and taller ones too, so the picture stays within memory
+constexpr int kMaxWidth = 16000;                        // pixels; longer levels are drawn smaller
+constexpr int kMaxHeight = 4320;                        // and taller ones too, so the picture stays within memory
 constexpr float kMarginX = 2, kBelow = 7, kAbove = 12;  // world units around the ground
 
 LoadedLevel Load(ContentLibrary& library, const std::string& path) {
     ErrorSink errors;  // the first error throws
     LoadedLevel level = LoadLevel(library, path, path, errors);
-    if (level.layout.ground.size() < 2)
-        throw ContentError(level.layout.displayName + ": the level has no ground");
+    if (level.layout.ground.size() < 2) throw ContentError(level.layout.displayName + ": the level has no ground");
     return level;
 }
 
@@ -32,8 +31,8 @@ LevelMapPlan Plan(const LevelLayout& level) {
     for (Vec2 p : level.ground) low = std::min(low, p.y), high = std::max(high, p.y);
     plan.min = {level.ground.front().x - kMarginX, low - kBelow};
     plan.max = {level.ground.back().x + kMarginX, high + kAbove};
-    const float scale = std::min({kPixelsPerUnit, kMaxWidth / (plan.max.x - plan.min.x),
-                                  kMaxHeight / (plan.max.y - plan.min.y)});
+    const float scale =
+        std::min({kPixelsPerUnit, kMaxWidth / (plan.max.x - plan.min.x), kMaxHeight / (plan.max.y - plan.min.y)});
     plan.width = std::max(64, static_cast<int>(std::lround((plan.max.x - plan.min.x) * scale)));
     plan.height = std::max(64, static_cast<int>(std::lround((plan.max.y - plan.min.y) * scale)));
     return plan;
@@ -47,9 +46,7 @@ Json Overlay(const std::string& name, Vec2 size, Color color) {
              {{{"type", "MeshRenderer"},
                {"sortingOrder", 300},
                {"color", {color.r, color.g, color.b, color.a}},
-               {"mesh",
-                {{"vertices", {{-w, -h}, {w, -h}, {w, h}, {-w, h}}},
-                 {"triangles", {0, 1, 2, 0, 2, 3}}}}}}}};
+               {"mesh", {{"vertices", {{-w, -h}, {w, -h}, {w, h}, {-w, h}}}, {"triangles", {0, 1, 2, 0, 2, 3}}}}}}}};
 }
 
 // Zones are invisible in play; the picture tints each one over its stretch of road.
@@ -68,8 +65,7 @@ void MarkZones(Json& levelTree, const LevelLayout& level) {
         const size_t index = number - 1;
         if (index >= level.zones.size()) continue;
         const LevelZone& zone = level.zones[index];
-        child["children"] = Json::array(
-            {Overlay("区域图", {zone.to - zone.from, zone.height}, {0.3f, 0.5f, 1, 0.3f})});
+        child["children"] = Json::array({Overlay("区域图", {zone.to - zone.from, zone.height}, {0.3f, 0.5f, 1, 0.3f})});
     }
 }
 
@@ -87,12 +83,10 @@ void BuildLevelMapScene(World& world, ContentLibrary& library, const std::string
     MarkZones(tree, level.layout);
     if (level.layout.start) {
         const float x = *level.layout.start, y = level.layout.GroundAt(x).value_or(0);
-        tree["children"].push_back({{"name", "起点标记"},
-                                    {"transform", {{"position", {x, y + 4}}, {"scale", 2}}},
-                                    {"components",
-                                     {{{"type", "SpriteRenderer"},
-                                       {"sprite", "station/hint_arrow"},
-                                       {"sortingOrder", 301}}}}});
+        tree["children"].push_back(
+            {{"name", "起点标记"},
+             {"transform", {{"position", {x, y + 4}}, {"scale", 2}}},
+             {"components", {{{"type", "SpriteRenderer"}, {"sprite", "station/hint_arrow"}, {"sortingOrder", 301}}}}});
     }
     const Vec2 centre = (plan.min + plan.max) * 0.5f;
     Json camera = {{"name", "Main Camera"},

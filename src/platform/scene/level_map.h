@@ -10,7 +10,7 @@ namespace rumbler {
 // A picture of a whole level at a glance (--level-map): the layout built still, seen by one
 // camera that frames it from end to end, its zones drawn as tinted boxes and its start marked.
 struct LevelMapPlan {
-    Vec2 min, max;          // world units the picture covers
+    Vec2 min, max;              // world units the picture covers
     int width = 0, height = 0;  // pixels
 };
 

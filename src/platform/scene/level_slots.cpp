@@ -9,8 +9,12 @@ LevelSlots::Chooser& Current() {
 }
 }  // namespace
 
-void LevelSlots::SetChooser(Chooser chooser) { Current() = std::move(chooser); }
+void LevelSlots::SetChooser(Chooser chooser) {
+    Current() = std::move(chooser);
+}
 
-std::optional<PlayedLevel> LevelSlots::Playing() { return Current() ? Current()() : std::nullopt; }
+std::optional<PlayedLevel> LevelSlots::Playing() {
+    return Current() ? Current()() : std::nullopt;
+}
 
 }  // namespace rumbler

@@ -54,17 +54,20 @@ bool BuildErrorScene(World& world) {
     GameObject& canvas = world.CreateObject("Canvas");
     AddRegistered(canvas, "Canvas", nlohmann::json::object());
     GameObject& panel = world.CreateObject("ContentError", &canvas);
-    AddRegistered(panel, "RectTransform", {{"anchorMin", {0.05, 0.05}}, {"anchorMax", {0.95, 0.95}}, {"sizeDelta", {0, 0}}});
+    AddRegistered(panel, "RectTransform",
+                  {{"anchorMin", {0.05, 0.05}}, {"anchorMax", {0.95, 0.95}}, {"sizeDelta", {0, 0}}});
     return AddRegistered(panel, "Text", {{"text", ErrorText()}, {"fontSize", 32}, {"color", "#ffffff"}});
 }
 
 void RemoveAfterFrameTime(GameObject& object, double until) {
-    Engine::Current().routines.EndOfFrame([&object, until] {
-        if (Engine::Current().time.unscaledTime >= until)
-            object.world().Destroy(object);
-        else
-            RemoveAfterFrameTime(object, until);
-    }, &object);
+    Engine::Current().routines.EndOfFrame(
+        [&object, until] {
+            if (Engine::Current().time.unscaledTime >= until)
+                object.world().Destroy(object);
+            else
+                RemoveAfterFrameTime(object, until);
+        },
+        &object);
 }
 
 }  // namespace
@@ -76,10 +79,12 @@ bool ShowContentErrorNote(World& world, const std::string& message) {
     GameObject& canvas = world.CreateObject(kErrorNote);
     AddRegistered(canvas, "Canvas", {{"sortingOrder", 30000}});
     GameObject& back = world.CreateObject("背景", &canvas);
-    AddRegistered(back, "RectTransform", {{"anchorMin", {0.12, 0.74}}, {"anchorMax", {0.88, 0.98}}, {"sizeDelta", {0, 0}}});
+    AddRegistered(back, "RectTransform",
+                  {{"anchorMin", {0.12, 0.74}}, {"anchorMax", {0.88, 0.98}}, {"sizeDelta", {0, 0}}});
     AddRegistered(back, "Image", {{"color", "#202020d8"}, {"raycastTarget", false}});
     GameObject& text = world.CreateObject("Text", &back);
-    AddRegistered(text, "RectTransform", {{"anchorMin", {0.03, 0.06}}, {"anchorMax", {0.97, 0.94}}, {"sizeDelta", {0, 0}}});
+    AddRegistered(text, "RectTransform",
+                  {{"anchorMin", {0.03, 0.06}}, {"anchorMax", {0.97, 0.94}}, {"sizeDelta", {0, 0}}});
     AddRegistered(text, "Text", {{"text", message}, {"fontSize", 28}, {"color", "#ffffff"}, {"raycastTarget", false}});
     if (Engine::HasCurrent()) RemoveAfterFrameTime(canvas, Engine::Current().time.unscaledTime + kErrorNoteSeconds);
     return true;
@@ -117,7 +122,8 @@ int CheckScenesLoadedByCode(const std::filesystem::path& assetsDir, std::ostream
     names.try_emplace(hooks.firstScene, false);
     int missing = 0;
     for (const auto& [name, optional] : names) {
-        if (hooks.codeScenes.contains(name) || std::filesystem::exists(assetsDir / "scenes" / (name + ".json"))) continue;
+        if (hooks.codeScenes.contains(name) || std::filesystem::exists(assetsDir / "scenes" / (name + ".json")))
+            continue;
         if (optional) {
             out << "scene \"" << name << "\" is not there yet: the game skips it\n";
         } else {

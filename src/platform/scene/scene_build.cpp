@@ -12,7 +12,8 @@ std::shared_ptr<const ContentFile> RequireSceneFile(ContentLibrary& library, con
     return file;
 }
 
-PreparedScene PrepareScene(ContentLibrary& library, const std::string& name, const std::optional<PlayedLevel>& playing) {
+PreparedScene PrepareScene(ContentLibrary& library, const std::string& name,
+                           const std::optional<PlayedLevel>& playing) {
     PreparedScene out{RequireSceneFile(library, name), std::nullopt};
     auto objects = out.file->json.is_object() ? out.file->json.find("objects") : out.file->json.end();
     if (!playing || objects == out.file->json.end()) return out;

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/objects/ref.h"
 #include "platform/scene/level_slots.h"
@@ -15,7 +15,7 @@ namespace rumbler {
 // screen stays untouched (and survives its own unload) until this one activates.
 // A scene file:  { "settings": {…}, "objects": [ top-level objects ] }
 class SceneBuild {
-public:
+  public:
     // `level`, when given, is the level its slot holds, read already (see PreparedScene).
     SceneBuild(World& world, ContentLibrary& library, std::shared_ptr<const ContentFile> file, ErrorSink& errors,
                std::optional<std::pair<std::string, LoadedLevel>> level = std::nullopt);
@@ -33,7 +33,7 @@ public:
     // top-level object's Awake can already find every other one.
     void Activate();
 
-private:
+  private:
     World& world_;
     std::shared_ptr<const ContentFile> file_;
     Ref<GameObject> holder_;

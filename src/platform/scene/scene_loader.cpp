@@ -54,7 +54,9 @@ float SceneLoader::progress() const {
     return build_ ? build_->progress() : 0;
 }
 
-bool SceneLoader::isDone() const { return build_ && build_->built(); }
+bool SceneLoader::isDone() const {
+    return build_ && build_->built();
+}
 
 void SceneLoader::Fail(const ContentError& error) {
     const std::string failed = name_;
@@ -67,7 +69,8 @@ bool SceneLoader::ReceiveParsedFile(World& world) {
     if (budget.stepsPerFrame <= 0 && parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
     PreparedScene prepared = parse_.get();  // rethrows the worker's ContentError
-    build_ = std::make_unique<SceneBuild>(world, *library_, std::move(prepared.file), errors_, std::move(prepared.level));
+    build_ =
+        std::make_unique<SceneBuild>(world, *library_, std::move(prepared.file), errors_, std::move(prepared.level));
     return true;
 }
 

@@ -18,7 +18,7 @@ namespace rumbler {
 //   auto& loader = Engine::Current().System<SceneLoader>();
 //   loader.LoadSceneAsync("DriveCar");   … loader.progress() rises to 1, then isDone().
 class SceneLoader : public EngineSystem {
-public:
+  public:
     struct Budget {
         double secondsPerFrame = 0.004;  // building time per frame, wall clock
         // When > 0, build this many steps per frame instead of watching the clock, and wait for the
@@ -49,7 +49,7 @@ public:
 
     void BeginFrame() override;
 
-private:
+  private:
     std::string name_;
     std::string failed_;
     ContentLibrary* library_ = nullptr;

@@ -21,8 +21,8 @@ std::map<std::string, std::function<void(const nlohmann::json&)>>& ExtraKeys() {
 int ReadLayer(const nlohmann::json& v, const LayerTable& layers) {
     std::optional<int> layer = layers.Read(v);
     if (!layer)
-        throw FieldError("setting \"layerCollisions\": a layer is a whole number 0..31 or one of " +
-                         layers.NameList() + ", got " + v.dump());
+        throw FieldError("setting \"layerCollisions\": a layer is a whole number 0..31 or one of " + layers.NameList() +
+                         ", got " + v.dump());
     return *layer;
 }
 
@@ -50,7 +50,9 @@ int SceneSettingsHooks::AddApplier(std::function<void(const SceneSettings&)> app
     return lastId;
 }
 
-void SceneSettingsHooks::RemoveApplier(int id) { Appliers().erase(id); }
+void SceneSettingsHooks::RemoveApplier(int id) {
+    Appliers().erase(id);
+}
 
 void SceneSettingsHooks::AllowKey(const std::string& key, std::function<void(const nlohmann::json&)> check) {
     ExtraKeys()[key] = std::move(check);

@@ -10,15 +10,16 @@ namespace rumbler {
 
 // A template file (assets/prefabs/<path>.json: one object node, the root of the tree).
 class Template {
-public:
-    Template(std::shared_ptr<const ContentFile> file, ContentLibrary& library) : file_(std::move(file)), library_(library) {}
+  public:
+    Template(std::shared_ptr<const ContentFile> file, ContentLibrary& library)
+        : file_(std::move(file)), library_(library) {}
     // A new copy of the tree under `parent` (nullptr = a top-level object of the scene). It
     // awakes at once if its place is active, with its references already resolved. Throws
     // ContentError for a broken file.
     GameObject& Instantiate(GameObject* parent = nullptr) const;
     const std::string& displayName() const { return file_->displayName; }
 
-private:
+  private:
     std::shared_ptr<const ContentFile> file_;
     ContentLibrary& library_;
 };

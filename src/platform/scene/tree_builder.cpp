@@ -32,9 +32,13 @@ struct TreeBuilder::PendingRef {
 
 namespace {
 
-bool IsComment(const std::string& key) { return key == "note" || key == "//"; }
+bool IsComment(const std::string& key) {
+    return key == "note" || key == "//";
+}
 
-std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
+std::string Join(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "/" + name;
+}
 
 // Codecs say `field "speed" expects a number, got "fast"`; messages read `field "speed": expects …`.
 std::string FieldMessage(const std::string& field, const std::string& what) {
@@ -114,9 +118,8 @@ void TreeBuilder::RunAll() {
     while (!done()) Step();
 }
 
-void TreeBuilder::QueueChildren(const nlohmann::json& children, GameObject& parent,
-                                const std::shared_ptr<Scope>& scope, const std::string& path,
-                                std::vector<Task>& later) {
+void TreeBuilder::QueueChildren(const nlohmann::json& children, GameObject& parent, const std::shared_ptr<Scope>& scope,
+                                const std::string& path, std::vector<Task>& later) {
     if (!children.is_array()) {
         Fail(*scope, path, "\"children\" expects a list of objects, got " + children.dump());
         return;
@@ -134,8 +137,8 @@ GameObject* TreeBuilder::BuildNode(const nlohmann::json& node, GameObject& paren
     if (node.contains("level")) return BuildLevelSlot(node, parent, scope, parentPath, later);
     auto nameIt = node.find("name");
     if (nameIt == node.end() || !nameIt->is_string()) {
-        Fail(*scope, parentPath, "an object needs a \"name\" (text)" +
-                                     std::string(nameIt == node.end() ? "" : ", got " + nameIt->dump()));
+        Fail(*scope, parentPath,
+             "an object needs a \"name\" (text)" + std::string(nameIt == node.end() ? "" : ", got " + nameIt->dump()));
         return nullptr;
     }
     std::string path = Join(parentPath, nameIt->get<std::string>());
@@ -145,7 +148,8 @@ GameObject* TreeBuilder::BuildNode(const nlohmann::json& node, GameObject& paren
     for (auto& [key, value] : node.items()) {
         if (IsComment(key) || key == "name" || ApplyObjectKey(o, key, value, *scope, path)) continue;
         if (key == "components") {
-            if (!value.is_array()) Fail(*scope, path, "\"components\" expects a list, got " + value.dump());
+            if (!value.is_array())
+                Fail(*scope, path, "\"components\" expects a list, got " + value.dump());
             else
                 for (const auto& spec : value) AddComponentFrom(o, spec, scope, path);
         } else if (key == "children") {
@@ -153,9 +157,10 @@ GameObject* TreeBuilder::BuildNode(const nlohmann::json& node, GameObject& paren
         } else if (key == "overrides") {
             Fail(*scope, path, "\"overrides\" belongs to a template instance (an object with \"prefab\")");
         } else {
-            Fail(*scope, path, "unknown key \"" + key +
-                                   "\" (an object takes name, active, layer, tag, transform, components, children, "
-                                   "prefab, overrides, note)");
+            Fail(*scope, path,
+                 "unknown key \"" + key +
+                     "\" (an object takes name, active, layer, tag, transform, components, children, "
+                     "prefab, overrides, note)");
         }
     }
     return &o;
@@ -174,9 +179,12 @@ GameObject* TreeBuilder::BuildLevelSlot(const nlohmann::json& node, GameObject& 
     std::string file = played;
     for (auto& [key, value] : node.items()) {
         if (IsComment(key) || key == "level") continue;
-        if (key == "name" && value.is_string()) name = value.get<std::string>();
-        else if (key == "file" && value.is_string() && !value.get<std::string>().empty()) file = value.get<std::string>();
-        else Fail(*scope, Join(parentPath, name), "a level slot takes level, file, name, note; got \"" + key + "\"");
+        if (key == "name" && value.is_string())
+            name = value.get<std::string>();
+        else if (key == "file" && value.is_string() && !value.get<std::string>().empty())
+            file = value.get<std::string>();
+        else
+            Fail(*scope, Join(parentPath, name), "a level slot takes level, file, name, note; got \"" + key + "\"");
     }
     const std::string path = Join(parentPath, name);
     std::optional<PlayedLevel> playing = LevelSlots::Playing();
@@ -206,8 +214,7 @@ GameObject* TreeBuilder::BuildLevelSlot(const nlohmann::json& node, GameObject& 
     return root;
 }
 
-std::optional<std::string> TreeBuilder::LevelSlotFile(const nlohmann::json& nodes, const std::string& path,
-                                                      int depth) {
+std::optional<std::string> TreeBuilder::LevelSlotFile(const nlohmann::json& nodes, const std::string& path, int depth) {
     constexpr int kMaxDepth = 64;
     if (depth > kMaxDepth) return std::nullopt;
     if (nodes.is_array()) {
@@ -219,7 +226,7 @@ std::optional<std::string> TreeBuilder::LevelSlotFile(const nlohmann::json& node
     if (auto it = nodes.find("level"); it != nodes.end() && it->is_string() && it->get<std::string>() == path) {
         auto file = nodes.find("file");
         return file != nodes.end() && file->is_string() && !file->get<std::string>().empty() ? file->get<std::string>()
-                                                                                              : path;
+                                                                                             : path;
     }
     auto children = nodes.find("children");
     if (children == nodes.end()) return std::nullopt;
@@ -231,8 +238,8 @@ GameObject* TreeBuilder::BuildInstance(const nlohmann::json& node, GameObject& p
                                        std::vector<Task>& later) {
     const nlohmann::json& prefab = node["prefab"];
     auto nameIt = node.find("name");
-    std::string path = Join(parentPath, nameIt != node.end() && nameIt->is_string() ? nameIt->get<std::string>()
-                                                                                    : prefab.dump());
+    std::string path =
+        Join(parentPath, nameIt != node.end() && nameIt->is_string() ? nameIt->get<std::string>() : prefab.dump());
     if (!prefab.is_string()) {
         Fail(*scope, path, "\"prefab\" expects a template path, got " + prefab.dump());
         return nullptr;
@@ -263,37 +270,49 @@ GameObject* TreeBuilder::BuildInstance(const nlohmann::json& node, GameObject& p
         if (IsComment(key) || key == "prefab" || key == "overrides" || ApplyObjectKey(*root, key, value, *scope, here))
             continue;
         if (key == "components") {
-            if (!value.is_array()) Fail(*scope, here, "\"components\" expects a list, got " + value.dump());
+            if (!value.is_array())
+                Fail(*scope, here, "\"components\" expects a list, got " + value.dump());
             else
                 for (const auto& spec : value) AddComponentFrom(*root, spec, scope, here);
         } else if (key == "children") {
             QueueChildren(value, *root, scope, here, later);
         } else {
-            Fail(*scope, here, "unknown key \"" + key +
-                                   "\" (a template instance takes prefab, name, active, layer, tag, transform, "
-                                   "overrides, components, children, note)");
+            Fail(*scope, here,
+                 "unknown key \"" + key +
+                     "\" (a template instance takes prefab, name, active, layer, tag, transform, "
+                     "overrides, components, children, note)");
         }
     }
     if (auto it = node.find("overrides"); it != node.end()) later.push_back(Task{&*it, root, scope, here, true});
     return root;
 }
 
-bool TreeBuilder::ApplyObjectKey(GameObject& o, const std::string& key, const nlohmann::json& value,
-                                 const Scope& scope, const std::string& path) {
+bool TreeBuilder::ApplyObjectKey(GameObject& o, const std::string& key, const nlohmann::json& value, const Scope& scope,
+                                 const std::string& path) {
     if (key == "name") {
-        if (value.is_string()) o.name = value.get<std::string>();
-        else Fail(scope, path, "\"name\" expects text, got " + value.dump());
+        if (value.is_string())
+            o.name = value.get<std::string>();
+        else
+            Fail(scope, path, "\"name\" expects text, got " + value.dump());
     } else if (key == "active") {
-        if (value.is_boolean()) o.SetActive(value.get<bool>());
-        else Fail(scope, path, "\"active\" expects true or false, got " + value.dump());
+        if (value.is_boolean())
+            o.SetActive(value.get<bool>());
+        else
+            Fail(scope, path, "\"active\" expects true or false, got " + value.dump());
     } else if (key == "layer") {
-        if (std::optional<int> layer = library_.Layers()->Read(value)) o.SetLayer(*layer);
+        if (std::optional<int> layer = library_.Layers()->Read(value))
+            o.SetLayer(*layer);
         else if (value.is_string())
-            Fail(scope, path, "\"layer\" expects a whole number 0..31 or a layer name; no layer is named " + value.dump() + " (" + library_.Layers()->NameList() + ")");
-        else Fail(scope, path, "\"layer\" expects a whole number 0..31, got " + value.dump());
+            Fail(scope, path,
+                 "\"layer\" expects a whole number 0..31 or a layer name; no layer is named " + value.dump() + " (" +
+                     library_.Layers()->NameList() + ")");
+        else
+            Fail(scope, path, "\"layer\" expects a whole number 0..31, got " + value.dump());
     } else if (key == "tag") {
-        if (value.is_string()) o.tag = value.get<std::string>();
-        else Fail(scope, path, "\"tag\" expects text, got " + value.dump());
+        if (value.is_string())
+            o.tag = value.get<std::string>();
+        else
+            Fail(scope, path, "\"tag\" expects text, got " + value.dump());
     } else if (key == "transform") {
         ApplyTransform(o, value, scope, path);
     } else {
@@ -372,8 +391,11 @@ void TreeBuilder::SetFields(Component& c, GameObject& owner, const ComponentType
         if (IsComment(key) || (fresh && key == "type")) continue;
         const FieldInfo* field = type.FindField(key);
         if (!field && key == "enabled") {
-            if (value.is_boolean()) c.SetEnabled(value.get<bool>());
-            else Fail(*scope, path, "component " + type.name + ": \"enabled\" expects true or false, got " + value.dump());
+            if (value.is_boolean())
+                c.SetEnabled(value.get<bool>());
+            else
+                Fail(*scope, path,
+                     "component " + type.name + ": \"enabled\" expects true or false, got " + value.dump());
             continue;
         }
         if (!field) {
@@ -417,7 +439,8 @@ void TreeBuilder::ApplyOverride(GameObject& target, const nlohmann::json& entry,
     for (auto& [key, value] : entry.items()) {
         if (IsComment(key) || ApplyObjectKey(target, key, value, *scope, path)) continue;
         if (key == "components") {
-            if (!value.is_array()) Fail(*scope, path, "\"components\" expects a list, got " + value.dump());
+            if (!value.is_array())
+                Fail(*scope, path, "\"components\" expects a list, got " + value.dump());
             else
                 for (const auto& spec : value) AddComponentFrom(target, spec, scope, path);
         } else if (key == "children") {
@@ -428,12 +451,15 @@ void TreeBuilder::ApplyOverride(GameObject& target, const nlohmann::json& entry,
             auto& all = target.components();
             const std::string& typeName = key;  // a lambda may not capture a structured binding in clang 14
             auto it = std::find_if(all.begin(), all.end(), [&](auto& c) { return c->typeName() == typeName; });
-            if (it == all.end()) Fail(*scope, path, "component " + key + ": the object has no such component");
-            else SetFields(**it, target, *type, value, scope, path, false);
+            if (it == all.end())
+                Fail(*scope, path, "component " + key + ": the object has no such component");
+            else
+                SetFields(**it, target, *type, value, scope, path, false);
         } else {
-            Fail(*scope, path, "unknown key \"" + key +
-                                   "\" (an override takes name, active, layer, tag, transform, components, "
-                                   "removeComponents, children or a component type's fields)");
+            Fail(*scope, path,
+                 "unknown key \"" + key +
+                     "\" (an override takes name, active, layer, tag, transform, components, "
+                     "removeComponents, children or a component type's fields)");
         }
     }
     Push(later);
@@ -450,8 +476,10 @@ void TreeBuilder::RemoveComponents(GameObject& target, const nlohmann::json& typ
         const std::string name = type.is_string() ? type.get<std::string>() : type.dump();
         auto& all = target.components();
         auto it = std::find_if(all.begin(), all.end(), [&](auto& c) { return c->typeName() == name; });
-        if (it == all.end()) Fail(scope, path, "removeComponents: the object has no component " + name);
-        else if (!world_.Discard(**it)) Fail(scope, path, "removeComponents: " + name + " has already woken");
+        if (it == all.end())
+            Fail(scope, path, "removeComponents: the object has no component " + name);
+        else if (!world_.Discard(**it))
+            Fail(scope, path, "removeComponents: " + name + " has already woken");
     }
 }
 

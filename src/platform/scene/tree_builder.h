@@ -42,7 +42,7 @@ namespace rumbler {
 // "@/" alone is the root), "./门/把手" below the referring object, "../灯" from its parent.
 // "note" and "//" members are comments and are skipped anywhere.
 class TreeBuilder {
-public:
+  public:
     TreeBuilder(World& world, ContentLibrary& library, ErrorSink& errors);
     ~TreeBuilder();
     TreeBuilder(const TreeBuilder&) = delete;
@@ -75,7 +75,7 @@ public:
     // Objects a file will make, its templates included (an estimate for progress).
     static size_t EstimateObjects(const nlohmann::json& node, ContentLibrary& library, int depth = 0);
 
-private:
+  private:
     struct Scope;
     struct Task;
     struct PendingRef;

@@ -131,8 +131,7 @@ std::FILE* OpenInputFile(const fs::path& file, std::string* problem) {
 }
 
 std::FILE* OpenOutputFile(const fs::path& file, bool append) {
-    const int flags =
-        O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : 0);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND : 0);
     const int fd = ::open(file.c_str(), flags, 0666);
     if (fd < 0) return nullptr;
     struct stat info {};
@@ -194,8 +193,7 @@ std::optional<std::string> Files::Read(std::string_view name) const {
     const std::optional<fs::path> path = Resolve(name, "read");
     if (!path) return std::nullopt;
     FileRead read = ReadRegularFile(*path);
-    if (!read.bytes && !read.missing)
-        Log::Warning("files: cannot read " + path->string() + ": " + read.problem);
+    if (!read.bytes && !read.missing) Log::Warning("files: cannot read " + path->string() + ": " + read.problem);
     return std::move(read.bytes);
 }
 
@@ -205,8 +203,7 @@ bool Files::Write(std::string_view name, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path->parent_path(), error);
     if (error) {
-        Log::Error("files: cannot create the folder for " + path->string() + ": " +
-                   error.message());
+        Log::Error("files: cannot create the folder for " + path->string() + ": " + error.message());
         return false;
     }
     fs::path tempPath;

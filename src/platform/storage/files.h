@@ -62,8 +62,7 @@ class Files {
 
   private:
     // root / name, or nullopt (logged with `operation`) for a refused name.
-    std::optional<std::filesystem::path> Resolve(std::string_view name,
-                                                 std::string_view operation) const;
+    std::optional<std::filesystem::path> Resolve(std::string_view name, std::string_view operation) const;
 
     std::filesystem::path root_;
 };

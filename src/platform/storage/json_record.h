@@ -66,8 +66,7 @@ void RequireObject(const nlohmann::ordered_json& json);
 template <class T>
 bool FitsInteger(const nlohmann::ordered_json& number) {
     using Limits = std::numeric_limits<T>;
-    if (number.is_number_unsigned())
-        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
     if (number.is_number_integer()) {
         const std::int64_t v = number.get<std::int64_t>();
         return v >= static_cast<std::int64_t>(Limits::min()) &&
@@ -158,8 +157,8 @@ template <class T>
 std::optional<T> ReadRecord(std::string_view text, std::string* error = nullptr) {
     if (auto deep = FindTooDeepNesting(text)) {
         if (error != nullptr)
-            *error = "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels at byte " +
-                     std::to_string(*deep);
+            *error =
+                "nested deeper than " + std::to_string(kMaxJsonNesting) + " levels at byte " + std::to_string(*deep);
         return std::nullopt;
     }
     try {
@@ -186,15 +185,13 @@ std::optional<T> ReadRecord(std::string_view text, std::string* error = nullptr)
 #define RUMBLER_PP_EXPAND2(...) \
     RUMBLER_PP_EXPAND1(RUMBLER_PP_EXPAND1(RUMBLER_PP_EXPAND1(RUMBLER_PP_EXPAND1(__VA_ARGS__))))
 #define RUMBLER_PP_EXPAND1(...) __VA_ARGS__
-#define RUMBLER_PP_FOR_EACH(macro, ...) \
-    __VA_OPT__(RUMBLER_PP_EXPAND(RUMBLER_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define RUMBLER_PP_FOR_EACH(macro, ...) __VA_OPT__(RUMBLER_PP_EXPAND(RUMBLER_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
 #define RUMBLER_PP_FOR_EACH_STEP(macro, first, ...) \
     macro(first) __VA_OPT__(RUMBLER_PP_FOR_EACH_AGAIN RUMBLER_PP_PARENS(macro, __VA_ARGS__))
 #define RUMBLER_PP_FOR_EACH_AGAIN() RUMBLER_PP_FOR_EACH_STEP
 
 #define RUMBLER_JSON_WRITE_MEMBER(member) json[#member] = record.member;
-#define RUMBLER_JSON_READ_MEMBER(member) \
-    ::rumbler::json_record_detail::ReadMember(json, #member, record.member);
+#define RUMBLER_JSON_READ_MEMBER(member) ::rumbler::json_record_detail::ReadMember(json, #member, record.member);
 
 #define RUMBLER_JSON_RECORD(Type, ...)                                        \
     [[maybe_unused]] inline void RumblerJsonRecordMarker(const Type*) {}      \

@@ -34,8 +34,7 @@ std::string Reason(const std::string& what) {
 template <class Json>
 std::string ParseJsonText(const std::string& text, Json& out) {
     if (auto deep = FindTooDeepNesting(text))
-        return Place(text, *deep) + ": nested deeper than " + std::to_string(kMaxJsonNesting) +
-               " levels";
+        return Place(text, *deep) + ": nested deeper than " + std::to_string(kMaxJsonNesting) + " levels";
     try {
         out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
         return {};

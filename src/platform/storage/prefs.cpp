@@ -32,19 +32,19 @@ PrefsDatabase::Opened OpenRepairing(const fs::path& file) {
         opened.problem += "; it could not be moved aside";
         return opened;
     }
-    Log::Error("prefs: the store " + file.string() + " was damaged (" + opened.problem +
-               "); moved it aside as " + aside->filename().string() + " and started a fresh store");
+    Log::Error("prefs: the store " + file.string() + " was damaged (" + opened.problem + "); moved it aside as " +
+               aside->filename().string() + " and started a fresh store");
     return PrefsDatabase::Open(file);
 }
 
-// Rows of a kind this version cannot read, or whose value does not fit their kind, are not loaded, so a fresh value may later replace
-// them: their text is kept in a file beside the store first.
-// Returns whether the copy was written.
+// Rows of a kind this version cannot read, or whose value does not fit their kind, are not loaded, so a fresh value may
+// later replace them: their text is kept in a file beside the store first. Returns whether the copy was written.
 bool KeepUnknownRows(const fs::path& file, const std::vector<PrefsDatabase::UnknownRow>& rows) {
     if (rows.empty()) return true;
     nlohmann::ordered_json copy = nlohmann::ordered_json::object();
     for (const auto& row : rows) copy[row.key] = {{"kind", row.kind}, {"value", row.value}};
-    const auto kept = KeepCopyBeside(file, "unknown", copy.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    const auto kept =
+        KeepCopyBeside(file, "unknown", copy.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
     for (const auto& row : rows)
         Log::Error("prefs: key \"" + row.key + "\" has " + row.problem + "; " +
                    (kept ? "kept it in " + kept->filename().string() : std::string("could not keep a copy")));

@@ -44,8 +44,7 @@ std::string ValueProblem(sqlite3_stmt* row, int kind) {
     switch (kind) {
         case kKindInt: {
             const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-            if (type != SQLITE_INTEGER || v < std::numeric_limits<int>::min() ||
-                v > std::numeric_limits<int>::max())
+            if (type != SQLITE_INTEGER || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
                 return "a whole number kind holding something else";
             return {};
         }
@@ -76,8 +75,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 }
 
 bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                             SQLITE_STATIC) == SQLITE_OK;
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
 // Records why opening failed; returns false for the caller to return.
@@ -88,8 +86,7 @@ bool Fail(PrefsDatabase::Opened& result, sqlite3* db, int code, std::string_view
     if ((code & 0xff) == SQLITE_ERROR && db != nullptr &&
         std::string_view(sqlite3_errmsg(db)) == "unsupported file format")
         result.status = PrefsDatabase::OpenStatus::Damaged;
-    result.problem =
-        std::string(step) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    result.problem = std::string(step) + ": " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     return false;
 }
 
@@ -124,8 +121,7 @@ PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& file) {
         return result;
     }
     sqlite3* db = nullptr;
-    const int code =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db));
     if (code != SQLITE_OK) {
         Fail(result, db, code, "open");
@@ -213,16 +209,15 @@ bool PrefsDatabase::LoadAll(Opened& result) {
     return Fail(result, db_, code, "read the keys");
 }
 
-bool PrefsDatabase::Commit(bool removeAll, const std::set<std::string, std::less<>>& keys,
-                           const PrefMap& values, std::string& problem) {
+bool PrefsDatabase::Commit(bool removeAll, const std::set<std::string, std::less<>>& keys, const PrefMap& values,
+                           std::string& problem) {
     if (CommitSteps(removeAll, keys, values)) return true;
     problem = sqlite3_errmsg(db_);
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
-bool PrefsDatabase::CommitSteps(bool removeAll, const std::set<std::string, std::less<>>& keys,
-                                const PrefMap& values) {
+bool PrefsDatabase::CommitSteps(bool removeAll, const std::set<std::string, std::less<>>& keys, const PrefMap& values) {
     // IMMEDIATE takes the write lock up front, so the commit cannot fail on a lock upgrade.
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     if (removeAll && !StepOnce(removeAll_.get())) return false;

@@ -32,8 +32,8 @@ class PrefsDatabase {
     struct UnknownRow {
         std::string key;
         int kind = 0;
-        std::string value;  // the value as text
-        std::string problem;  // why it was not loaded
+        std::string value;       // the value as text
+        std::string problem;     // why it was not loaded
         bool knownKind = false;  // the kind is known but the value does not fit it
     };
 
@@ -55,8 +55,8 @@ class PrefsDatabase {
     // One transaction: every row is removed first when `removeAll`, then each of `keys` is
     // written with its entry in `values`, or removed when `values` has none. On failure nothing
     // changes on disk and `problem` says why.
-    bool Commit(bool removeAll, const std::set<std::string, std::less<>>& keys,
-                const PrefMap& values, std::string& problem);
+    bool Commit(bool removeAll, const std::set<std::string, std::less<>>& keys, const PrefMap& values,
+                std::string& problem);
 
   private:
     struct StatementDeleter {
@@ -69,8 +69,7 @@ class PrefsDatabase {
     // Pragmas, integrity check, table, statements; false with `result` filled in on failure.
     bool Prepare(Opened& result);
     bool LoadAll(Opened& result);
-    bool CommitSteps(bool removeAll, const std::set<std::string, std::less<>>& keys,
-                     const PrefMap& values);
+    bool CommitSteps(bool removeAll, const std::set<std::string, std::less<>>& keys, const PrefMap& values);
     bool WriteKey(const std::string& key, const PrefValue& value);
     bool RemoveKey(const std::string& key);
 

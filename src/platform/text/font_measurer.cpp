@@ -9,10 +9,12 @@ namespace rumbler {
 
 namespace {
 
-int PixelSize(float size) { return std::max(1, int(std::lround(size))); }
+int PixelSize(float size) {
+    return std::max(1, int(std::lround(size)));
+}
 
 class TtfMeasurer final : public TextMeasurer {
-public:
+  public:
     float Width(std::string_view utf8, float size, bool bold) override {
         TTF_Font* font = Fonts::Get().Font(PixelSize(size), bold);
         if (!font || utf8.empty()) return 0;
@@ -32,7 +34,7 @@ public:
         return font ? float(TTF_FontAscent(font)) : 0;
     }
 
-private:
+  private:
     static constexpr size_t kMaxRemembered = 20000;  // word widths kept before starting afresh
     std::unordered_map<std::string, float> widths_;
 };

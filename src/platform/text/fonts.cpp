@@ -12,7 +12,9 @@ Fonts& Fonts::Get() {
     return fonts;
 }
 
-Fonts::~Fonts() { Reset(); }
+Fonts::~Fonts() {
+    Reset();
+}
 
 void Fonts::Reset() {
     for (auto& [key, font] : open_)
@@ -22,7 +24,9 @@ void Fonts::Reset() {
     file_.clear();
 }
 
-bool Fonts::available() { return Font(16, false) != nullptr; }
+bool Fonts::available() {
+    return Font(16, false) != nullptr;
+}
 
 TTF_Font* Fonts::Font(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
@@ -32,7 +36,8 @@ TTF_Font* Fonts::Font(int pixelSize, bool bold) {
         looked_ = true;
         if (!TTF_WasInit() && TTF_Init() != 0)
             Log::WarningOnce("font-init", std::string("text disabled: ") + TTF_GetError());
-        else file_ = FindFontFile();
+        else
+            file_ = FindFontFile();
         if (file_.empty()) Log::WarningOnce("font-missing", "no font found: text is not drawn");
     }
     TTF_Font* font = file_.empty() ? nullptr : TTF_OpenFontIndex(file_.c_str(), pixelSize, 0);

@@ -11,7 +11,7 @@ namespace rumbler {
 // run. Without a usable font every lookup answers nullptr (logged once) and text draws as
 // nothing.
 class Fonts {
-public:
+  public:
     static Fonts& Get();
     ~Fonts();
     // `pixelSize` is clamped to 1..512.
@@ -20,7 +20,7 @@ public:
     // Drops the opened fonts and looks the font file up again (RUMBLER_FONT changed).
     void Reset();
 
-private:
+  private:
     std::map<std::pair<int, bool>, TTF_Font*> open_;
     std::string file_;
     bool looked_ = false;

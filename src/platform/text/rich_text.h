@@ -11,7 +11,7 @@ namespace rumbler {
 struct TextRun {
     std::string text;  // UTF-8, tags removed
     Color color;
-    float size = 32;   // pixels
+    float size = 32;  // pixels
     bool bold = false;
 };
 

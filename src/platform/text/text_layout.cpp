@@ -33,9 +33,8 @@ bool BreaksAnywhere(char32_t cp) {
 
 // Punctuation that stays on the line of the character before it.
 bool IsClosingPunctuation(char32_t cp) {
-    static constexpr char32_t kClosing[] = {U'，', U'。', U'！', U'？', U'、', U'；', U'：', U'）',
-                                            U'」', U'』', U'》', U'”', U'’', U'…', U',', U'.',
-                                            U'!', U'?', U';', U':', U')'};
+    static constexpr char32_t kClosing[] = {U'，', U'。', U'！', U'？', U'、', U'；', U'：', U'）', U'」', U'』', U'》',
+                                            U'”',  U'’',  U'…',  U',',  U'.',  U'!',  U'?',  U';',  U':',  U')'};
     return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
 }
 
@@ -84,7 +83,7 @@ std::vector<Token> SplitCharacters(const Token& word) {
 }
 
 class LineBuilder {
-public:
+  public:
     LineBuilder(const std::vector<TextRun>& runs, float lineSpacing, TextMeasurer& m)
         : runs_(runs), spacing_(lineSpacing), m_(m) {}
 
@@ -134,7 +133,7 @@ public:
         return out;
     }
 
-private:
+  private:
     struct Line {
         std::vector<Token> tokens;
         float width;

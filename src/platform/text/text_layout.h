@@ -10,7 +10,7 @@ namespace rumbler {
 
 // Font metrics, in pixels, for laying text out.
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     virtual float Width(std::string_view utf8, float size, bool bold) = 0;
     virtual float LineHeight(float size, bool bold) = 0;

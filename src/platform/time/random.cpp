@@ -12,7 +12,9 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 __extension__ typedef unsigned __int128 U128;
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
@@ -50,7 +52,9 @@ int Random::Int(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(m >> 64));
 }
 
-double Random::Unit() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
+double Random::Unit() {
+    return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+}
 
 float Random::Float(float a, float b) {
     if (a > b) std::swap(a, b);

@@ -7,7 +7,7 @@ namespace rumbler {
 // and an input script repeats frame for frame. The mapping from raw bits to ranges is our own,
 // so results do not depend on the standard library's distributions.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t seed() const { return seed_; }
@@ -19,7 +19,7 @@ public:
     // Uniform in [0, 1).
     double Unit();
 
-private:
+  private:
     uint64_t seed_ = 1;
     uint64_t state_[4] = {};
 };

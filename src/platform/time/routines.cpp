@@ -27,7 +27,9 @@ void RoutineHandle::Stop() {
     if (state_) state_->done = true;
 }
 
-bool RoutineHandle::running() const { return state_ && state_->Alive(); }
+bool RoutineHandle::running() const {
+    return state_ && state_->Alive();
+}
 
 std::shared_ptr<RoutineState> Routines::Make(Action action, GameObject* owner) {
     auto s = std::make_shared<RoutineState>();
@@ -80,8 +82,10 @@ void Routines::RunDue() {
         timed_.pop();
         if (!s->Alive()) continue;
         if (s->repeatStep) {
-            if (s->repeatStep() && s->Alive()) again.push_back(s);
-            else s->done = true;
+            if (s->repeatStep() && s->Alive())
+                again.push_back(s);
+            else
+                s->done = true;
             continue;
         }
         s->done = true;
@@ -101,8 +105,12 @@ void Routines::Run(std::vector<std::shared_ptr<RoutineState>>& list) {
     }
 }
 
-void Routines::RunFixedStep() { Run(fixed_); }
-void Routines::RunEndOfFrame() { Run(endOfFrame_); }
+void Routines::RunFixedStep() {
+    Run(fixed_);
+}
+void Routines::RunEndOfFrame() {
+    Run(endOfFrame_);
+}
 
 void Routines::Clear() {
     timed_ = {};
@@ -110,6 +118,8 @@ void Routines::Clear() {
     fixed_.clear();
 }
 
-size_t Routines::pendingCount() const { return timed_.size() + endOfFrame_.size() + fixed_.size(); }
+size_t Routines::pendingCount() const {
+    return timed_.size() + endOfFrame_.size() + fixed_.size();
+}
 
 }  // namespace rumbler

@@ -15,14 +15,14 @@ struct RoutineState;
 
 // Stops a scheduled routine; a default handle or one whose routine has run does nothing.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     void Stop();
     // Scheduled and not yet finished, stopped or ended with its owner.
     bool running() const;
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
@@ -30,7 +30,7 @@ private:
 // leaves the active hierarchy (even if it comes back); one without an owner belongs to a
 // service and survives scene loads.
 class Routines {
-public:
+  public:
     explicit Routines(const Time& time) : time_(time) {}
 
     // Runs `action` once `seconds` of game time have passed (checked after the physics steps
@@ -51,7 +51,7 @@ public:
 
     size_t pendingCount() const;
 
-private:
+  private:
     struct Timed {
         double due;
         unsigned long long seq;

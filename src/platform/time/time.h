@@ -9,7 +9,7 @@ inline constexpr double kTimeEpsilon = 1e-9;
 // time scale of 0 it stands still, and so do physics steps, routines and tweens.
 struct Time {
     static constexpr double kFixedDeltaTime = 0.02;  // seconds per physics step (50 per second)
-    int maxStepsPerFrame = 5;       // physics steps one frame may run; the rest of a long frame is dropped
+    int maxStepsPerFrame = 5;           // physics steps one frame may run; the rest of a long frame is dropped
     double maximumDeltaTime = 1.0 / 3;  // seconds; a longer frame counts as this long in game time
 
     double time = 0;               // seconds of game time since start
@@ -20,9 +20,9 @@ struct Time {
     long long fixedStepCount = 0;  // physics steps since start
     double timeScale = 1;
     long long frameCount = 0;
-    int targetFrameRate = 60;      // frames per second a window aims for
+    int targetFrameRate = 60;  // frames per second a window aims for
     bool inFixedStep = false;
-    double accumulator = 0;        // game time not yet consumed by physics steps
+    double accumulator = 0;  // game time not yet consumed by physics steps
 };
 
 }  // namespace rumbler

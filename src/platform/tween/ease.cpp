@@ -8,21 +8,43 @@ namespace rumbler {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kBack = 1.70158f;            // overshoot of the Back curves (about 10 %)
+constexpr float kBack = 1.70158f;  // overshoot of the Back curves (about 10 %)
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElasticPeriod = 2 * kPi / 3;
 
-float Linear(float t) { return t; }
-float InQuad(float t) { return t * t; }
-float OutQuad(float t) { return 1 - (1 - t) * (1 - t); }
-float InOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2; }
-float InCubic(float t) { return t * t * t; }
-float OutCubic(float t) { return 1 - std::pow(1 - t, 3.f); }
-float InOutCubic(float t) { return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2; }
-float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
-float OutSine(float t) { return std::sin(t * kPi / 2); }
-float InOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
-float InBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
+float Linear(float t) {
+    return t;
+}
+float InQuad(float t) {
+    return t * t;
+}
+float OutQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
+float InOutQuad(float t) {
+    return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+}
+float InCubic(float t) {
+    return t * t * t;
+}
+float OutCubic(float t) {
+    return 1 - std::pow(1 - t, 3.f);
+}
+float InOutCubic(float t) {
+    return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+}
+float InSine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float OutSine(float t) {
+    return std::sin(t * kPi / 2);
+}
+float InOutSine(float t) {
+    return -(std::cos(kPi * t) - 1) / 2;
+}
+float InBack(float t) {
+    return (kBack + 1) * t * t * t - kBack * t * t;
+}
 float OutBack(float t) {
     float u = t - 1;
     return 1 + (kBack + 1) * u * u * u + kBack * u * u;
@@ -35,12 +57,20 @@ float InOutBack(float t) {
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1 - OutBounce(1 - t); }
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
+}
 float InOutBounce(float t) {
     return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
 }
@@ -61,13 +91,8 @@ float InOutElastic(float t) {
 
 // Indexed by Ease; the order must follow the enum.
 constexpr std::array<float (*)(float), 19> kCurves = {
-    Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InSine, OutSine, InOutSine,
-    InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
-    InElastic, OutElastic, InOutElastic,
+    Linear, InQuad,  OutQuad,   InOutQuad, InCubic,   OutCubic,    InOutCubic, InSine,     OutSine,      InOutSine,
+    InBack, OutBack, InOutBack, InBounce,  OutBounce, InOutBounce, InElastic,  OutElastic, InOutElastic,
 };
 static_assert(kCurves.size() == static_cast<size_t>(Ease::InOutElastic) + 1);
 

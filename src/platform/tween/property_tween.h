@@ -11,11 +11,11 @@ namespace rumbler {
 // first play begins to `to` (or the other way round for a from-tween).
 template <class T>
 class PropertyTween final : public TweenNode {
-public:
+  public:
     PropertyTween(std::function<T()> get, std::function<void(T)> set, T to)
         : get_(std::move(get)), set_(std::move(set)), to_(to) {}
 
-protected:
+  protected:
     void Startup() override {
         T current = get_();
         T goal = relative ? tween_values::Add(current, to_) : to_;
@@ -28,7 +28,7 @@ protected:
     }
 
     void Apply(float t, int loop) override {
-        int steps = loopType == LoopType::Incremental ? loop : 0;  // plays to stack on the start
+        int steps = loopType == LoopType::Incremental ? loop : 0;                   // plays to stack on the start
         if (steps == 0 && (t == 0 || t == 1)) return set_(t == 0 ? start_ : end_);  // exact ends
         T change = tween_values::Sub(end_, start_);
         T value = tween_values::Add(start_, tween_values::Mul(change, t));
@@ -36,7 +36,7 @@ protected:
         set_(value);
     }
 
-private:
+  private:
     std::function<T()> get_;
     std::function<void(T)> set_;
     T to_;

@@ -28,7 +28,9 @@ void SequenceNode::AppendInterval(double seconds) {
     ExtendTo(duration + std::max(seconds, 0.0));
 }
 
-void SequenceNode::ExtendTo(double end) { duration = std::max(duration, end); }
+void SequenceNode::ExtendTo(double end) {
+    duration = std::max(duration, end);
+}
 
 void SequenceNode::Apply(float t, int loop) {
     if (loop != loop_) {

@@ -13,7 +13,7 @@ namespace rumbler {
 // their time going forwards. Incremental loops play as Restart. Defaults to linear easing:
 // the sequence's own ease bends its whole timeline.
 class SequenceNode final : public TweenNode {
-public:
+  public:
     SequenceNode() { ease = Ease::Linear; }
 
     // Places `child` at `at` seconds; the child is driven by this sequence from then on.
@@ -27,7 +27,7 @@ public:
     // An empty stretch of `seconds` after everything placed so far.
     void AppendInterval(double seconds);
 
-protected:
+  protected:
     void Apply(float t, int loop) override;
     void Release() override;
     // Back to the start without running callbacks; they run again as the timeline passes them.
@@ -37,7 +37,7 @@ protected:
         position_ = kBeforeStart;
     }
 
-private:
+  private:
     static constexpr double kBeforeStart = -1;
     struct Entry {
         double at = 0;

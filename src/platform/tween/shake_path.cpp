@@ -7,8 +7,7 @@
 
 namespace rumbler {
 
-std::vector<Vec2> ShakePath(const ShakeSettings& settings, double seconds, bool planar,
-                            Random& random) {
+std::vector<Vec2> ShakePath(const ShakeSettings& settings, double seconds, bool planar, Random& random) {
     int turns = std::max(2, static_cast<int>(std::lround(settings.vibrato * seconds)));
     float randomness = std::clamp(settings.randomness, 0.f, 180.f);
     float angle = planar ? random.Float(0, 360) : 0;

@@ -13,19 +13,18 @@ namespace rumbler {
 // and puts it back there at the end. The path is drawn when the shake starts.
 template <class T>
 class ShakeTween final : public TweenNode {
-public:
-    ShakeTween(std::function<T()> get, std::function<void(T)> set, ShakeSettings settings,
-               Random& random)
+  public:
+    ShakeTween(std::function<T()> get, std::function<void(T)> set, ShakeSettings settings, Random& random)
         : get_(std::move(get)), set_(std::move(set)), settings_(settings), random_(random) {}
 
-protected:
+  protected:
     void Startup() override {
         origin_ = get_();
         path_ = ShakePath(settings_, duration, kPlanar, random_);
     }
     void Apply(float t, int /*loop*/) override { set_(Offset(ShakeOffset(path_, t))); }
 
-private:
+  private:
     static constexpr bool kPlanar = !std::is_same_v<T, float>;
     std::function<T()> get_;
     std::function<void(T)> set_;
@@ -35,8 +34,10 @@ private:
     std::vector<Vec2> path_;
 
     T Offset(Vec2 offset) const {
-        if constexpr (kPlanar) return origin_ + offset;
-        else return origin_ + offset.x;
+        if constexpr (kPlanar)
+            return origin_ + offset;
+        else
+            return origin_ + offset.x;
     }
 };
 

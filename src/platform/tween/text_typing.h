@@ -16,13 +16,13 @@ std::vector<size_t> TypedLetterEnds(std::string_view text);
 
 // Shows `fullText` letter by letter: at progress t the first floor(t × letters) letters.
 class TextTypingTween final : public TweenNode {
-public:
+  public:
     TextTypingTween(std::function<void(std::string)> set, std::string fullText);
 
-protected:
+  protected:
     void Apply(float t, int loop) override;
 
-private:
+  private:
     std::function<void(std::string)> set_;
     std::string text_;
     std::vector<size_t> ends_;

@@ -16,7 +16,7 @@ Tween MoveLocalX(GameObject& object, float to, double seconds);
 Tween MoveLocalY(GameObject& object, float to, double seconds);
 Tween MoveLocalZ(GameObject& object, float to, double seconds);
 
-Tween Scale(GameObject& object, Vec3 to, double seconds);  // local scale
+Tween Scale(GameObject& object, Vec3 to, double seconds);   // local scale
 Tween Scale(GameObject& object, float to, double seconds);  // the same on every axis
 
 Tween Rotate(GameObject& object, float toDegrees, double seconds);  // world rotation

@@ -64,8 +64,10 @@ Tween& Tween::OnKill(std::function<void()> action) {
 
 void Tween::Kill(bool complete) {
     if (!node_) return;
-    if (complete) node_->Complete();
-    else node_->Kill();
+    if (complete)
+        node_->Complete();
+    else
+        node_->Kill();
 }
 
 void Tween::Complete() {
@@ -86,7 +88,9 @@ void Tween::Restart() {
 
 Sequence::Sequence(std::shared_ptr<SequenceNode> node) : Tween(std::move(node)) {}
 
-SequenceNode* Sequence::sequence() const { return static_cast<SequenceNode*>(node_.get()); }
+SequenceNode* Sequence::sequence() const {
+    return static_cast<SequenceNode*>(node_.get());
+}
 
 Sequence& Sequence::Append(const Tween& tween) {
     if (node_) sequence()->Insert(sequence()->End(), tween.node());

@@ -15,7 +15,7 @@ class SequenceNode;
 // It stays safe to use after the tween has ended (everything then does nothing), and a default
 // handle refers to no tween. Copies refer to the same tween.
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenNode> node) : node_(std::move(node)) {}
 
@@ -57,7 +57,7 @@ public:
     GameObject* target() const { return node_ ? node_->target() : nullptr; }
     const std::shared_ptr<TweenNode>& node() const { return node_; }
 
-protected:
+  protected:
     std::shared_ptr<TweenNode> node_;
 };
 
@@ -67,7 +67,7 @@ protected:
 //   s.Append(tween::MoveY(door, 3, 1)).Join(tween::Rotate(door, 90, 1))
 //    .AppendInterval(0.5).AppendCallback([] { ... });
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<SequenceNode> node);
 
@@ -81,7 +81,7 @@ public:
     Sequence& AppendCallback(std::function<void()> action);
     Sequence& InsertCallback(double seconds, std::function<void()> action);
 
-private:
+  private:
     SequenceNode* sequence() const;
 };
 

@@ -15,26 +15,21 @@
 //                  [&g = group](float a) { g.alpha = a; }, 0, 0.3);
 namespace rumbler::tween {
 
-Tween FloatTo(GameObject* target, std::function<float()> get, std::function<void(float)> set,
-              float to, double seconds);
-Tween Vec2To(GameObject* target, std::function<Vec2()> get, std::function<void(Vec2)> set,
-             Vec2 to, double seconds);
-Tween Vec3To(GameObject* target, std::function<Vec3()> get, std::function<void(Vec3)> set,
-             Vec3 to, double seconds);
-Tween ColorTo(GameObject* target, std::function<Color()> get, std::function<void(Color)> set,
-              Color to, double seconds);
+Tween FloatTo(GameObject* target, std::function<float()> get, std::function<void(float)> set, float to, double seconds);
+Tween Vec2To(GameObject* target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, double seconds);
+Tween Vec3To(GameObject* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, double seconds);
+Tween ColorTo(GameObject* target, std::function<Color()> get, std::function<void(Color)> set, Color to, double seconds);
 
 // Shakes around the current value and returns to it; the path comes from the engine's random
 // source, so a seeded run shakes the same way.
-Tween ShakeFloat(GameObject* target, std::function<float()> get, std::function<void(float)> set,
-                 double seconds, ShakeSettings settings = {});
-Tween ShakeVec2(GameObject* target, std::function<Vec2()> get, std::function<void(Vec2)> set,
-                double seconds, ShakeSettings settings = {});
+Tween ShakeFloat(GameObject* target, std::function<float()> get, std::function<void(float)> set, double seconds,
+                 ShakeSettings settings = {});
+Tween ShakeVec2(GameObject* target, std::function<Vec2()> get, std::function<void(Vec2)> set, double seconds,
+                ShakeSettings settings = {});
 
 // Types `fullText` letter by letter over `seconds`, handing each visible prefix to `set`
 // (markup tags whole, UTF-8 characters whole; see TypedLetterEnds).
-Tween TypeText(GameObject* target, std::function<void(std::string)> set, std::string fullText,
-               double seconds);
+Tween TypeText(GameObject* target, std::function<void(std::string)> set, std::string fullText, double seconds);
 
 // An empty sequence, bound to `target` if given.
 Sequence NewSequence(GameObject* target = nullptr);

@@ -17,7 +17,9 @@ void TweenNode::BindTarget(GameObject* target) {
     target_ = target ? target->weak_from_this() : std::weak_ptr<GameObject>{};
 }
 
-GameObject* TweenNode::target() const { return target_.lock().get(); }
+GameObject* TweenNode::target() const {
+    return target_.lock().get();
+}
 
 bool TweenNode::TargetGone() const {
     if (!hasTarget_) return false;
@@ -60,8 +62,7 @@ void TweenNode::Goto(double time) {
     if (killed) return;
 
     double local = std::max(0.0, time - delay);
-    bool finished = completing_ || duration <= 0 ||
-                    (!Infinite() && local + kTimeEpsilon >= duration * Plays());
+    bool finished = completing_ || duration <= 0 || (!Infinite() && local + kTimeEpsilon >= duration * Plays());
     int loop = 0;
     double progress = 1;
     if (duration > 0) {

@@ -19,7 +19,7 @@ enum class LoopType {
 // values; this class owns the clock, loops, easing, callbacks and the bond to the target.
 // Times are seconds of the tween's own clock (game time, or unscaled time if asked).
 class TweenNode {
-public:
+  public:
     virtual ~TweenNode() = default;
 
     // --- options (set through the Tween handle) ---
@@ -28,8 +28,8 @@ public:
     int loops = 1;        // plays; -1 forever, 0 counts as 1
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    bool relative = false;    // the builder's value is a change from the current value
-    bool from = false;        // start at the builder's value and go to the current value
+    bool relative = false;  // the builder's value is a change from the current value
+    bool from = false;      // start at the builder's value and go to the current value
     bool speedBased = false;
     bool unscaledTime = false;
     std::function<void()> onUpdate, onStepComplete, onComplete, onKill;
@@ -60,7 +60,7 @@ public:
     // Ends without any callback: the target is gone, so callbacks may refer to a dead object.
     void Die();
 
-protected:
+  protected:
     // Reads the start values from the target; runs once, when the first play begins.
     virtual void Startup() {}
     // Shows the eased progress `t` of play number `loop` (0-based).
@@ -71,7 +71,7 @@ protected:
     // Shows the start again for a Restart.
     virtual void Rewind() { Goto(0); }
 
-private:
+  private:
     double elapsed_ = 0;  // free-running tweens only; sequence children are driven by Goto
     bool started_ = false;
     bool completing_ = false;

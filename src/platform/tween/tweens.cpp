@@ -8,10 +8,14 @@
 namespace rumbler {
 
 namespace {
-bool OnItsOwn(const TweenNode& t) { return !t.killed && !t.parent; }
+bool OnItsOwn(const TweenNode& t) {
+    return !t.killed && !t.parent;
+}
 }  // namespace
 
-Tweens& Tweens::Current() { return Engine::Current().System<Tweens>(); }
+Tweens& Tweens::Current() {
+    return Engine::Current().System<Tweens>();
+}
 
 void Tweens::Add(std::shared_ptr<TweenNode> tween) {
     if (tween) added_.push_back(std::move(tween));
@@ -28,9 +32,12 @@ std::vector<std::shared_ptr<TweenNode>> Tweens::Select(Match match) const {
 
 void Tweens::End(const std::vector<std::shared_ptr<TweenNode>>& tweens, bool complete) {
     for (const auto& t : tweens) {
-        if (t->TargetGone()) t->Die();
-        else if (complete) t->Complete();
-        else t->Kill();
+        if (t->TargetGone())
+            t->Die();
+        else if (complete)
+            t->Complete();
+        else
+            t->Kill();
     }
 }
 

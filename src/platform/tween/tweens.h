@@ -14,7 +14,7 @@ class TweenNode;
 // time for tweens that ask for it). A tween started during the step (by a callback) takes its
 // first step next frame; tweens killed during the step are dropped after it.
 class Tweens : public EngineSystem {
-public:
+  public:
     // The current engine's tweens.
     static Tweens& Current();
 
@@ -29,7 +29,7 @@ public:
 
     void AfterUpdate(double dt) override;
 
-private:
+  private:
     std::vector<std::shared_ptr<TweenNode>> running_;
     std::vector<std::shared_ptr<TweenNode>> added_;  // wait for the next step
 

@@ -15,7 +15,9 @@ float Canvas::ScaleFactor() const {
     return s > 0 ? s : 1.f;
 }
 
-Vec2 Canvas::ScreenSize() { return Engine::Current().input.screenSize(); }
+Vec2 Canvas::ScreenSize() {
+    return Engine::Current().input.screenSize();
+}
 
 Canvas* Canvas::RootCanvasOf(const GameObject& object) {
     Canvas* found = nullptr;

@@ -11,7 +11,7 @@ namespace rumbler {
 // transforms laid out over the whole screen and painted over the world. Canvases paint in
 // ascending sortingOrder (equal orders in scene order), so a higher order lies on top.
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
 
     // Pixels per canvas unit: from the CanvasScaler on the same object, else 1.
@@ -30,7 +30,7 @@ public:
 // Every canvas of the engine in creation order, so painting and pointer hits need not walk the
 // whole world each frame to find the few canvases.
 class CanvasList : public EngineSystem {
-public:
+  public:
     std::vector<Canvas*> all;
 };
 

@@ -5,7 +5,7 @@ namespace rumbler {
 
 // Fades and gates a whole subtree of the canvas. Alphas multiply down the hierarchy.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;  // 0..1
     // Controls below take no input while false (input fields, scroll views).
     bool interactable = true;

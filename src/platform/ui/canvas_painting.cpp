@@ -58,7 +58,9 @@ std::vector<Canvas*> CanvasesInPaintOrder(const World& world) {
     return out;
 }
 
-void PaintCanvas(const Canvas& canvas, ScreenPainter& painter) { PaintTree(canvas.gameObject(), 1, painter); }
+void PaintCanvas(const Canvas& canvas, ScreenPainter& painter) {
+    PaintTree(canvas.gameObject(), 1, painter);
+}
 
 void PaintCanvases(const World& world, ScreenPainter& painter) {
     for (Canvas* c : CanvasesInPaintOrder(world)) PaintCanvas(*c, painter);

@@ -10,7 +10,7 @@ enum class UiScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // lays the interface out for the 1920 × 1080 reference: a screen narrower than the reference
 // aspect is matched by its width, one at least as wide by its height.
 class CanvasScaler : public Component {
-public:
+  public:
     UiScaleMode uiScaleMode = UiScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1920, 1080};  // canvas units
     // Picks width or height by the screen's aspect as above; when false, matchWidthOrHeight decides.

@@ -48,10 +48,8 @@ bool PointerUsed(const Input& input) {
 int StickDirection(const Input& input) {
     const float x = input.GetPadAxis(PadAxis::LeftX), y = input.GetPadAxis(PadAxis::LeftY);
     if (std::fabs(x) < kStickStep && std::fabs(y) < kStickStep) return -1;
-    if (std::fabs(x) >= std::fabs(y))
-        return static_cast<int>(x < 0 ? FocusDirection::Left : FocusDirection::Right);
-    return static_cast<int>(y < 0 ? FocusDirection::Up
-                                  : FocusDirection::Down);  // the stick's y points down
+    if (std::fabs(x) >= std::fabs(y)) return static_cast<int>(x < 0 ? FocusDirection::Left : FocusDirection::Right);
+    return static_cast<int>(y < 0 ? FocusDirection::Up : FocusDirection::Down);  // the stick's y points down
 }
 
 // While the controller's cursor shows, A is its button: no ring.
@@ -76,8 +74,7 @@ bool FocusNavigator::IsReachable(GameObject& button) {
 
 std::vector<GameObject*> FocusNavigator::Reachable() {
     std::vector<GameObject*> out;
-    for (Canvas* canvas : CanvasesInPaintOrder(Engine::Current().world))
-        Collect(canvas->gameObject(), out);
+    for (Canvas* canvas : CanvasesInPaintOrder(Engine::Current().world)) Collect(canvas->gameObject(), out);
     return out;
 }
 
@@ -131,8 +128,7 @@ void FocusNavigator::Press(GameObject& button) {
     if (releasePending_ || pressed_.get()) return;
     auto* rect = button.GetComponent<RectTransform>();
     if (!rect) return;
-    Engine::Current().System<UiEventSystem>().QueueSyntheticPointer(kPointerId,
-                                                                    rect->ScreenCenter(), true);
+    Engine::Current().System<UiEventSystem>().QueueSyntheticPointer(kPointerId, rect->ScreenCenter(), true);
     pressed_ = Ref<GameObject>(&button);
     releasePending_ = true;
     lastPressed_ = button.Path();
@@ -193,8 +189,7 @@ void FocusNavigator::Move(FocusDirection direction) {
         Focus(buttons[static_cast<size_t>(NearestFocus(boxes, Canvas::ScreenSize() * 0.5f))]);
         return;
     }
-    if (int next = FocusStep(boxes, from, direction); next >= 0)
-        Focus(buttons[static_cast<size_t>(next)]);
+    if (int next = FocusStep(boxes, from, direction); next >= 0) Focus(buttons[static_cast<size_t>(next)]);
 }
 
 void FocusNavigator::PaintRing(ScreenPainter& painter) const {
@@ -205,9 +200,8 @@ void FocusNavigator::PaintRing(ScreenPainter& painter) const {
 
 void InstallFocusNavigator(Engine& engine) {
     auto& navigator = engine.System<FocusNavigator>();
-    engine.System<ScreenOverlays>().Add(
-        ScreenOverlays::kCanvasLayer + 1,
-        [&navigator](ScreenPainter& painter) { navigator.PaintRing(painter); });
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer + 1,
+                                        [&navigator](ScreenPainter& painter) { navigator.PaintRing(painter); });
     engine.stateWriters.push_back([&navigator](nlohmann::ordered_json& state) {
         GameObject* ringed = navigator.focused();
         state["focus"] = {{"ring", ringed ? ringed->Path() : ""},

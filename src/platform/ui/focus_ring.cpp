@@ -28,8 +28,7 @@ ScreenRect Grow(const ScreenRect& r, float by) {
 
 void PaintFocusRing(ScreenPainter& painter, const ScreenRect& box, double seconds) {
     constexpr double kTwoPi = 6.283185307179586;
-    const float breathe =
-        kPulse * static_cast<float>(0.5 + 0.5 * std::sin(seconds * kPulseHz * kTwoPi));
+    const float breathe = kPulse * static_cast<float>(0.5 + 0.5 * std::sin(seconds * kPulseHz * kTwoPi));
     const ScreenRect band = Grow(box, kGap + kThickness + breathe);
     Frame(painter, Grow(band, kEdge), kThickness + 2 * kEdge, {0.12f, 0.1f, 0.3f, 0.9f});
     Frame(painter, band, kThickness, {1.f, 0.86f, 0.1f, 1.f});

@@ -5,7 +5,9 @@
 
 namespace rumbler {
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject().GetComponent<RectTransform>();
+}
 
 UiPlacement Graphic::Placement() const {
     RectTransform* rt = rectTransform();

@@ -17,7 +17,7 @@ struct UiPlacement {
 // Something visible on the canvas, filling its object's rect transform. The canvas paints every
 // graphic in hierarchy order; the ray caster hits those with raycastTarget.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     // Whether pointers hit this graphic (even when fully transparent).
     bool raycastTarget = true;
@@ -26,7 +26,7 @@ public:
     // Paints with the colour's alpha multiplied by `alpha` (the canvas groups above).
     virtual void Paint(ScreenPainter& painter, float alpha) const = 0;
 
-protected:
+  protected:
     Color Tint(float alpha) const { return {color.r, color.g, color.b, color.a * alpha}; }
     UiPlacement Placement() const;
     // The screen box of the element's rect (for painter calls that cannot rotate).

@@ -11,7 +11,7 @@ class World;
 // Finds the elements of its canvas under a screen point. Put it on the Canvas object: a canvas
 // without one takes no pointer input.
 class GraphicRaycaster : public Component {
-public:
+  public:
     // Objects with an enabled raycastTarget graphic whose rect holds `screenPixel`, topmost
     // (painted last) first. Inactive objects, subtrees of groups that do not block raycasts and
     // the parts of masked children outside their mask are skipped.

@@ -54,10 +54,9 @@ void Image::Paint(ScreenPainter& painter, float alpha) const {
 void RegisterImage() {
     RegisterComponent<Image>(
         "Image",
-        GraphicFields<Image>(
-            {Field("sprite", &Image::sprite), Field("preserveAspect", &Image::preserveAspect), Field("type", &Image::type),
-             Field("fillMethod", &Image::fillMethod), Field("fillAmount", &Image::fillAmount),
-             Field("fillOrigin", &Image::fillOrigin)}));
+        GraphicFields<Image>({Field("sprite", &Image::sprite), Field("preserveAspect", &Image::preserveAspect),
+                              Field("type", &Image::type), Field("fillMethod", &Image::fillMethod),
+                              Field("fillAmount", &Image::fillAmount), Field("fillOrigin", &Image::fillOrigin)}));
 }
 
 }  // namespace rumbler

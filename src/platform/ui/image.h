@@ -12,7 +12,7 @@ enum class FillMethod { Horizontal, Vertical };
 // A sprite (by art name) stretched over the element's rect and tinted by the colour. Without a
 // sprite, or while no sprite lookup is installed, a plain rectangle of the colour.
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;  // art name
     // Shrinks the drawn sprite to its own aspect, centred in the rect.
     bool preserveAspect = false;
@@ -24,7 +24,7 @@ public:
 
     void Paint(ScreenPainter& painter, float alpha) const override;
 
-private:
+  private:
     UiPlacement FittedPlacement(const Sprite* art) const;
     ScreenRect FilledBox(const ScreenRect& box) const;
 };

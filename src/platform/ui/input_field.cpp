@@ -9,7 +9,9 @@
 
 namespace rumbler {
 
-bool InputField::CanEdit() const { return interactable && CanvasGroup::ChainInteractable(gameObject()); }
+bool InputField::CanEdit() const {
+    return interactable && CanvasGroup::ChainInteractable(gameObject());
+}
 
 void InputField::ActivateInputField() {
     if (!CanEdit()) return;
@@ -25,15 +27,20 @@ void InputField::DeactivateInputField() {
     onEndEdit(text);
 }
 
-void InputField::OnPointerClick(const PointerEvent&) { ActivateInputField(); }
+void InputField::OnPointerClick(const PointerEvent&) {
+    ActivateInputField();
+}
 
-void InputField::Start() { ShowText(); }
+void InputField::Start() {
+    ShowText();
+}
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
 
 void InputField::Update() {
-    if (focused_ && Engine::Current().System<UiEventSystem>().selectedObject() != &gameObject())
-        DeactivateInputField();
+    if (focused_ && Engine::Current().System<UiEventSystem>().selectedObject() != &gameObject()) DeactivateInputField();
     if (focused_) TakeTyping();
     ShowText();
 }

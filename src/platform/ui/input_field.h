@@ -16,7 +16,7 @@ class Text;
 // else, ends the edit and calls onEndEdit with the text. The placeholder shows while the text
 // is empty.
 class InputField : public Component, public IPointerClickHandler {
-public:
+  public:
     std::string text;  // UTF-8
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
@@ -34,7 +34,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     bool focused_ = false;
     bool CanEdit() const;
     void TakeTyping();

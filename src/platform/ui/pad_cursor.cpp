@@ -12,19 +12,16 @@ namespace rumbler {
 namespace {
 
 bool FocusWanted(const Input& input) {
-    for (PadButton b :
-         {PadButton::DpadLeft, PadButton::DpadRight, PadButton::DpadUp, PadButton::DpadDown})
+    for (PadButton b : {PadButton::DpadLeft, PadButton::DpadRight, PadButton::DpadUp, PadButton::DpadDown})
         if (input.GetPadButtonDown(b)) return true;
     for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down})
         if (input.GetKeyDown(k)) return true;
-    return std::fabs(input.GetPadAxis(PadAxis::LeftX)) > 0.5f ||
-           std::fabs(input.GetPadAxis(PadAxis::LeftY)) > 0.5f;
+    return std::fabs(input.GetPadAxis(PadAxis::LeftX)) > 0.5f || std::fabs(input.GetPadAxis(PadAxis::LeftY)) > 0.5f;
 }
 
 // Past the dead zone, 0 to 1, squared so small pushes move finely.
 float Speed(float axis) {
-    const float beyond =
-        std::max(0.f, std::fabs(axis) - kPadStickDeadZone) / (1 - kPadStickDeadZone);
+    const float beyond = std::max(0.f, std::fabs(axis) - kPadStickDeadZone) / (1 - kPadStickDeadZone);
     return std::copysign(beyond * beyond, axis);
 }
 
@@ -48,8 +45,7 @@ void PadCursor::BeginFrame() {
         if (active_) Release();
         return;
     }
-    const Vec2 push{Speed(input.GetPadAxis(PadAxis::RightX)),
-                    -Speed(input.GetPadAxis(PadAxis::RightY))};
+    const Vec2 push{Speed(input.GetPadAxis(PadAxis::RightX)), -Speed(input.GetPadAxis(PadAxis::RightY))};
     if (!active_ && push == Vec2{}) return;
     const Vec2 screen = input.screenSize();
     if (!active_) {
@@ -74,21 +70,16 @@ void PadCursor::Paint(ScreenPainter& painter) const {
     constexpr float kArm = 22, kWidth = 8, kEdge = 3;
     const Vec2 p = position_;
     const Color dark{0.12f, 0.1f, 0.3f, 0.9f}, bright{1.f, 0.86f, 0.1f, 1.f};
-    painter.FillRect(
-        {p.x - kArm - kEdge, p.y - kWidth / 2 - kEdge, 2 * (kArm + kEdge), kWidth + 2 * kEdge},
-        dark);
-    painter.FillRect(
-        {p.x - kWidth / 2 - kEdge, p.y - kArm - kEdge, kWidth + 2 * kEdge, 2 * (kArm + kEdge)},
-        dark);
+    painter.FillRect({p.x - kArm - kEdge, p.y - kWidth / 2 - kEdge, 2 * (kArm + kEdge), kWidth + 2 * kEdge}, dark);
+    painter.FillRect({p.x - kWidth / 2 - kEdge, p.y - kArm - kEdge, kWidth + 2 * kEdge, 2 * (kArm + kEdge)}, dark);
     painter.FillRect({p.x - kArm, p.y - kWidth / 2, 2 * kArm, kWidth}, bright);
     painter.FillRect({p.x - kWidth / 2, p.y - kArm, kWidth, 2 * kArm}, bright);
 }
 
 void InstallPadCursor(Engine& engine) {
     auto& cursor = engine.System<PadCursor>();
-    engine.System<ScreenOverlays>().Add(
-        ScreenOverlays::kCanvasLayer + 2,
-        [&cursor](ScreenPainter& painter) { cursor.Paint(painter); });
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer + 2,
+                                        [&cursor](ScreenPainter& painter) { cursor.Paint(painter); });
 }
 
 }  // namespace rumbler

@@ -7,8 +7,10 @@ namespace rumbler {
 void RawImage::Paint(ScreenPainter& painter, float alpha) const {
     Color tint = Tint(alpha);
     if (tint.a <= 0) return;
-    if (texture) painter.DrawTexture(*texture, ScreenBox(), tint, uvRect);
-    else painter.FillRect(ScreenBox(), tint);
+    if (texture)
+        painter.DrawTexture(*texture, ScreenBox(), tint, uvRect);
+    else
+        painter.FillRect(ScreenBox(), tint);
 }
 
 namespace {

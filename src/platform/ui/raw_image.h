@@ -8,7 +8,7 @@ namespace rumbler {
 // A texture (a painted shell, a captured frame) shown over the element's rect; a plain rectangle
 // of the colour while it has none.
 class RawImage : public Graphic {
-public:
+  public:
     std::shared_ptr<const Texture> texture;
     ScreenRect uvRect{0, 0, 1, 1};  // the part of the texture shown, in 0..1
 

@@ -8,7 +8,7 @@ class RectMask : public Component {};
 
 // A RectMask whose own graphic can be hidden, leaving only the clipped children visible.
 class Mask : public RectMask {
-public:
+  public:
     bool showMaskGraphic = true;
 };
 

@@ -27,8 +27,11 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 RectTransform::Inputs RectTransform::CurrentInputs(const RectTransform* parent) const {
-    Inputs in{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, transform().poseVersion(),
-              parent, parent ? parent->stamp_ : 0, {}, 0};
+    Inputs in{anchorMin, anchorMax,
+              pivot,     anchoredPosition,
+              sizeDelta, transform().poseVersion(),
+              parent,    parent ? parent->stamp_ : 0,
+              {},        0};
     if (!parent) {
         Canvas* canvas = Canvas::RootCanvasOf(gameObject());
         in.screen = Canvas::ScreenSize();

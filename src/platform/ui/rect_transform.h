@@ -16,7 +16,9 @@ struct UiRect {
     Vec2 size;
     Vec2 max() const { return min + size; }
     Vec2 center() const { return min + size * 0.5f; }
-    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= min.x + size.x && p.y >= min.y && p.y <= min.y + size.y; }
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= min.x + size.x && p.y >= min.y && p.y <= min.y + size.y;
+    }
 };
 
 // Places a UI element inside its parent's rectangle. Anchors and pivot are fractions (0..1) of
@@ -28,7 +30,7 @@ struct UiRect {
 // The computed layout is cached and recomputed only when these fields, the transform, the
 // parent chain or the screen (size, scale) change, so reading it is cheap.
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -50,9 +52,12 @@ public:
     // The rect transform of the parent object, if it has one.
     RectTransform* parentRect() const;
     // Sets both anchors to one point.
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min; anchorMax = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin = min;
+        anchorMax = max;
+    }
 
-private:
+  private:
     // Everything the layout depends on; a change of any of these makes the cache stale.
     struct Inputs {
         Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;

@@ -49,7 +49,9 @@ RectTransform* ScrollRect::Viewport() const {
     return gameObject().GetComponent<RectTransform>();
 }
 
-Vec2 ScrollRect::ContentParentPoint(Vec2 pixel) const { return ParentSpace(*content.get()).Inverse().Apply(pixel); }
+Vec2 ScrollRect::ContentParentPoint(Vec2 pixel) const {
+    return ParentSpace(*content.get()).Inverse().Apply(pixel);
+}
 
 Vec2 ScrollRect::LimitCorrection() const {
     RectTransform* c = content.get();
@@ -88,7 +90,9 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
     MoveContent(contentStart_ + ContentParentPoint(e.position) - pointerStart_);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
@@ -112,11 +116,10 @@ void ScrollRect::LateUpdate() {
 
 void RegisterScrollRect() {
     RegisterComponent<ScrollRect>(
-        "ScrollRect",
-        {Field("content", &ScrollRect::content), Field("viewport", &ScrollRect::viewport),
-         Field("horizontal", &ScrollRect::horizontal), Field("vertical", &ScrollRect::vertical),
-         Field("movementType", &ScrollRect::movementType), Field("inertia", &ScrollRect::inertia),
-         Field("decelerationRate", &ScrollRect::decelerationRate)});
+        "ScrollRect", {Field("content", &ScrollRect::content), Field("viewport", &ScrollRect::viewport),
+                       Field("horizontal", &ScrollRect::horizontal), Field("vertical", &ScrollRect::vertical),
+                       Field("movementType", &ScrollRect::movementType), Field("inertia", &ScrollRect::inertia),
+                       Field("decelerationRate", &ScrollRect::decelerationRate)});
 }
 
 }  // namespace rumbler

@@ -15,7 +15,7 @@ enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 // (inertia) and slows down; with limits, content never leaves a gap at the viewport's edges
 // (content smaller than the viewport rests at its left and top).
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
-public:
+  public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // none: the scroll view's own rect
     bool horizontal = true;
@@ -32,7 +32,7 @@ public:
     void OnEndDrag(const PointerEvent& e) override;
     void LateUpdate() override;
 
-private:
+  private:
     bool dragging_ = false;
     Vec2 pointerStart_, contentStart_, previous_;
 

@@ -45,8 +45,7 @@ void Slider::Show() {
     if (GameObject* fill = gameObject().Find(kFill))
         if (auto* r = fill->GetComponent<RectTransform>()) r->anchorMax.x = value_;
     if (GameObject* handle = gameObject().Find(kHandle))
-        if (auto* r = handle->GetComponent<RectTransform>())
-            r->anchorMin.x = r->anchorMax.x = value_;
+        if (auto* r = handle->GetComponent<RectTransform>()) r->anchorMin.x = r->anchorMax.x = value_;
 }
 
 void RegisterSlider() {

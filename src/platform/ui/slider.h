@@ -11,10 +11,7 @@ class RectTransform;
 // A horizontal slider: a press or a drag on the element's rect sets the value from where the
 // pointer is, left edge 0, right edge 1. The optional child "Fill" spans from the left edge to
 // the value and the optional child "Handle" sits at it (both by their anchors).
-class Slider : public Component,
-               public IPointerDownHandler,
-               public IBeginDragHandler,
-               public IDragHandler {
+class Slider : public Component, public IPointerDownHandler, public IBeginDragHandler, public IDragHandler {
   public:
     static constexpr const char* kFill = "Fill";
     static constexpr const char* kHandle = "Handle";

@@ -8,9 +8,9 @@ namespace rumbler {
 // A string laid out in the element's rect. Rich-text tags (<color=#rrggbb>, <size=N>, <b>) go
 // to the painter as written; it interprets them.
 class Text : public Graphic {
-public:
+  public:
     Text() { color = Color::Black(); }
-    std::string text;  // UTF-8
+    std::string text;     // UTF-8
     float fontSize = 32;  // canvas units; painted at fontSize × the element's scale on screen
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;

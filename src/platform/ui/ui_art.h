@@ -14,7 +14,7 @@ class Texture;
 // Where UI graphics find their art. The renderer installs these; while a function is missing
 // (headless tests, no renderer yet) images paint as plain rectangles of their colour.
 class UiArt : public EngineSystem {
-public:
+  public:
     // The sprite of an art name, nullptr when there is none. The sprite must outlive the frame.
     std::function<const Sprite*(const std::string& name)> findSprite;
     // A sprite's natural size in pixels (its aspect is what preserveAspect keeps).

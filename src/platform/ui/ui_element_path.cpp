@@ -19,8 +19,10 @@ bool PathMatches(const std::string& full, std::string_view path) {
 void Collect(const GameObject& object, std::string_view path, std::vector<GameObject*>& active,
              std::vector<std::string>& inactive) {
     if (object.GetComponent<RectTransform>() && PathMatches(object.Path(), path)) {
-        if (object.activeInHierarchy()) active.push_back(const_cast<GameObject*>(&object));
-        else inactive.push_back(object.Path());
+        if (object.activeInHierarchy())
+            active.push_back(const_cast<GameObject*>(&object));
+        else
+            inactive.push_back(object.Path());
     }
     for (auto& child : object.transform().children()) Collect(*child, path, active, inactive);
 }

@@ -178,8 +178,7 @@ void UiEventSystem::Release(Pointer& p, GameObject* hit, bool cancelled) {
     GameObject* clickHandler = FindHandler<IPointerClickHandler>(hit);
     if (!cancelled && p.eligibleForClick && clickHandler && clickHandler == p.clickHandler.get())
         SendToHandlers<IPointerClickHandler>(clickHandler, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (p.dragging)
-        SendToHandlers<IEndDragHandler>(p.dragHandler.get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    if (p.dragging) SendToHandlers<IEndDragHandler>(p.dragHandler.get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     p.down = p.dragging = p.eligibleForClick = false;
     p.pressed.reset();
     p.clickHandler.reset();

@@ -18,7 +18,7 @@ class World;
 // step and sends enter/exit, down, drag, up and click to the handlers (see pointer_event.h).
 // The mouse hovers; a touch or a script pointer enters on down and exits on up.
 class UiEventSystem : public EngineSystem {
-public:
+  public:
     // Pixels a pressed pointer must move before a drag begins (and the click is off).
     float dragThreshold = 10;
 
@@ -35,7 +35,7 @@ public:
     // Whether a pointer is over an element that takes pointers (game code ignores such presses).
     bool IsPointerOverElement(int pointerId) const;
 
-private:
+  private:
     struct Pointer {
         int id = kMousePointerId;
         bool hovers = false;  // the mouse: enter/exit follow it while up

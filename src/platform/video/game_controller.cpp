@@ -80,8 +80,7 @@ void GameControllers::Close(SDL_JoystickID instance, Input& input) {
         return gone;
     });
     // What the unplugged controller held must not stay pressed.
-    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
-        input.SetPadButton(PadButton(b), false);
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) input.SetPadButton(PadButton(b), false);
     for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a) input.SetPadAxis(PadAxis(a), 0);
     Log::Info("game controller disconnected");
 }
@@ -100,8 +99,7 @@ bool GameControllers::Handle(const SDL_Event& e, Input& input) {
             input.SetPadButton(PadButtonOf(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         case SDL_CONTROLLERAXISMOTION:
-            input.SetPadAxis(PadAxisOf(e.caxis.axis),
-                             static_cast<float>(e.caxis.value) / kAxisRange);
+            input.SetPadAxis(PadAxisOf(e.caxis.axis), static_cast<float>(e.caxis.value) / kAxisRange);
             return true;
         default:
             return false;

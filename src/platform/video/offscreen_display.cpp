@@ -19,7 +19,9 @@ OffscreenDisplay::~OffscreenDisplay() {
         rs->SetDevice(nullptr);
 }
 
-RenderDevice* OffscreenDisplay::device() const { return frame_ ? &frame_->device() : nullptr; }
+RenderDevice* OffscreenDisplay::device() const {
+    return frame_ ? &frame_->device() : nullptr;
+}
 
 bool OffscreenDisplay::SaveScreenshot(const std::string& file) {
     if (!frame_) {
@@ -33,6 +35,8 @@ Vec2 OffscreenDisplay::size() const {
     return frame_ ? Vec2{float(frame_->width()), float(frame_->height())} : Vec2{};
 }
 
-Color OffscreenDisplay::PixelAt(int x, int y) const { return frame_ ? frame_->PixelAt(x, y) : Color::Clear(); }
+Color OffscreenDisplay::PixelAt(int x, int y) const {
+    return frame_ ? frame_->PixelAt(x, y) : Color::Clear();
+}
 
 }  // namespace rumbler

@@ -14,7 +14,7 @@ class SurfaceFrame;
 // screenshots need no video driver. Gives its device to the engine's RenderSystem for its
 // lifetime; destroy it before the engine.
 class OffscreenDisplay final : public Display {
-public:
+  public:
     OffscreenDisplay(Engine& engine, int width, int height);
     ~OffscreenDisplay() override;
 
@@ -28,7 +28,7 @@ public:
     Color PixelAt(int x, int y) const;
     RenderDevice* device() const;
 
-private:
+  private:
     Engine& engine_;
     std::unique_ptr<SurfaceFrame> frame_;
 };

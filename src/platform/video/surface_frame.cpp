@@ -31,8 +31,12 @@ SurfaceFrame::~SurfaceFrame() {
     SDL_FreeSurface(surface_);
 }
 
-int SurfaceFrame::width() const { return surface_->w; }
-int SurfaceFrame::height() const { return surface_->h; }
+int SurfaceFrame::width() const {
+    return surface_->w;
+}
+int SurfaceFrame::height() const {
+    return surface_->h;
+}
 
 Color SurfaceFrame::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();

@@ -13,7 +13,7 @@ class RenderDevice;
 // it, whose pictures are blitted straight into the surface. Serves headless runs and windows
 // without a GPU renderer.
 class SurfaceFrame {
-public:
+  public:
     // nullptr (and logged) when the surface or its renderer cannot be made.
     static std::unique_ptr<SurfaceFrame> Make(int width, int height);
     ~SurfaceFrame();
@@ -27,7 +27,7 @@ public:
     // The pixel at (x, y) from the bottom-left corner; clear outside the frame.
     Color PixelAt(int x, int y) const;
 
-private:
+  private:
     SurfaceFrame(SDL_Surface* surface, std::unique_ptr<RenderDevice> device);
     SDL_Surface* surface_;
     std::unique_ptr<RenderDevice> device_;

@@ -7,11 +7,11 @@
 #include "platform/log/log.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
+#include "platform/storage/prefs.h"
 #include "platform/video/screenshot.h"
 #include "platform/video/surface_frame.h"
 #include "platform/video/window_events.h"
 #include "platform/video/window_memory.h"
-#include "platform/storage/prefs.h"
 
 namespace rumbler {
 
@@ -19,8 +19,8 @@ namespace {
 
 // A GPU renderer for the window, or nullptr when the machine offers only SDL's software one.
 SDL_Renderer* GpuRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     SDL_RendererInfo info{};
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0)
         return renderer;
@@ -54,7 +54,8 @@ WindowDisplay::WindowDisplay(Engine& engine, const Options& o) : engine_(engine)
     }
     videoStarted_ = true;
     const WindowPlacement place = StoredPlacement(engine.prefs.get(), o);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("Rumbler", place.x, place.y, place.width, place.height, flags);
     if (!window_) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
@@ -93,12 +94,16 @@ WindowDisplay::~WindowDisplay() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-RenderDevice* WindowDisplay::device() const { return gpu_ ? gpu_.get() : memory_ ? &memory_->device() : nullptr; }
+RenderDevice* WindowDisplay::device() const {
+    return gpu_ ? gpu_.get() : memory_ ? &memory_->device() : nullptr;
+}
 
 void WindowDisplay::FitFrame() {
     if (!window_) return;
-    if (gpu_) FitFrameTarget();
-    else FitMemoryFrame();
+    if (gpu_)
+        FitFrameTarget();
+    else
+        FitMemoryFrame();
     RenderSystem& render = engine_.System<RenderSystem>();
     if (render.device() != device()) render.SetDevice(device());
 }
@@ -111,8 +116,8 @@ void WindowDisplay::FitFrameTarget() {
     if (frame_ && fw == w && fh == h) return;
     SDL_SetRenderTarget(gpu_->renderer(), nullptr);
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(gpu_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               std::max(w, 1), std::max(h, 1));
+    frame_ = SDL_CreateTexture(gpu_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(w, 1),
+                               std::max(h, 1));
     gpu_->SetFrameTarget(frame_);
 }
 
@@ -145,14 +150,25 @@ void WindowDisplay::Remember() {
 // every move or resize is kept for the next run.
 void WindowDisplay::HandleWindowEvent(const SDL_WindowEvent& e, Input& input) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: input.SetWindowFocused(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: input.SetWindowFocused(true); break;
-        case SDL_WINDOWEVENT_MINIMIZED: input.SetWindowMinimised(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.SetWindowFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            input.SetWindowFocused(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            input.SetWindowMinimised(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: input.SetWindowMinimised(false); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            input.SetWindowMinimised(false);
+            break;
         case SDL_WINDOWEVENT_MOVED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Remember(); break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Remember();
+            break;
+        default:
+            break;
     }
 }
 
@@ -164,9 +180,12 @@ bool WindowDisplay::PollEvents(Input& input) {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        else if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e.window, input);
-        else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) ToggleFullscreen();
+        if (e.type == SDL_QUIT)
+            open = false;
+        else if (e.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(e.window, input);
+        else if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
+            ToggleFullscreen();
         if (controllers_->Handle(e, input)) continue;
         FeedInputEvent(e, {float(ww), float(wh)}, pixels, input);
     }

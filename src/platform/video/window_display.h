@@ -11,13 +11,13 @@ class Engine;
 class RenderDevice;
 class SurfaceFrame;
 
-// A resizable window (F11 toggles fullscreen) that opens where the last run left it. With a GPU renderer (vsynced), frames are drawn
-// into a window-sized target texture and copied to the window on Present, so the last frame
-// stays readable for screenshots. Without one, frames are drawn in memory like headless ones
-// (far faster than SDL's software renderer drawing into a texture) and copied to the window's
-// surface. Gives its device to the engine's RenderSystem for its lifetime.
+// A resizable window (F11 toggles fullscreen) that opens where the last run left it. With a GPU renderer (vsynced),
+// frames are drawn into a window-sized target texture and copied to the window on Present, so the last frame stays
+// readable for screenshots. Without one, frames are drawn in memory like headless ones (far faster than SDL's software
+// renderer drawing into a texture) and copied to the window's surface. Gives its device to the engine's RenderSystem
+// for its lifetime.
 class WindowDisplay final : public Display {
-public:
+  public:
     WindowDisplay(Engine& engine, const Options& options);
     ~WindowDisplay() override;
 
@@ -28,11 +28,11 @@ public:
     bool headless() const override { return false; }
     bool ok() const { return device() != nullptr; }
 
-private:
+  private:
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<RenderDevice> gpu_;
-    SDL_Texture* frame_ = nullptr;  // the GPU's frame target
+    SDL_Texture* frame_ = nullptr;          // the GPU's frame target
     std::unique_ptr<SurfaceFrame> memory_;  // without a GPU renderer
     std::unique_ptr<GameControllers> controllers_;
     bool videoStarted_ = false;

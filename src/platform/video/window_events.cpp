@@ -65,8 +65,7 @@ bool FeedInputEvent(const SDL_Event& e, Vec2 windowSize, Vec2 pixelSize, Input& 
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
             input.SetDeviceKind(DeviceKind::Desktop);
             input.SetMousePosition(mouse(e.button.x, e.button.y));
             input.SetMouseButton(e.type == SDL_MOUSEBUTTONDOWN);

@@ -29,8 +29,7 @@ WindowPlacement StoredPlacement(const Prefs* prefs, const Options& o) {
     place.fullscreen = o.fullscreen;
     if (!prefs) return place;
     const int w = prefs->GetInt(kWindowWidthPreference), h = prefs->GetInt(kWindowHeightPreference);
-    const bool sizeUsable =
-        w >= kSmallestSide && h >= kSmallestSide && w <= kMaxWindowWidth && h <= kMaxWindowHeight;
+    const bool sizeUsable = w >= kSmallestSide && h >= kSmallestSide && w <= kMaxWindowWidth && h <= kMaxWindowHeight;
     if (!o.windowSizeGiven && sizeUsable) {
         place.width = w;
         place.height = h;

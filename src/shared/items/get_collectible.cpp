@@ -22,8 +22,7 @@ bool OnHook(const GameObject& object) {
 }  // namespace
 
 void GetCollectible::Start() {
-    if (!OnHook(gameObject()) && Engine::Current().random.Int(0, kPresenceOdds - 1) != 0)
-        gameObject().SetActive(false);
+    if (!OnHook(gameObject()) && Engine::Current().random.Int(0, kPresenceOdds - 1) != 0) gameObject().SetActive(false);
     // Registered also when deactivated: it then counts nothing, having never left its spot.
     EventSystemManager::Main().AddEvent(&gameObject(), core_events::kGetCollectible, [this] { Count(); });
 }
@@ -35,8 +34,7 @@ void GetCollectible::Count() {
 }
 
 void RegisterGetCollectible() {
-    RegisterComponent<GetCollectible>(
-        "GetCollectible", {Field("index", &GetCollectible::index)});
+    RegisterComponent<GetCollectible>("GetCollectible", {Field("index", &GetCollectible::index)});
 }
 
 }  // namespace rumbler

@@ -11,7 +11,7 @@ class IPlayerTake;
 // Whoever carries things (the driver). Carried things reach their carrier through this, so they
 // sit below the vehicle that implements it.
 class ItemCarrier : public Component {
-public:
+  public:
     // The object carried things become children of, or nullptr.
     virtual GameObject* Hand() const = 0;
     // A thing offers itself for the next grab, or withdraws the offer.

@@ -33,8 +33,7 @@ void MatterPos::OnTriggerExit(Collider& other) {
 }
 
 void RegisterMatterPos() {
-    RegisterComponent<MatterPos>(
-        "MatterPos", {Field("isSetMatter", &MatterPos::isSetMatter)});
+    RegisterComponent<MatterPos>("MatterPos", {Field("isSetMatter", &MatterPos::isSetMatter)});
 }
 
 }  // namespace rumbler

@@ -7,7 +7,7 @@ namespace rumbler {
 // A hook on the vehicle where one item can hang. Its identity is its index among its siblings,
 // which keys GameManager::setMatter (the collectible hung there in the garage).
 class MatterPos : public Component {
-public:
+  public:
     // An item hangs here.
     bool isSetMatter = false;
 

@@ -8,8 +8,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/transform_tweens.h"
-#include "shared/items/matter_pos.h"
 #include "shared/items/item_carrier.h"
+#include "shared/items/matter_pos.h"
 #include "shared/shared_events.h"
 #include "shared/triggers/get_trigger.h"
 
@@ -27,13 +27,19 @@ void SendLater(std::string name) {
                              [name = std::move(name)] { EventSystemManager::Main().Send(name); });
 }
 
-bool IsSolidDriver(Collider& collider) { return !collider.isTrigger && CarrierOf(collider); }
+bool IsSolidDriver(Collider& collider) {
+    return !collider.isTrigger && CarrierOf(collider);
+}
 
 }  // namespace
 
-TakeMatter* ItemOf(Collider& collider) { return collider.gameObject().GetComponentInParent<TakeMatter>(); }
+TakeMatter* ItemOf(Collider& collider) {
+    return collider.gameObject().GetComponentInParent<TakeMatter>();
+}
 
-bool TakeMatter::hangsOnHook() const { return static_cast<bool>(setMatterPos); }
+bool TakeMatter::hangsOnHook() const {
+    return static_cast<bool>(setMatterPos);
+}
 
 void TakeMatter::Start() {
     collider = gameObject().GetComponent<Collider>();
@@ -129,7 +135,9 @@ void TakeMatter::PutDownLoose(ItemCarrier& player) {
     // Stays on the hand layer until the driver has moved off it (see DriverMovedOff).
 }
 
-void TakeMatter::SetMatterPos(MatterPos* hook) { matterPos = hook; }
+void TakeMatter::SetMatterPos(MatterPos* hook) {
+    matterPos = hook;
+}
 
 void TakeMatter::RemoveMatterPos(MatterPos* hook) {
     if (matterPos.get() == hook) matterPos.reset();
@@ -144,9 +152,9 @@ void TakeMatter::AbsorbInto(GameObject& mask) {
         if (auto* sprite = show->GetComponent<SpriteRenderer>())
             sprite->maskInteraction = MaskInteraction::VisibleInsideMask;
     Ref<GameObject> self(&gameObject());
-    tween::MoveLocal(gameObject(), {0, 2.5f, 0}, kAbsorbSeconds)
-        .SetEase(Ease::Linear)
-        .OnComplete([self] { Destroy(self.get()); });
+    tween::MoveLocal(gameObject(), {0, 2.5f, 0}, kAbsorbSeconds).SetEase(Ease::Linear).OnComplete([self] {
+        Destroy(self.get());
+    });
 }
 
 void TakeMatter::GatherInto(GameObject& room) {
@@ -170,9 +178,9 @@ void TakeMatter::PlaceUnder(GameObject* parent) {
 }
 
 void RegisterTakeMatter() {
-    RegisterComponent<TakeMatter>(
-        "TakeMatter",
-        {Field("notFuel", &TakeMatter::notFuel), Field("addFuel", &TakeMatter::addFuel)}, {Optional(kItemPicture)});
+    RegisterComponent<TakeMatter>("TakeMatter",
+                                  {Field("notFuel", &TakeMatter::notFuel), Field("addFuel", &TakeMatter::addFuel)},
+                                  {Optional(kItemPicture)});
 }
 
 }  // namespace rumbler

@@ -17,7 +17,7 @@ class MatterPos;
 //
 // Layers: 8 in the hand and from a loose put-down until the driver has moved off it; 0 at rest.
 class TakeMatter : public IPlayerTake {
-public:
+  public:
     static constexpr int kHandLayer = 8;
     static constexpr int kRestLayer = 0;
     // Gravity scale of a loose item while the driver is on board (items settle on the floor).
@@ -64,10 +64,10 @@ public:
     // Slides into the collection device's room.
     void GatherInto(GameObject& room);
 
-protected:
+  protected:
     bool hangsOnHook() const;
 
-private:
+  private:
     void HangOn(MatterPos& hook);
     void PutDownLoose(ItemCarrier& player);
     void DriverMovedOff(Collider& other);

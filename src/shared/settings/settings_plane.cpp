@@ -22,8 +22,7 @@ constexpr float kVolumeStep = 0.1f;  // of the whole range, per arrow press
 constexpr int kRows = static_cast<int>(SettingsPlane::Row::Count);
 
 // The row names under "SettingsTip/Tip", in Row order; each holds a "Focus" glow.
-constexpr const char* kRowNames[kRows] = {"Music",    "Effects",    "ReadAloud",
-                                          "Language", "FullScreen", "Back"};
+constexpr const char* kRowNames[kRows] = {"Music", "Effects", "ReadAloud", "Language", "FullScreen", "Back"};
 
 int Percent(float value) {
     return static_cast<int>(std::lround(value * 100));
@@ -66,10 +65,8 @@ void SettingsPlane::Awake() {
 }
 
 void SettingsPlane::Wire() {
-    if (Slider* s = music_.get())
-        s->onValueChanged = [](float v) { settings::SetMusicVolume(Percent(v)); };
-    if (Slider* s = effects_.get())
-        s->onValueChanged = [](float v) { settings::SetEffectsVolume(Percent(v)); };
+    if (Slider* s = music_.get()) s->onValueChanged = [](float v) { settings::SetMusicVolume(Percent(v)); };
+    if (Slider* s = effects_.get()) s->onValueChanged = [](float v) { settings::SetEffectsVolume(Percent(v)); };
     const GameObject& root = gameObject();
     if (CanvasButton* b = ButtonAt(root, kReadAloud))
         b->onClick = [this] {
@@ -82,8 +79,7 @@ void SettingsPlane::Wire() {
             Refresh();
         };
     if (CanvasButton* b = ButtonAt(root, kChinese)) b->onClick = [] { settings::SetChinese(true); };
-    if (CanvasButton* b = ButtonAt(root, kEnglish))
-        b->onClick = [] { settings::SetChinese(false); };
+    if (CanvasButton* b = ButtonAt(root, kEnglish)) b->onClick = [] { settings::SetChinese(false); };
     if (CanvasButton* b = ButtonAt(root, kBack)) b->onClick = [this] { Close(); };
 }
 
@@ -123,8 +119,7 @@ void SettingsPlane::Close() {
 
 void SettingsPlane::Refresh() {
     if (Slider* s = music_.get()) s->SetValueWithoutNotify(float(settings::MusicVolume()) / 100);
-    if (Slider* s = effects_.get())
-        s->SetValueWithoutNotify(float(settings::EffectsVolume()) / 100);
+    if (Slider* s = effects_.get()) s->SetValueWithoutNotify(float(settings::EffectsVolume()) / 100);
     const GameObject& root = gameObject();
     ShowSwitch(root.Find(kReadAloud), settings::ReadAloud());
     ShowSwitch(root.Find(kFullScreen), settings::FullScreen());
@@ -196,9 +191,8 @@ void SettingsPlane::Update() {
 void RegisterSettingsPlane() {
     RegisterComponent<SettingsPlane>(
         "SettingsPlane", {},
-        {Required(SettingsPlane::kTip), Required(SettingsPlane::kMusic),
-         Required(SettingsPlane::kEffects), Required(SettingsPlane::kReadAloud),
-         Required(SettingsPlane::kChinese), Required(SettingsPlane::kEnglish),
+        {Required(SettingsPlane::kTip), Required(SettingsPlane::kMusic), Required(SettingsPlane::kEffects),
+         Required(SettingsPlane::kReadAloud), Required(SettingsPlane::kChinese), Required(SettingsPlane::kEnglish),
          Required(SettingsPlane::kFullScreen), Required(SettingsPlane::kBack)});
 }
 

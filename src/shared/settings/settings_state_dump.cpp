@@ -16,10 +16,8 @@ void RegisterSettingsStateDump() {
         engine.stateWriters.push_back([&engine](nlohmann::ordered_json& state) {
             auto& audio = engine.System<AudioSystem>();
             nlohmann::ordered_json j;
-            j["musicVolume"] =
-                static_cast<int>(std::lround(audio.busVolume(AudioBus::Music) * 100));
-            j["effectsVolume"] =
-                static_cast<int>(std::lround(audio.busVolume(AudioBus::Effects) * 100));
+            j["musicVolume"] = static_cast<int>(std::lround(audio.busVolume(AudioBus::Music) * 100));
+            j["effectsVolume"] = static_cast<int>(std::lround(audio.busVolume(AudioBus::Effects) * 100));
             j["readAloud"] = settings::ReadAloud();
             j["language"] = settings::Chinese() ? "zh" : "en";
             j["fullScreen"] = engine.System<WindowControl>().fullscreen();

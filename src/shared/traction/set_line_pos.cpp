@@ -19,8 +19,8 @@ void SetLinePos::LateUpdate() {
 }
 
 void RegisterSetLinePos() {
-    RegisterComponent<SetLinePos>(
-        "SetLinePos", {Field("target", &SetLinePos::target), Field("connect", &SetLinePos::connect)});
+    RegisterComponent<SetLinePos>("SetLinePos",
+                                  {Field("target", &SetLinePos::target), Field("connect", &SetLinePos::connect)});
 }
 
 }  // namespace rumbler

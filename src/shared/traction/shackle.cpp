@@ -9,7 +9,9 @@ namespace rumbler {
 
 namespace {
 
-TractionTools* HookOf(Collider& other) { return other.gameObject().GetComponent<TractionTools>(); }
+TractionTools* HookOf(Collider& other) {
+    return other.gameObject().GetComponent<TractionTools>();
+}
 }  // namespace
 
 void Shackle::OnTriggerEnter(Collider& other) {

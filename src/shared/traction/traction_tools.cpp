@@ -3,8 +3,8 @@
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "platform/physics/collider.h"
-#include "shared/traction/set_line_pos.h"
 #include "shared/items/item_carrier.h"
+#include "shared/traction/set_line_pos.h"
 #include "shared/traction/shackle.h"
 
 namespace rumbler {
@@ -14,7 +14,9 @@ namespace {
 constexpr Vec3 kOnShackle{0, 0, -1};  // local position on a shackle, in front of it
 
 // The driver behind a contact of his solid body, or nullptr.
-ItemCarrier* SolidDriver(Collider& other) { return other.isTrigger ? nullptr : CarrierOf(other); }
+ItemCarrier* SolidDriver(Collider& other) {
+    return other.isTrigger ? nullptr : CarrierOf(other);
+}
 
 void PlaceUnder(GameObject& object, GameObject* parent, Vec3 localPosition, float localRotation) {
     object.SetParent(parent, false);
@@ -49,7 +51,9 @@ void TractionTools::TakeIn(ItemCarrier& player) {
     PlaceUnder(gameObject(), player.Hand(), {0, 0, 0}, 0);
 }
 
-void TractionTools::TakeOut(ItemCarrier& /*player*/) { Drop(); }
+void TractionTools::TakeOut(ItemCarrier& /*player*/) {
+    Drop();
+}
 
 void TractionTools::Drop() {
     ShowLine(false);
@@ -63,13 +67,17 @@ void TractionTools::Drop() {
     }
 }
 
-void TractionTools::SetShackle(Shackle* reached) { shackle = Ref<Shackle>(reached); }
+void TractionTools::SetShackle(Shackle* reached) {
+    shackle = Ref<Shackle>(reached);
+}
 
 void TractionTools::RemoveShackle(Shackle* left) {
     if (left && shackle == left) shackle.reset();
 }
 
-void TractionTools::RemoveShackle() { shackle.reset(); }
+void TractionTools::RemoveShackle() {
+    shackle.reset();
+}
 
 void TractionTools::OnTriggerStay(Collider& other) {
     if (ItemCarrier* driver = SolidDriver(other)) driver->SetMatter(this);

@@ -14,7 +14,7 @@ class Shackle;
 // The traction hook the driver can carry away from the vehicle and hang on a shackle. At home it
 // sits on its traction device; a line is drawn from the device to it while it is in hand.
 class TractionTools : public IPlayerTake {
-public:
+  public:
     bool isInHand = false;
     bool isInShackle = false;
     Ref<Shackle> shackle;        // the shackle whose area the hook is in
@@ -38,7 +38,7 @@ public:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-private:
+  private:
     void ShowLine(bool shown);
 };
 

@@ -4,7 +4,9 @@
 
 namespace rumbler {
 
-void GetTrigger::OnTriggerEnter(Collider& other) { enter(other); }
+void GetTrigger::OnTriggerEnter(Collider& other) {
+    enter(other);
+}
 
 void GetTrigger::OnTriggerStay(Collider& other) {
     isTrigger = true;

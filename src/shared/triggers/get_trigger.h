@@ -8,7 +8,7 @@ namespace rumbler {
 // Relays its object's trigger contacts to three replaceable callbacks. The defaults are set at
 // construction, so an owner may replace them at any time, also before the first frame.
 class GetTrigger : public Component {
-public:
+  public:
     using Callback = std::function<void(Collider&)>;
     // Raised on every physics step some collider stays inside; lowered when any collider leaves.
     bool isTrigger = false;

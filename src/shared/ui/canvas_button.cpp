@@ -9,12 +9,14 @@
 namespace rumbler {
 
 namespace {
-constexpr float kPressedScale = 0.9f;    // of the rest size
+constexpr float kPressedScale = 0.9f;  // of the rest size
 constexpr double kScaleSeconds = 0.1;
 
 }  // namespace
 
-void CanvasButton::Start() { CaptureRestScale(); }
+void CanvasButton::Start() {
+    CaptureRestScale();
+}
 
 void CanvasButton::OnPointerDown(const PointerEvent&) {
     CaptureRestScale();  // a press can arrive before the first frame of a button that just appeared
@@ -22,7 +24,9 @@ void CanvasButton::OnPointerDown(const PointerEvent&) {
     onHandDown();
 }
 
-void CanvasButton::OnPointerUp(const PointerEvent&) { ScaleTo(startScale); }
+void CanvasButton::OnPointerUp(const PointerEvent&) {
+    ScaleTo(startScale);
+}
 
 void CanvasButton::OnPointerClick(const PointerEvent&) {
     AudioManager::Main().AddPlay("点击", 0.0);
@@ -43,8 +47,7 @@ void CanvasButton::ScaleTo(Vec3 scale) {
 }
 
 void RegisterCanvasButton() {
-    RegisterComponent<CanvasButton>(
-        "CanvasButton", {Field("closeScaleChange", &CanvasButton::closeScaleChange)});
+    RegisterComponent<CanvasButton>("CanvasButton", {Field("closeScaleChange", &CanvasButton::closeScaleChange)});
 }
 
 }  // namespace rumbler

@@ -16,7 +16,7 @@ class CanvasButton : public Component,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
                      public IPointerClickHandler {
-public:
+  public:
     bool closeScaleChange = false;  // scene field: keep the scale still
     std::function<void()> onHandDown = [] {};
     std::function<void()> onClick = [] {};
@@ -27,7 +27,7 @@ public:
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
 
-private:
+  private:
     bool restCaptured_ = false;
 
     void CaptureRestScale();

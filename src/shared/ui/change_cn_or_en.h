@@ -6,10 +6,10 @@ namespace rumbler {
 // Shows the child "cn" in Chinese and the child "en" in any other language, when created and
 // again whenever the player switches the language.
 class ChangeCnOrEn : public Component {
-public:
+  public:
     void Awake() override;
 
-private:
+  private:
     void Show();
 };
 

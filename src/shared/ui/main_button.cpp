@@ -13,7 +13,9 @@ constexpr Color kIdleColor{1, 1, 1, 0.6f};
 
 }  // namespace
 
-void MainButton::Start() { CaptureImage(); }
+void MainButton::Start() {
+    CaptureImage();
+}
 
 // Per physics step, so holding the pointer over the button acts at the same rate at any frame rate.
 void MainButton::FixedUpdate() {
@@ -43,9 +45,13 @@ void MainButton::OnPointerDown(const PointerEvent&) {
     });
 }
 
-void MainButton::OnPointerUp(const PointerEvent&) { onUp(); }
+void MainButton::OnPointerUp(const PointerEvent&) {
+    onUp();
+}
 
-void MainButton::OnPointerClick(const PointerEvent&) { onClick(); }
+void MainButton::OnPointerClick(const PointerEvent&) {
+    onClick();
+}
 
 // The pointer can enter a button that appeared this frame before its Start has run.
 void MainButton::CaptureImage() {

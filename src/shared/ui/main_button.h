@@ -18,7 +18,7 @@ class MainButton : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerClickHandler {
-public:
+  public:
     bool isHandIn = false;
     bool isHandDown = false;  // true from a press to the end of that frame
     std::function<void()> onHandIn = [] {};
@@ -37,7 +37,7 @@ public:
     void OnPointerUp(const PointerEvent& e) override;
     void OnPointerClick(const PointerEvent& e) override;
 
-private:
+  private:
     void CaptureImage();
     void Tint(Color color);
 };

@@ -7,7 +7,9 @@
 
 namespace rumbler {
 
-void MainDrag::Start() { Rect(); }
+void MainDrag::Start() {
+    Rect();
+}
 
 // The pointer's movement since the press, in reference canvas units, moves the handle one to one.
 void MainDrag::Update() {
@@ -33,7 +35,9 @@ void MainDrag::OnPointerUp(const PointerEvent&) {
     onDragEnd(*this, dropped);
 }
 
-void MainDrag::Back() { Rect().anchoredPosition = mainStarRectPos; }
+void MainDrag::Back() {
+    Rect().anchoredPosition = mainStarRectPos;
+}
 
 void MainDrag::SetPos(Vec2 pos) {
     RectTransform& rect = Rect();
@@ -56,8 +60,8 @@ RectTransform& MainDrag::Rect() {
 }
 
 void RegisterMainDrag() {
-    RegisterComponent<MainDrag>(
-        "MainDrag", {Field("closeDrag", &MainDrag::closeDrag), Field("targetRect", &MainDrag::targetRect)});
+    RegisterComponent<MainDrag>("MainDrag",
+                                {Field("closeDrag", &MainDrag::closeDrag), Field("targetRect", &MainDrag::targetRect)});
 }
 
 }  // namespace rumbler

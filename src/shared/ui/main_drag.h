@@ -14,13 +14,13 @@ class RectTransform;
 // makes the drop point the new rest position. Locked (isEnd) or switched off (closeDrag), it
 // ignores presses and releases.
 class MainDrag : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     bool isEnd = false;
     bool isSelect = false;  // a drag is in progress
     bool closeDrag = false;
     Vec2 lastPos;  // the pointer at the press, reference canvas units
     Ref<RectTransform> mainRect;
-    Vec2 mainStarRectPos;  // rest anchored position
+    Vec2 mainStarRectPos;           // rest anchored position
     Ref<RectTransform> targetRect;  // a drop target for callers; not read here
     std::function<void(MainDrag&)> onDragBegin = [](MainDrag&) {};
     std::function<void(MainDrag&, Vec2)> onDragAlways = [](MainDrag&, Vec2) {};  // every frame of a drag
@@ -40,7 +40,7 @@ public:
     void SetEndPos(Vec2 pos);
     void SetSelect(bool select) { isSelect = select; }
 
-private:
+  private:
     bool captured_ = false;
 
     // The rectangle and its rest position, taken on the first frame or at first use before it.

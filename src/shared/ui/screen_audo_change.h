@@ -10,16 +10,16 @@ class CanvasScaler;
 // Fits the canvas to the screen's aspect: a screen wider than the reference resolution is
 // matched by its height, any other by its width. Follows later size changes (rotation, resize).
 class ScreenAudoChange : public Component {
-public:
+  public:
     Ref<CanvasScaler> canvas;  // on the same object
-    float screen = 0;    // reference width / height
-    float rescreen = 0;  // screen width / height at the last adaptation
-    Vec2 oldscreen;      // screen pixels at the last adaptation
+    float screen = 0;          // reference width / height
+    float rescreen = 0;        // screen width / height at the last adaptation
+    Vec2 oldscreen;            // screen pixels at the last adaptation
 
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void Adapt();
 };
 

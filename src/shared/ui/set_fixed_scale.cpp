@@ -8,10 +8,14 @@ namespace rumbler {
 namespace {
 
 // An axis the parent has flattened to 0 keeps its current value instead of becoming infinite.
-float Compensate(float start, float parent, float current) { return parent != 0 ? start / parent : current; }
+float Compensate(float start, float parent, float current) {
+    return parent != 0 ? start / parent : current;
+}
 }  // namespace
 
-void SetFixedScale::Start() { startScale = transform().localScale(); }
+void SetFixedScale::Start() {
+    startScale = transform().localScale();
+}
 
 void SetFixedScale::Update() {
     parentScale = transform().parent()->localScale();

@@ -16,8 +16,7 @@ std::vector<std::string> Lines(const nlohmann::ordered_json& entry, const char* 
     auto it = entry.find(language);
     if (it == entry.end() || !it->is_array()) return lines;
     for (const auto& line : *it)
-        if (line.is_string() && !line.get_ref<const std::string&>().empty())
-            lines.push_back(line.get<std::string>());
+        if (line.is_string() && !line.get_ref<const std::string&>().empty()) lines.push_back(line.get<std::string>());
     return lines;
 }
 
@@ -31,8 +30,7 @@ std::vector<DialogueEntry> LoadDialogueTable(const std::filesystem::path& file) 
     std::vector<DialogueEntry> table;
     FileRead read = ReadRegularFile(file);
     if (!read.bytes) {
-        Log::Error(file.string() + ": cannot read the dialogue table (" + read.problem +
-                   "); no dialogue will show");
+        Log::Error(file.string() + ": cannot read the dialogue table (" + read.problem + "); no dialogue will show");
         return table;
     }
     nlohmann::ordered_json root;
@@ -52,8 +50,7 @@ std::vector<DialogueEntry> LoadDialogueTable(const std::filesystem::path& file) 
         }
         auto everyTime = entry.find("everyTime");
         if (everyTime != entry.end() && !everyTime->is_boolean()) {
-            Log::Error(where + ": \"everyTime\" is true or false, got " + everyTime->dump() +
-                       "; left out");
+            Log::Error(where + ": \"everyTime\" is true or false, got " + everyTime->dump() + "; left out");
             continue;
         }
         DialogueEntry d{key, everyTime != entry.end() && everyTime->get<bool>(), Lines(entry, "cn"),

@@ -7,9 +7,9 @@ namespace rumbler {
 
 // One dialogue of the bubble, in both languages.
 struct DialogueEntry {
-    std::string key;                // "进入游戏"; the event is "展示对话_" + key
-    bool everyTime = false;         // shown on every occasion, not once per installation
-    std::vector<std::string> cn;    // lines in the order shown
+    std::string key;              // "进入游戏"; the event is "展示对话_" + key
+    bool everyTime = false;       // shown on every occasion, not once per installation
+    std::vector<std::string> cn;  // lines in the order shown
     std::vector<std::string> en;
 };
 

@@ -16,16 +16,19 @@ size_t Utf16Length(std::string_view utf8) {
     return units;
 }
 
-double TypingSeconds(std::string_view line) { return double(Utf16Length(line)) / kTypedLettersPerSecond; }
+double TypingSeconds(std::string_view line) {
+    return double(Utf16Length(line)) / kTypedLettersPerSecond;
+}
 
 Tween TypeLine(Text& text, const std::string& line, std::function<void()> done) {
     text.text.clear();
     Ref<Text> target(&text);
-    return tween::TypeText(&text.gameObject(),
-                           [target](std::string shown) {
-                               if (Text* t = target.get()) t->text = std::move(shown);
-                           },
-                           line, TypingSeconds(line))
+    return tween::TypeText(
+               &text.gameObject(),
+               [target](std::string shown) {
+                   if (Text* t = target.get()) t->text = std::move(shown);
+               },
+               line, TypingSeconds(line))
         .SetEase(Ease::Linear)
         .OnComplete(std::move(done));
 }

@@ -9,8 +9,7 @@
 
 namespace rumbler {
 
-namespace {
-}
+namespace {}
 
 void TalkTextAnim::Start() {
     Text* text = gameObject().GetComponent<Text>();

@@ -6,7 +6,7 @@ namespace rumbler {
 // Types the text already laid out on its own object, once, on its first active frame, and then
 // sends "TeachTalkEnd". Hiding and showing the object again does not retype it.
 class TalkTextAnim : public Component {
-public:
+  public:
     void Start() override;
 };
 

@@ -21,10 +21,10 @@ class Text;
 // A tap while a line is still typing shows the whole line at once (the next tap moves on), so
 // a child's impatient tap is never lost. Enter works like a tap on desktops.
 class TalkTip : public Component {
-public:
+  public:
     static constexpr const char* kEnglishSuffix = "_En";
-    static constexpr float kSkipPulseScale = 1.2f;    // the marker grows to this and back
-    static constexpr double kSkipPulseSeconds = 1;    // each way
+    static constexpr float kSkipPulseScale = 1.2f;  // the marker grows to this and back
+    static constexpr double kSkipPulseSeconds = 1;  // each way
 
     bool stopClick = false;  // a line is typing: a tap completes it instead of moving on
     // The bubble sits at the bottom of the screen (a driving level, where the vehicle fills the
@@ -42,7 +42,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::vector<std::string> everyTime_;  // keys shown on every occasion; the rest once
     std::vector<std::string> onceOnly_;
     Tween typing_;
@@ -56,7 +56,7 @@ private:
     void SkipTalk();
     void TypeFirstLine();
 
-public:
+  public:
     const Voice& voice() const { return voice_; }
 };
 

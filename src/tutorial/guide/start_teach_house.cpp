@@ -11,9 +11,13 @@
 
 namespace rumbler {
 
-bool StartTeachHouse::HoldsKeys() { return main_ && !main_->waiting_; }
+bool StartTeachHouse::HoldsKeys() {
+    return main_ && !main_->waiting_;
+}
 
-void StartTeachHouse::Awake() { main_ = this; }
+void StartTeachHouse::Awake() {
+    main_ = this;
+}
 
 void StartTeachHouse::OnDestroy() {
     if (main_ == this) main_ = nullptr;
@@ -22,12 +26,10 @@ void StartTeachHouse::OnDestroy() {
 void StartTeachHouse::Start() {
     GameObject& self = gameObject();
     canvasButton = Ref<CanvasButton>(self.GetComponent<CanvasButton>());
-    if (CanvasButton* button = canvasButton.get())
-        button->onClick = [this] { SetNextTalk(openNumber); };
+    if (CanvasButton* button = canvasButton.get()) button->onClick = [this] { SetNextTalk(openNumber); };
     if (GameObject* hand = anim.get()) hand->SetActive(false);
     SetNextTalk(openNumber);
-    EventSystemManager::Main().AddEvent(&self, tutorial_events::kTeachTalkEnd,
-                                        [this] { stopClick = false; });
+    EventSystemManager::Main().AddEvent(&self, tutorial_events::kTeachTalkEnd, [this] { stopClick = false; });
 }
 
 void StartTeachHouse::Update() {

@@ -25,10 +25,7 @@ void StartTeachPlane::ShowMarkers(bool shown) {
         GameObject* marker = ref.get();
         if (!marker) continue;
         marker->SetActive(shown);
-        if (shown)
-            tween::Scale(*marker, kPulseScale, kPulseSeconds)
-                .SetEase(Ease::Linear)
-                .SetLoops(-1, LoopType::Yoyo);
+        if (shown) tween::Scale(*marker, kPulseScale, kPulseSeconds).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     }
 }
 

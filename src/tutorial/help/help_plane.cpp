@@ -22,8 +22,7 @@ constexpr const char* kHelpHome = "HelpTip/Tip/首页";
 constexpr const char* kHelpPages = "HelpTip/Tip";
 }  // namespace
 
-namespace {
-}
+namespace {}
 
 void HelpPlane::Start() {
     GameObject& self = gameObject();

@@ -22,14 +22,14 @@ class GameObject;
 // device's name, the second opens its page. A device page's "home" button goes back to the home page; Escape closes the
 // overlay on desktops.
 class HelpPlane : public Component {
-public:
+  public:
     static constexpr const char* kHomePage = "首页";
     static constexpr std::array<const char*, 9> kDevicePages = {
         "动力装置", "压力装置", "燃料装置", "刹车装置", "风帆装置", "灭火装置", "维修装置", "牵引装置", "自动收集装置"};
     static constexpr float kSelectedScale = 1.25f;  // a chosen home button
     static constexpr float kChosenAbove = 1.1f;     // x scale above which a button counts as chosen
 
-    Ref<GameObject> openTip;  // "HelpTip": the overlay
+    Ref<GameObject> openTip;                                     // "HelpTip": the overlay
     std::map<std::string, std::vector<Ref<CanvasButton>>> btns;  // home buttons by object name
     std::map<std::string, Ref<GameObject>> helpPlanes;           // pages by key
     bool isInit = false;
@@ -42,11 +42,11 @@ public:
     void ChangeScale(CanvasButton& btn);
     const Voice& voice() const { return voice_; }
 
-protected:
+  protected:
     virtual void ClosePlane();
     void CloseScaleChange();
 
-private:
+  private:
     Voice voice_;
 
     void FindHomeButtons(GameObject& home);

@@ -26,9 +26,7 @@ void StartGame::Start() {
     AudioManager::Main().Play("地图背景", AudioMode::Loop, 0);
     GameObject* start = gameObject().Find(kStartButton);
     if (!start) return;
-    tween::Scale(*start, kPulseScale, kPulseSeconds)
-        .SetEase(Ease::Linear)
-        .SetLoops(-1, LoopType::Yoyo);
+    tween::Scale(*start, kPulseScale, kPulseSeconds).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     if (auto* button = start->GetComponent<CanvasButton>()) button->onClick = [this] { Press(); };
 }
 

@@ -9,8 +9,8 @@ namespace rumbler {
 class StartGame : public Component {
   public:
     static constexpr const char* kStoryEndKey = "StartStoryEnd";  // 1 once the story has started
-    static constexpr float kPulseScale = 1.2f;  // the button grows to this and back
-    static constexpr double kPulseSeconds = 1;  // each way
+    static constexpr float kPulseScale = 1.2f;                    // the button grows to this and back
+    static constexpr double kPulseSeconds = 1;                    // each way
 
     void Start() override;
     void Update() override;

@@ -37,8 +37,7 @@ void StartStory::Update() {
             &gameObject());
         return;
     }
-    if (GameManager::Main().GetClick() || in.GetKeyDown(Key::Enter) || in.GetKeyDown(Key::Space))
-        Leave();
+    if (GameManager::Main().GetClick() || in.GetKeyDown(Key::Enter) || in.GetKeyDown(Key::Space)) Leave();
 }
 
 // One scene change, however many taps follow.

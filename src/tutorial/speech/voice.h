@@ -12,7 +12,7 @@ class GameObject;
 // never takes an effect channel or AudioManager's shared completion slot. Lines are Dub clips,
 // looked up in the language's voice folder, and play only while read-aloud is on.
 class Voice {
-public:
+  public:
     // Adds the channel to `owner`. With `followsPause` a line holds while the game is paused
     // ("游戏暂停" / "游戏继续"); without, it goes on (the help overlay speaks over its own pause).
     void Attach(GameObject& owner, bool followsPause);
@@ -23,7 +23,7 @@ public:
     const std::string& saying() const { return saying_; }
     AudioSource* channel() const { return channel_.get(); }
 
-private:
+  private:
     Ref<AudioSource> channel_;
     std::string saying_;
 };

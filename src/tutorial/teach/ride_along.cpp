@@ -27,8 +27,7 @@ void RideAlong::Follow() {
 }
 
 void RegisterRideAlong() {
-    RegisterComponent<RideAlong>(
-        "RideAlong", {Field("target", &RideAlong::target), Field("local", &RideAlong::local)});
+    RegisterComponent<RideAlong>("RideAlong", {Field("target", &RideAlong::target), Field("local", &RideAlong::local)});
 }
 
 }  // namespace rumbler

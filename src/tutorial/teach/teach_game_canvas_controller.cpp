@@ -10,9 +10,8 @@ namespace rumbler {
 namespace {
 constexpr const char* kJump = "跳";
 constexpr const char* kGrab = "抓";
-constexpr ShowTeachTexture kPictures[] = {ShowTeachTexture::Move, ShowTeachTexture::ClimbLadder,
-                                          ShowTeachTexture::Jump, ShowTeachTexture::PickUp,
-                                          ShowTeachTexture::Push};
+constexpr ShowTeachTexture kPictures[] = {ShowTeachTexture::Move, ShowTeachTexture::ClimbLadder, ShowTeachTexture::Jump,
+                                          ShowTeachTexture::PickUp, ShowTeachTexture::Push};
 
 bool Passes(const GetTouchPos& filter, TouchDirection d) {
     return filter(d) == d;

@@ -10,8 +10,7 @@ namespace rumbler {
 
 // Which hint picture the tutorial shows; the names double as the pictures' child names.
 enum class ShowTeachTexture { Off = 0, Move = 1, ClimbLadder = 2, Jump = 3, PickUp = 4, Push = 5 };
-const char* TeachTextureName(
-    ShowTeachTexture texture);  // "关闭", "移动", "爬梯子", "跳跃", "拾取", "推动"
+const char* TeachTextureName(ShowTeachTexture texture);  // "关闭", "移动", "爬梯子", "跳跃", "拾取", "推动"
 
 // The tutorial drive's HUD: the level's HUD whose pad passes only the directions of the current
 // move mode, whose jump and grab keys can be locked, and which shows one hint picture at a time.

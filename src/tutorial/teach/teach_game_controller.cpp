@@ -25,8 +25,7 @@ namespace rumbler {
 
 namespace {
 const PlayerController* DriverCarrying(const Collider& other) {
-    if (const auto* driver = other.gameObject().GetComponentInParent<PlayerController>())
-        return driver;
+    if (const auto* driver = other.gameObject().GetComponentInParent<PlayerController>()) return driver;
     const Rigidbody* body = other.attachedRigidbody();
     return body ? body->gameObject().GetComponent<PlayerController>() : nullptr;
 }
@@ -44,8 +43,7 @@ void TeachGameController::Start() {
     show = self.Find("show");
     if (GameObject* zones = self.Find("getTriggers"))
         for (int i = 0; i < zones->transform().childCount(); ++i)
-            getTriggers.emplace_back(
-                zones->transform().GetChild(i).gameObject().GetComponent<GetTrigger>());
+            getTriggers.emplace_back(zones->transform().GetChild(i).gameObject().GetComponent<GetTrigger>());
     armed_.assign(getTriggers.size(), false);
     for (size_t i = 0; i < getTriggers.size(); ++i)
         if (GetTrigger* zone = getTriggers[i].get())
@@ -54,8 +52,7 @@ void TeachGameController::Start() {
                 SetTriggerListen(-1);
                 NextTeachStep();
             };
-    for (const TeachStep& step : TeachSteps())
-        teachStep.push_back([this, &step] { RunStep(step); });
+    for (const TeachStep& step : TeachSteps()) teachStep.push_back([this, &step] { RunStep(step); });
     UnitManager::Main().Wait([self = Ref<TeachGameController>(this)] {
         if (TeachGameController* c = self.get()) c->NextTeachStep();
     });
@@ -87,8 +84,7 @@ void TeachGameController::SetTriggerListen(int n) {
 }
 
 void TeachGameController::RunStep(const TeachStep& step) {
-    if (step.action == TeachStepAction::OpenFuelHelp)
-        EventSystemManager::Main().Send(tutorial_events::kFuelHelp);
+    if (step.action == TeachStepAction::OpenFuelHelp) EventSystemManager::Main().Send(tutorial_events::kFuelHelp);
     if (step.action == TeachStepAction::PackageInHand) PutPackageInHand();
     if (step.marker != TeachStep::kKeepMarker) ShowChild(step.marker);
     if (TeachGameCanvasController* hud = teachGameCanvasController.get()) {
@@ -133,8 +129,7 @@ void TeachGameController::PutPackageInHand() {
 
 void RegisterTeachGameController() {
     RegisterComponent<TeachGameController>(
-        "TeachGameController",
-        {Field("teachGameCanvasController", &TeachGameController::teachGameCanvasController)});
+        "TeachGameController", {Field("teachGameCanvasController", &TeachGameController::teachGameCanvasController)});
 }
 
 }  // namespace rumbler

@@ -39,7 +39,9 @@ constexpr float kPressureHelpShare = 0.6f;
 // Content levels above this one show the low-fuel dialogue when the tank runs dry.
 constexpr int kFuelDialogueAfterLevel = 3;
 
-EventSystemManager& Bus() { return EventSystemManager::Main(); }
+EventSystemManager& Bus() {
+    return EventSystemManager::Main();
+}
 
 // The component T on child `path` of `root`, or none. Every part named here is scene content
 // the vehicle is built with, so a missing one is logged as a scene error.
@@ -52,7 +54,9 @@ Ref<T> Part(GameObject& root, const std::string& path, const char* what) {
 
 }  // namespace
 
-void CarController::Awake() { Main = this; }
+void CarController::Awake() {
+    Main = this;
+}
 
 void CarController::OnDestroy() {
     if (Main == this) Main = nullptr;
@@ -79,7 +83,8 @@ void CarController::FindParts() {
     GameObject& self = gameObject();
     recRoom = self.Find(kDriverRoom);
     if (!recRoom) Log::Error(self.Path() + "/汽车停留室: missing");
-    if (GameObject* parent = self.parent()) driveController = Part<DriveController>(*parent, "行驶汽车", "DriveController");
+    if (GameObject* parent = self.parent())
+        driveController = Part<DriveController>(*parent, "行驶汽车", "DriveController");
     powerDevice = Part<PowerDevice>(self, "动力装置", "PowerDevice");
     brakeDevice = Part<BrakeDevice>(self, "刹车装置", "BrakeDevice");
     pressureDevice = Part<PressureDevice>(self, "压力装置", "PressureDevice");
@@ -324,8 +329,8 @@ void CarController::GameOver() {
 
 void RegisterCarController() {
     RegisterComponent<CarController>(
-        "CarController",
-        {Field("fuelMax", &CarController::fuelMax), Field("pressureMax", &CarController::pressureMax)}, {Required(kDriverRoom), Required(kPenalty)});
+        "CarController", {Field("fuelMax", &CarController::fuelMax), Field("pressureMax", &CarController::pressureMax)},
+        {Required(kDriverRoom), Required(kPenalty)});
 }
 
 }  // namespace rumbler

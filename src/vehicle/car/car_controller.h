@@ -26,16 +26,16 @@ class TractionDevice;
 // devices, decides each physics step whether the vehicle drives, and turns hits, lightning and
 // timed random damage into damage or fire on the devices.
 class CarController : public Component {
-public:
+  public:
     // The vehicle of the running level; set in Awake, cleared when this one goes.
     static inline CarController* Main = nullptr;
 
-    int fuelNumber = 0;         // units left; 1 unit burns per driving physics step; <= 0 is empty
-    int fuelMax = 1750;         // units in a full tank (35 s of driving at 50 steps per second)
-    int pressureNumber = 0;     // units; 1 unit builds per driving physics step
-    int pressureMax = 1000;     // units; held here the power device wears by 1 health per step
+    int fuelNumber = 0;      // units left; 1 unit burns per driving physics step; <= 0 is empty
+    int fuelMax = 1750;      // units in a full tank (35 s of driving at 50 steps per second)
+    int pressureNumber = 0;  // units; 1 unit builds per driving physics step
+    int pressureMax = 1000;  // units; held here the power device wears by 1 health per step
 
-    Ref<GameObject> recRoom;    // "汽车停留室": the driver's parent while inside
+    Ref<GameObject> recRoom;  // "汽车停留室": the driver's parent while inside
     Ref<DriveController> driveController;
     Ref<PowerDevice> powerDevice;
     Ref<BrakeDevice> brakeDevice;
@@ -51,7 +51,7 @@ public:
     std::vector<Ref<DisasterDevice>> randomDisaster;
     Ref<TractionDevice> frontTraction;
     Ref<TractionDevice> backTraction;
-    Ref<Animator> vans;                  // "风向标", states "Open" and "Close"
+    Ref<Animator> vans;                       // "风向标", states "Open" and "Close"
     std::vector<Ref<SpriteRenderer>> shells;  // faded together by SetShell
 
     bool isDrive = false;
@@ -60,10 +60,10 @@ public:
     bool noFire = false;
     bool protectCar = false;
     bool isOpenShell = false;
-    Ref<GameObject> sanction;            // "惩罚": while active a game over is "isDead"
+    Ref<GameObject> sanction;  // "惩罚": while active a game over is "isDead"
     bool isInit = false;
 
-    static constexpr float kHealthMax = 1500;       // device health at full
+    static constexpr float kHealthMax = 1500;          // device health at full
     static constexpr double kRandomDamageEvery = 120;  // seconds of game time
     static constexpr double kShellFadeSeconds = 1;
 
@@ -105,7 +105,7 @@ public:
     // The vehicle fell out of the world; it is lost like a fallen driver (car_fall.cpp).
     bool isFallen = false;
 
-private:
+  private:
     RoutineHandle randomDamage_;
     // Where the driving body stood a second or two ago, above the world's floor (car_fall.cpp).
     Vec3 safeSpot_, lastSpot_;

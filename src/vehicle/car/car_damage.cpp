@@ -14,11 +14,11 @@ namespace rumbler {
 
 namespace {
 
-constexpr float kHitLossPerUnit = 100;     // health per world unit covered in the half-second window
-constexpr float kHitFireAbove = 4;         // world units per half second
-constexpr float kSailHitLoss = 500;        // health
-constexpr float kLightningLoss = 150;      // health
-constexpr float kRandomDamageLoss = 500;   // health
+constexpr float kHitLossPerUnit = 100;    // health per world unit covered in the half-second window
+constexpr float kHitFireAbove = 4;        // world units per half second
+constexpr float kSailHitLoss = 500;       // health
+constexpr float kLightningLoss = 150;     // health
+constexpr float kRandomDamageLoss = 500;  // health
 
 bool IsActive(const Ref<DisasterDevice>& device) {
     const DisasterDevice* d = device.get();
@@ -91,8 +91,10 @@ void CarController::StartRandomDamage() {
 void CarController::RandomDamage() {
     DisasterDevice* target = PickActiveDisaster();
     if (!target) return;
-    if (Engine::Current().random.Int(0, 1) == 1) target->SetHealthAdd(-kRandomDamageLoss);
-    else target->SetOnFire();
+    if (Engine::Current().random.Int(0, 1) == 1)
+        target->SetHealthAdd(-kRandomDamageLoss);
+    else
+        target->SetOnFire();
 }
 
 }  // namespace rumbler

@@ -25,8 +25,10 @@ constexpr const char* kCollectionShell = "外壳/收集室外壳";
 constexpr const char* kColourShells = "外壳/汽车外壳/";
 
 void SetActiveAt(GameObject& root, const char* path, bool active) {
-    if (GameObject* child = root.Find(path)) child->SetActive(active);
-    else Log::Error(root.Path() + "/" + path + ": missing");
+    if (GameObject* child = root.Find(path))
+        child->SetActive(active);
+    else
+        Log::Error(root.Path() + "/" + path + ": missing");
 }
 
 template <class T>
@@ -40,8 +42,10 @@ void CarController::SetCarSetting(const std::string& setting) {
     Init();
     GameObject& self = gameObject();
     const std::string colourPath = kColourShells + setting;
-    if (GameObject* colour = self.Find(colourPath)) colour->SetActive(true);
-    else Log::Error(self.Path() + "/" + colourPath + ": no shell of this colour");
+    if (GameObject* colour = self.Find(colourPath))
+        colour->SetActive(true);
+    else
+        Log::Error(self.Path() + "/" + colourPath + ": no shell of this colour");
     shells.clear();
     for (const std::string& path : {std::string(kCollectionShell), colourPath})
         if (auto* sprite = self.ComponentAt<SpriteRenderer>(path)) shells.push_back(sprite);
@@ -53,17 +57,33 @@ void CarController::SetCarSetting(const std::string& setting) {
 void CarController::ApplyUnlocks() {
     GameObject& self = gameObject();
     const std::pair<const char*, std::function<void()>> removals[] = {
-        {"压力装置解锁", [&] { stopAddPressure = true; SetActiveOf(pressureDevice, false); }},
+        {"压力装置解锁",
+         [&] {
+             stopAddPressure = true;
+             SetActiveOf(pressureDevice, false);
+         }},
         {"修理装置解锁", [&] { SetActiveAt(self, "维修装置", false); }},
-        {"牵引装置解锁", [&] { SetActiveOf(frontTraction, false); SetActiveOf(backTraction, false); }},
-        {"灭火装置解锁", [&] { noFire = true; SetActiveAt(self, "灭火装置", false); }},
+        {"牵引装置解锁",
+         [&] {
+             SetActiveOf(frontTraction, false);
+             SetActiveOf(backTraction, false);
+         }},
+        {"灭火装置解锁",
+         [&] {
+             noFire = true;
+             SetActiveAt(self, "灭火装置", false);
+         }},
         {"收集装置解锁",
          [&] {
              SetActiveOf(gatherDevice, false);
              SetActiveAt(self, kCollectionShell, false);
              SetActiveAt(self, "汽车内部碰撞器/碰撞器补充", true);
          }},
-        {"风帆装置解锁", [&] { SetActiveOf(sailDevice, false); SetActiveOf(vans, false); }},
+        {"风帆装置解锁",
+         [&] {
+             SetActiveOf(sailDevice, false);
+             SetActiveOf(vans, false);
+         }},
     };
     const Prefs& prefs = *Engine::Current().prefs;
     for (const auto& [key, remove] : removals)

@@ -23,9 +23,9 @@ void GetCarPaint::LateUpdate() {
 }
 
 void RegisterGetCarPaint() {
-    RegisterComponent<GetCarPaint>("GetCarPaint", {Field("getName", &GetCarPaint::getName),
-                                                   Field("width", &GetCarPaint::width),
-                                                   Field("height", &GetCarPaint::height)});
+    RegisterComponent<GetCarPaint>("GetCarPaint",
+                                   {Field("getName", &GetCarPaint::getName), Field("width", &GetCarPaint::width),
+                                    Field("height", &GetCarPaint::height)});
 }
 
 }  // namespace rumbler

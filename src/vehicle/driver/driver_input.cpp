@@ -7,12 +7,18 @@ namespace {
 
 bool TouchKey(const TouchDriverInput& hud, DriverKey key) {
     switch (key) {
-        case DriverKey::W: return hud.up;
-        case DriverKey::S: return hud.down;
-        case DriverKey::A: return hud.left;
-        case DriverKey::D: return hud.right;
-        case DriverKey::Space: return hud.jump;
-        case DriverKey::E: return hud.grab;
+        case DriverKey::W:
+            return hud.up;
+        case DriverKey::S:
+            return hud.down;
+        case DriverKey::A:
+            return hud.left;
+        case DriverKey::D:
+            return hud.right;
+        case DriverKey::Space:
+            return hud.jump;
+        case DriverKey::E:
+            return hud.grab;
     }
     return false;
 }
@@ -20,12 +26,18 @@ bool TouchKey(const TouchDriverInput& hud, DriverKey key) {
 // The game controller is mapped onto these same keys by the platform.
 bool KeyboardKey(const Input& input, DriverKey key) {
     switch (key) {
-        case DriverKey::W: return input.GetKey(Key::W);
-        case DriverKey::S: return input.GetKey(Key::S);
-        case DriverKey::A: return input.GetKey(Key::A);
-        case DriverKey::D: return input.GetKey(Key::D);
-        case DriverKey::Space: return input.GetKeyDown(Key::Space);
-        case DriverKey::E: return input.GetKeyDown(Key::E);
+        case DriverKey::W:
+            return input.GetKey(Key::W);
+        case DriverKey::S:
+            return input.GetKey(Key::S);
+        case DriverKey::A:
+            return input.GetKey(Key::A);
+        case DriverKey::D:
+            return input.GetKey(Key::D);
+        case DriverKey::Space:
+            return input.GetKeyDown(Key::Space);
+        case DriverKey::E:
+            return input.GetKeyDown(Key::E);
     }
     return false;
 }

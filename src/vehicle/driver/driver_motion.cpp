@@ -11,8 +11,12 @@ float Fall(float vertical) {
     return vertical;
 }
 
-float CapFall(float vertical) { return std::max(vertical, -kMaxFallSpeed); }
+float CapFall(float vertical) {
+    return std::max(vertical, -kMaxFallSpeed);
+}
 
-Vec3 StepOffset(Vec2 move) { return {move.x * kUnitsPerStep, move.y * kUnitsPerStep, 0}; }
+Vec3 StepOffset(Vec2 move) {
+    return {move.x * kUnitsPerStep, move.y * kUnitsPerStep, 0};
+}
 
 }  // namespace rumbler::driver_motion

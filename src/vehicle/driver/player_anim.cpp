@@ -23,8 +23,7 @@ constexpr std::array<PlayerAnimClip, 5> kClips{{
 
 PlayerSetAnim ChoosePlayerAnim(const PlayerAnimRequests& requests, bool carrying) {
     if (Requested(requests, PlayerAnimMode::Climb)) return PlayerSetAnim::Climb;
-    if (Requested(requests, PlayerAnimMode::Walk))
-        return carrying ? PlayerSetAnim::WalkTake : PlayerSetAnim::Walk;
+    if (Requested(requests, PlayerAnimMode::Walk)) return carrying ? PlayerSetAnim::WalkTake : PlayerSetAnim::Walk;
     return carrying ? PlayerSetAnim::WaitTake : PlayerSetAnim::Wait;
 }
 

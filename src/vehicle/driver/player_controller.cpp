@@ -36,9 +36,13 @@ constexpr const char* kTakeSound = "捡东西";
 // The child of the vehicle's room where a revived driver is put back.
 constexpr const char* kReturnSpot = "复活点";
 
-void Send(const std::string& name) { EventSystemManager::Main().Send(name); }
+void Send(const std::string& name) {
+    EventSystemManager::Main().Send(name);
+}
 
-void PlaySound(const char* name) { AudioManager::Main().AddPlay(name, 0.0); }
+void PlaySound(const char* name) {
+    AudioManager::Main().AddPlay(name, 0.0);
+}
 
 void SetScale(Armature* armature, float scale) {
     if (armature) armature->transform().SetLocalScale({scale, scale, scale});
@@ -52,9 +56,13 @@ PlayerController* DriverOf(const Collider& collider) {
     return owner.GetComponent<PlayerController>();
 }
 
-Vec3 PlayerController::getPos() const { return {transform().position().x, groundPosY, 0}; }
+Vec3 PlayerController::getPos() const {
+    return {transform().position().x, groundPosY, 0};
+}
 
-void PlayerController::Awake() { Main = this; }
+void PlayerController::Awake() {
+    Main = this;
+}
 
 void PlayerController::OnDestroy() {
     if (Main == this) Main = nullptr;
@@ -225,7 +233,9 @@ void PlayerController::LockPlayerParent(GameObject* parent) {
     gameObject().SetParent(parent, true);
 }
 
-void PlayerController::UnLockPlayerParent() { lockPartent = false; }
+void PlayerController::UnLockPlayerParent() {
+    lockPartent = false;
+}
 
 void PlayerController::SetMoveStop() {
     const DriveController* drive = DriveController::Main;
@@ -235,13 +245,17 @@ void PlayerController::SetMoveStop() {
     rightMoveStop = !leftOfCar;
 }
 
-void PlayerController::ReleaseMoveStop() { leftMoveStop = rightMoveStop = false; }
+void PlayerController::ReleaseMoveStop() {
+    leftMoveStop = rightMoveStop = false;
+}
 
 void PlayerController::SetPlayerBodyOpen(bool open) {
     if (GameObject* body = mainBody.get()) body->SetActive(open);
 }
 
-void PlayerController::SetMatter(IPlayerTake* take) { takeMatter = take; }
+void PlayerController::SetMatter(IPlayerTake* take) {
+    takeMatter = take;
+}
 
 void PlayerController::RemoveMatter(IPlayerTake* take) {
     if (takeMatter.get() == take) takeMatter.reset();
@@ -270,8 +284,8 @@ void PlayerController::PlayerReturnTheCar() {
 
 void RegisterPlayerController() {
     RegisterComponent<PlayerController>(
-        "PlayerController",
-        {Field("left", &PlayerController::left), Field("right", &PlayerController::right)}, {Required(kDriverBody), Optional(kDriverHand)});
+        "PlayerController", {Field("left", &PlayerController::left), Field("right", &PlayerController::right)},
+        {Required(kDriverBody), Optional(kDriverHand)});
 }
 
 }  // namespace rumbler

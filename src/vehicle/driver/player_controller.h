@@ -23,7 +23,7 @@ class Rigidbody;
 // learns that he stands on something from his ground trigger. Inside the vehicle he is a child
 // of its room; outside (after touching layer 10) he sits at the scene root.
 class PlayerController : public ItemCarrier {
-public:
+  public:
     // Objects on this layer are the ground outside the vehicle.
     static constexpr int kOutsideGroundLayer = 10;
     // Local z of the driver in the vehicle's room after a return, in front of the interior.
@@ -68,9 +68,8 @@ public:
     // Pulling the vehicle by the front or the back rope (set every physics step by the vehicle).
     bool isFrontDragCar = false, isBackDragCar = false;
     Ref<Armature> moveAnim, climbAnim;
-    PlayerAnimRequests setAnimList{{PlayerAnimMode::Wait, true},
-                                   {PlayerAnimMode::Walk, false},
-                                   {PlayerAnimMode::Climb, false}};
+    PlayerAnimRequests setAnimList{
+        {PlayerAnimMode::Wait, true}, {PlayerAnimMode::Walk, false}, {PlayerAnimMode::Climb, false}};
     // Input ignored, between "GameOver" and "Revive".
     bool isGameEnd = false;
     // Body scale facing left and right.
@@ -105,7 +104,7 @@ public:
     void OnTriggerStay(Collider& other) override;
     void OnCollisionStay(const Collision& collision) override;
 
-private:
+  private:
     Ref<SortingOffset> sorting;
     // He stood on something solid in the last physics step.
     bool grounded_ = false;

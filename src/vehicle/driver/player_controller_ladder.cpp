@@ -8,7 +8,9 @@
 
 namespace rumbler {
 
-void PlayerController::SetLadder(Ladder* reached) { ladder = reached; }
+void PlayerController::SetLadder(Ladder* reached) {
+    ladder = reached;
+}
 
 void PlayerController::RemoveLadder(Ladder* gone) {
     if (ladder.get() == gone) ladder.reset();
@@ -22,8 +24,8 @@ bool PlayerController::LadderFrame() {
         GetPlayerDead();
         return true;
     }
-    if (WantsToBoard(GetKey(DriverKey::W), GetKey(DriverKey::S), transform().position().y,
-                     l->transform().position().y, canjump))
+    if (WantsToBoard(GetKey(DriverKey::W), GetKey(DriverKey::S), transform().position().y, l->transform().position().y,
+                     canjump))
         SetInLadder();
     return false;
 }

@@ -9,13 +9,13 @@ class CarController;
 // Base of the on-board devices the vehicle hands itself to: holds the vehicle and runs the
 // device's one-time search for its parts on first use (from Init or from its own first call).
 class CarDevice : public Component {
-public:
+  public:
     Ref<CarController> carController;
 
     void Init(CarController* owner);
     void Init(CarController& owner) { Init(&owner); }
 
-protected:
+  protected:
     // Runs FindParts once.
     void SetUp();
     virtual void FindParts() = 0;

@@ -62,8 +62,7 @@ void FuelDevice::FindParts() {
 void FuelDevice::OnEnter(Collider& other) {
     TakeMatter* cube = FeedableCube(other);
     if (!cube) return;
-    if (std::find(matters.begin(), matters.end(), cube) == matters.end())
-        matters.push_back(Ref<TakeMatter>(cube));
+    if (std::find(matters.begin(), matters.end(), cube) == matters.end()) matters.push_back(Ref<TakeMatter>(cube));
 }
 
 void FuelDevice::OnExit(Collider& other) {
@@ -111,7 +110,8 @@ void FuelDevice::FinishFeeding(float fuel) {
 }
 
 void RegisterFuelDevice() {
-    RegisterComponent<FuelDevice>("FuelDevice", {}, {Optional(kFuelMask), Required(kFuelButton), Required(kFuelIntake)});
+    RegisterComponent<FuelDevice>("FuelDevice", {},
+                                  {Optional(kFuelMask), Required(kFuelButton), Required(kFuelIntake)});
 }
 
 }  // namespace rumbler

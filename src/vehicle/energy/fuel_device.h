@@ -1,6 +1,6 @@
 #pragma once
-#include "vehicle/energy/car_device.h"
 #include <vector>
+#include "vehicle/energy/car_device.h"
 
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
@@ -18,18 +18,18 @@ class TakeMatter;
 // The fuel intake: fuel cubes dropped into its zone are fed in when its button is pressed, and
 // their fuel reaches the tank when the feeding animation ends.
 class FuelDevice : public CarDevice {
-public:
+  public:
     static constexpr double kFeedDelay = 1.1;  // seconds from the press to the feeding animation
 
-    Ref<Animator> anim;                 // own animator; state "Transport" feeds
-    Ref<GameObject> matterMask;         // child "吸收物品遮罩"; absorbed cubes move into it
-    Ref<DeviceBtn> fuelBtn;             // child "燃料按钮"
-    Ref<GetTrigger> getTrigger;         // the intake zone, child "吸收物品区域"
+    Ref<Animator> anim;                    // own animator; state "Transport" feeds
+    Ref<GameObject> matterMask;            // child "吸收物品遮罩"; absorbed cubes move into it
+    Ref<DeviceBtn> fuelBtn;                // child "燃料按钮"
+    Ref<GetTrigger> getTrigger;            // the intake zone, child "吸收物品区域"
     std::vector<Ref<TakeMatter>> matters;  // cubes in the intake zone, each once, in arrival order
 
     void AddFuel();
 
-private:
+  private:
     void FindParts() override;
     void OnEnter(Collider& other);
     void OnExit(Collider& other);

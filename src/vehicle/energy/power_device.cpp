@@ -20,7 +20,9 @@ constexpr const char* kPowerGauge = "动力液遮罩";
 
 namespace {
 
-Vec3 GaugeScale(float fuelPercent) { return {fuelPercent * 0.01f, 1, 1}; }
+Vec3 GaugeScale(float fuelPercent) {
+    return {fuelPercent * 0.01f, 1, 1};
+}
 
 // The relative joint that holds the lever: on the lever, or on a body above it (the vehicle's
 // interior, holding the lever in its own, pitching frame) with the lever as its connected body.
@@ -50,9 +52,7 @@ void PowerDevice::FixedUpdate() {
     SetUp();
     if (!powerBtn) return;
     // Equal limits would divide by zero; such a lever never reports power.
-    float share = relativeValue != 0
-                      ? (powerBtn->transform().localPosition().x - relativeMin) / relativeValue
-                      : 0.f;
+    float share = relativeValue != 0 ? (powerBtn->transform().localPosition().x - relativeMin) / relativeValue : 0.f;
     powerNumber = static_cast<int>(std::trunc(share * 100));
     if (carController) carController->SetPowerNumber(powerNumber);
 }
@@ -64,11 +64,9 @@ void PowerDevice::SetFuelNumberForAnim(float fuel) {
     // A newer fuel change takes the gauge over; the older animation must not end it early.
     gaugeTween_.Kill();
     Ref<PowerDevice> self(this);
-    gaugeTween_ = tween::Scale(*fuelShow, GaugeScale(fuel), kGaugeSeconds)
-                      .SetEase(Ease::Linear)
-                      .OnComplete([self] {
-                          if (self) self->isAnim = false;
-                      });
+    gaugeTween_ = tween::Scale(*fuelShow, GaugeScale(fuel), kGaugeSeconds).SetEase(Ease::Linear).OnComplete([self] {
+        if (self) self->isAnim = false;
+    });
 }
 
 void PowerDevice::SetFuelNumber(float fuel) {

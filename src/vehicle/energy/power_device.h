@@ -1,8 +1,8 @@
 #pragma once
-#include "vehicle/energy/car_device.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
 #include "platform/tween/tween.h"
+#include "vehicle/energy/car_device.h"
 
 namespace rumbler {
 
@@ -14,19 +14,19 @@ class RelativeJoint;
 // held at its zero-power position by a relative joint; the vehicle decides every physics step
 // whether the joint yields to the driver's push (SetBtnOpen).
 class PowerDevice : public CarDevice {
-public:
+  public:
     static constexpr float kFreeForce = 100;      // newtons: the driver can push the lever
     static constexpr float kLockedForce = 10000;  // newtons: the joint pulls the lever back to zero
     static constexpr double kGaugeSeconds = 1;    // the gauge's animation after a fuel change
 
-    Ref<GameObject> powerBtn;       // the lever, child "动力按钮"
-    Ref<RelativeJoint> relative;    // the joint holding the lever: on it, or on the interior
-    float relativeMin = 0;          // lever's local x at zero power (its "最小值" tag)
-    float relativeMax = 0;          // lever's local x at full power (its "最大值" tag)
-    float relativeValue = 0;        // relativeMax − relativeMin
-    Ref<GameObject> fuelShow;       // the gauge mask, child "动力液遮罩"; x scale = fuel fraction
-    int powerNumber = 0;            // percent, the last reading
-    bool isAnim = false;            // the gauge is animating; direct updates are ignored
+    Ref<GameObject> powerBtn;     // the lever, child "动力按钮"
+    Ref<RelativeJoint> relative;  // the joint holding the lever: on it, or on the interior
+    float relativeMin = 0;        // lever's local x at zero power (its "最小值" tag)
+    float relativeMax = 0;        // lever's local x at full power (its "最大值" tag)
+    float relativeValue = 0;      // relativeMax − relativeMin
+    Ref<GameObject> fuelShow;     // the gauge mask, child "动力液遮罩"; x scale = fuel fraction
+    int powerNumber = 0;          // percent, the last reading
+    bool isAnim = false;          // the gauge is animating; direct updates are ignored
 
     // `fuel` in percent of the tank.
     void SetFuelNumberForAnim(float fuel);
@@ -36,7 +36,7 @@ public:
 
     void FixedUpdate() override;
 
-private:
+  private:
     Tween gaugeTween_;
     void FindParts() override;
 };

@@ -70,7 +70,8 @@ void PressureDevice::ClearPressureGauge() {
 }
 
 void RegisterPressureDevice() {
-    RegisterComponent<PressureDevice>("PressureDevice", {}, {Optional(kPressureDial), Optional(kPressureJet), Required(kPressureButton)});
+    RegisterComponent<PressureDevice>("PressureDevice", {},
+                                      {Optional(kPressureDial), Optional(kPressureJet), Required(kPressureButton)});
 }
 
 }  // namespace rumbler

@@ -36,8 +36,10 @@ void SailDevice::FindParts() {
 }
 
 void SailDevice::ChangeSail() {
-    if (isOpen) SetSailClose();
-    else SetSailOpen();
+    if (isOpen)
+        SetSailClose();
+    else
+        SetSailOpen();
 }
 
 void SailDevice::SetSailOpen() {

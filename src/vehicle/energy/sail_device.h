@@ -1,7 +1,7 @@
 #pragma once
-#include "vehicle/energy/car_device.h"
 #include "platform/objects/component.h"
 #include "platform/objects/ref.h"
+#include "vehicle/energy/car_device.h"
 
 namespace rumbler {
 
@@ -14,7 +14,7 @@ class GetTrigger;
 // The sail: opened and closed by its button, driving the vehicle in wind, and damaged when
 // something solid touches it while it is open.
 class SailDevice : public CarDevice {
-public:
+  public:
     Ref<Animator> anim;          // own animator, triggers "open" and "close"
     Ref<GetTrigger> getTrigger;  // the damage zone, child "风帆受损碰撞区"
     Ref<DeviceBtn> btn;          // child "风帆按钮"
@@ -26,7 +26,7 @@ public:
     // The damage zone's contact handler, every physics step of a contact.
     void SailBeHit(Collider& other);
 
-private:
+  private:
     void FindParts() override;
 };
 

@@ -6,7 +6,7 @@ namespace rumbler {
 // The fire in the fuel machine's mouth: its picture shows only while the tank holds fuel, so an
 // empty vehicle looks cold and a fed one glows.
 class StoveFire : public Component {
-public:
+  public:
     void Update() override;
 };
 

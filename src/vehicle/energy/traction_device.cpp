@@ -37,14 +37,16 @@ void TractionDevice::FixedUpdate() {
 void TractionDevice::Pull() {
     CarController* car = carController.get();
     if (!car) return;
-    if (front) car->DragCarFront();
-    else if (back) car->DragCarBack();
+    if (front)
+        car->DragCarFront();
+    else if (back)
+        car->DragCarBack();
 }
 
 void RegisterTractionDevice() {
-    RegisterComponent<TractionDevice>(
-        "TractionDevice",
-        {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)}, {Required(kTractionHook)});
+    RegisterComponent<TractionDevice>("TractionDevice",
+                                      {Field("front", &TractionDevice::front), Field("back", &TractionDevice::back)},
+                                      {Required(kTractionHook)});
 }
 
 }  // namespace rumbler

@@ -17,8 +17,7 @@ std::optional<TractionStep> HeldHook(const TractionState& s) {
     if (OnWrongSide(s)) return TractionStep{.drop = true};
     float d = (s.hook.xy() - s.device.xy()).Length();  // in the plane
     if (d > TractionDistances::kDropBeyond) return TractionStep{.drop = true, .setDragCar = true};
-    if (d > TractionDistances::kTautBeyond)
-        return TractionStep{.pull = true, .setDragCar = true, .dragCar = true};
+    if (d > TractionDistances::kTautBeyond) return TractionStep{.pull = true, .setDragCar = true, .dragCar = true};
     return std::nullopt;
 }
 

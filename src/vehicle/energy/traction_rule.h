@@ -5,15 +5,15 @@ namespace rumbler {
 
 // Distances between a traction hook and its device, world units.
 struct TractionDistances {
-    static constexpr float kDropBeyond = 25;  // a hook held farther away falls from the hand
-    static constexpr float kTautBeyond = 20;  // a hook held farther away pulls the vehicle
+    static constexpr float kDropBeyond = 25;    // a hook held farther away falls from the hand
+    static constexpr float kTautBeyond = 20;    // a hook held farther away pulls the vehicle
     static constexpr float kArriveWithin = 11;  // a hook on a shackle this near lets go
 };
 
 // Where the hook is and what it hangs on, in one physics step.
 struct TractionState {
-    Vec3 hook;     // world position
-    Vec3 device;   // world position
+    Vec3 hook;           // world position
+    Vec3 device;         // world position
     bool front = false;  // the device serves the vehicle's front (larger x)
     bool back = false;
     bool inHand = false;

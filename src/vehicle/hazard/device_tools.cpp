@@ -34,8 +34,7 @@ void DeviceTools::FixedUpdate() {
 
 void RegisterDeviceTools() {
     RegisterComponent<DeviceTools>(
-        "DeviceTools",
-        {Field("setFire", &DeviceTools::setFire), Field("setHealth", &DeviceTools::setHealth)});
+        "DeviceTools", {Field("setFire", &DeviceTools::setFire), Field("setHealth", &DeviceTools::setHealth)});
 }
 
 }  // namespace rumbler

@@ -10,11 +10,11 @@ class DisasterDevice;
 // The working head of a hand tool: while it touches a device's damage zone ("设备灾害") it
 // fights that device's fire and/or repairs it on every physics step.
 class DeviceTools : public Component {
-public:
+  public:
     static constexpr const char* kZoneName = "设备灾害";
 
-    bool setFire = false;    // fights fire
-    bool setHealth = false;  // repairs
+    bool setFire = false;                // fights fire
+    bool setHealth = false;              // repairs
     Ref<DisasterDevice> disasterDevice;  // the device whose zone the head touches, or none
 
     void FixedUpdate() override;

@@ -119,7 +119,10 @@ void DisasterDevice::StartWarning() {
     if (!bar) return;
     bar->SetActive(true);
     setWarning_ = Engine::Current().routines.Wait(
-        kWarningSeconds, [bar = warningFill] { if (GameObject* b = bar.get()) b->SetActive(false); },
+        kWarningSeconds,
+        [bar = warningFill] {
+            if (GameObject* b = bar.get()) b->SetActive(false);
+        },
         &gameObject());
 }
 
@@ -142,9 +145,10 @@ void DisasterDevice::SetFireShow() {
 void RegisterDisasterDevice() {
     RegisterComponent<DisasterDevice>(
         "DisasterDevice",
-        {Field("healRestore", &DisasterDevice::healRestore),
-         Field("healthRunLoss", &DisasterDevice::healthRunLoss),
-         Field("healthFireLoss", &DisasterDevice::healthFireLoss)}, {Optional(kFireMark), Optional(kDamageMark1), Optional(kDamageMark2), Optional(kDamageGauge), Optional(kDamageWarning)});
+        {Field("healRestore", &DisasterDevice::healRestore), Field("healthRunLoss", &DisasterDevice::healthRunLoss),
+         Field("healthFireLoss", &DisasterDevice::healthFireLoss)},
+        {Optional(kFireMark), Optional(kDamageMark1), Optional(kDamageMark2), Optional(kDamageGauge),
+         Optional(kDamageWarning)});
 }
 
 }  // namespace rumbler

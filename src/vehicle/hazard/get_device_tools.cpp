@@ -51,7 +51,9 @@ void GetDeviceTools::ShowParticles(bool on) {
 }
 
 // Enter as well as stay: the first physics step of a contact reports enter only.
-void GetDeviceTools::OnTriggerEnter(Collider& other) { OnTriggerStay(other); }
+void GetDeviceTools::OnTriggerEnter(Collider& other) {
+    OnTriggerStay(other);
+}
 
 void GetDeviceTools::OnTriggerStay(Collider& other) {
     if (PlayerController* driver = SolidDriver(other)) driver->SetMatter(this);
@@ -62,8 +64,7 @@ void GetDeviceTools::OnTriggerExit(Collider& other) {
 }
 
 void RegisterGetDeviceTools() {
-    RegisterComponent<GetDeviceTools>(
-        "GetDeviceTools", {Field("audioName", &GetDeviceTools::audioName)});
+    RegisterComponent<GetDeviceTools>("GetDeviceTools", {Field("audioName", &GetDeviceTools::audioName)});
 }
 
 }  // namespace rumbler

@@ -13,7 +13,7 @@ class SetLinePos;
 // The handle of a hand tool (repair or extinguisher) hanging on its line from the device. The
 // driver carries it like any item; while held its sound loops and its particles show.
 class GetDeviceTools : public IPlayerTake {
-public:
+  public:
     static constexpr const char* kParticlesName = "粒子";
     static constexpr const char* kLineName = "连接线";
 
@@ -32,7 +32,7 @@ public:
     void TakeIn(ItemCarrier& player) override;
     void TakeOut(ItemCarrier& player) override;
 
-private:
+  private:
     void ShowParticles(bool on);
 };
 

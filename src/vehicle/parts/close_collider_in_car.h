@@ -6,7 +6,7 @@ namespace rumbler {
 
 // Colliders that are off while the driver is inside the vehicle and on while outside.
 class CloseColliderInCar final : public ColliderInCar {
-public:
+  public:
     CloseColliderInCar() : ColliderInCar(false) {}
 };
 

@@ -18,8 +18,12 @@ void ColliderInCar::Start() {
                  [this] { SetCollidersEnabled(colliders, !onWhileInside_); });
 }
 
-void RegisterCloseColliderInCar() { RegisterComponent<CloseColliderInCar>("CloseColliderInCar"); }
+void RegisterCloseColliderInCar() {
+    RegisterComponent<CloseColliderInCar>("CloseColliderInCar");
+}
 
-void RegisterOpenColliderInCar() { RegisterComponent<OpenColliderInCar>("OpenColliderInCar"); }
+void RegisterOpenColliderInCar() {
+    RegisterComponent<OpenColliderInCar>("OpenColliderInCar");
+}
 
 }  // namespace rumbler

@@ -15,15 +15,21 @@ namespace {
 constexpr float kReArmDistance = 0.1f;
 }  // namespace
 
-void DeviceBtn::Start() { backPos = transform().localPosition(); }
+void DeviceBtn::Start() {
+    backPos = transform().localPosition();
+}
 
 void DeviceBtn::OnEnable() {
     // A re-arm cut short by deactivation would leave the button fired for good.
     if (btnBack && !getBtnBack_.running()) GetBtnBack();
 }
 
-void DeviceBtn::OnCollisionEnter(const Collision& collision) { Push(collision); }
-void DeviceBtn::OnCollisionStay(const Collision& collision) { Push(collision); }
+void DeviceBtn::OnCollisionEnter(const Collision& collision) {
+    Push(collision);
+}
+void DeviceBtn::OnCollisionStay(const Collision& collision) {
+    Push(collision);
+}
 
 void DeviceBtn::Push(const Collision& collision) {
     if (!collision.collider || collision.collider->isTrigger) return;
@@ -63,17 +69,16 @@ bool DeviceBtn::WalksInto(const PlayerController& driver) const {
     return shove.x * driver.nextMove.x + shove.y * driver.nextMove.y >= 0;
 }
 
-float DeviceBtn::DistanceFromRest() const { return (transform().localPosition() - backPos).Length(); }
+float DeviceBtn::DistanceFromRest() const {
+    return (transform().localPosition() - backPos).Length();
+}
 
 // Two frame ends after the press, then at every frame end until the button is back at rest.
 void DeviceBtn::GetBtnBack() {
     auto& routines = Engine::Current().routines;
     GameObject* owner = &gameObject();
     getBtnBack_ = routines.EndOfFrame(
-        [this, owner] {
-            getBtnBack_ = Engine::Current().routines.EndOfFrame([this] { CheckBack(); }, owner);
-        },
-        owner);
+        [this, owner] { getBtnBack_ = Engine::Current().routines.EndOfFrame([this] { CheckBack(); }, owner); }, owner);
 }
 
 void DeviceBtn::CheckBack() {

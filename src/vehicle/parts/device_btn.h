@@ -16,7 +16,7 @@ class PlayerController;
 // triggers until it has re-armed and he has stepped out of it, so it never blocks the way on (the
 // vehicle's buttons, solid only on the face they are pressed from).
 class DeviceBtn : public Component {
-public:
+  public:
     // Parent's units, measured in all three coordinates; a push of exactly this much counts.
     float setDistance = 0.1f;
     // Scene field: the driver walks on through the button once he has pressed it.
@@ -35,7 +35,7 @@ public:
     void OnTriggerStay(Collider& other) override;
     void FixedUpdate() override;
 
-private:
+  private:
     RoutineHandle getBtnBack_;
     bool lettingThrough_ = false;
     bool driverInside_ = false;  // the driver overlapped the let-through button in the last step

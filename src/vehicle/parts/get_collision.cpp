@@ -11,9 +11,15 @@ void GetCollision::Start() {
     exit = [](const Collision&) {};
 }
 
-void GetCollision::OnCollisionEnter(const Collision& collision) { enter(collision); }
-void GetCollision::OnCollisionStay(const Collision& collision) { stay(collision); }
-void GetCollision::OnCollisionExit(const Collision& collision) { exit(collision); }
+void GetCollision::OnCollisionEnter(const Collision& collision) {
+    enter(collision);
+}
+void GetCollision::OnCollisionStay(const Collision& collision) {
+    stay(collision);
+}
+void GetCollision::OnCollisionExit(const Collision& collision) {
+    exit(collision);
+}
 
 void RegisterGetCollision() {
     RegisterComponent<GetCollision>("GetCollision");

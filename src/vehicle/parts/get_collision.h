@@ -7,7 +7,7 @@ namespace rumbler {
 
 // Relays its object's collision contacts to three replaceable callbacks.
 class GetCollision : public Component {
-public:
+  public:
     using Callback = std::function<void(const Collision&)>;
     Callback enter = [](const Collision&) {};
     Callback stay = [](const Collision&) {};  // every physics step of a contact

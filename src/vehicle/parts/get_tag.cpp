@@ -6,7 +6,9 @@
 
 namespace rumbler {
 
-const GetTag::Table& GetTag::getTag() { return Built(); }
+const GetTag::Table& GetTag::getTag() {
+    return Built();
+}
 
 void GetTag::Add(const std::string& key, const std::string& value) {
     Built()[key] = value;
@@ -19,8 +21,8 @@ GetTag::Table& GetTag::Built() {
     // A key authored twice is a content error: reported (the run fails), the first value kept.
     for (const MainTag& tag : mainTags)
         if (!table.emplace(tag.key, tag.value).second)
-            Engine::Current().ReportFailure("GetTag on \"" + gameObject().Path() + "\": key \"" +
-                                            tag.key + "\" is authored twice");
+            Engine::Current().ReportFailure("GetTag on \"" + gameObject().Path() + "\": key \"" + tag.key +
+                                            "\" is authored twice");
     return mainTag.emplace(std::move(table));
 }
 
@@ -29,8 +31,7 @@ void GetTag::ChangeManinTag() {
     for (const auto& [key, value] : *mainTag) mainTags.emplace_back(key, value);
 }
 
-void FieldCodec<MainTag>::Read(MainTag& m, const nlohmann::json& v, FieldContext& ctx,
-                               const std::string& f) {
+void FieldCodec<MainTag>::Read(MainTag& m, const nlohmann::json& v, FieldContext& ctx, const std::string& f) {
     if (!v.is_object() || !v.contains("key") || !v.contains("value"))
         ThrowFieldType(f, "{\"key\": text, \"value\": text}", v);
     FieldCodec<std::string>::Read(m.key, v["key"], ctx, f + ".key");

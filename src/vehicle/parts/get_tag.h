@@ -20,7 +20,7 @@ struct MainTag {
 
 // A small string table authored on a scene object ("最小值", "最大值", "Color", …).
 class GetTag : public Component {
-public:
+  public:
     using Table = std::map<std::string, std::string>;
 
     // The authored pairs, each key once.
@@ -34,7 +34,7 @@ public:
     // Sets `value` under `key` (replacing or adding) and rewrites mainTags from the table.
     void Add(const std::string& key, const std::string& value);
 
-private:
+  private:
     Table& Built();
     void ChangeManinTag();
 };

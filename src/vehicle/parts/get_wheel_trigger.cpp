@@ -7,17 +7,23 @@
 namespace rumbler {
 
 // Enter counts too: a contact's first physics step reports enter, not stay.
-void GetWheelTrigger::OnTriggerEnter(Collider&) { Touched(); }
-void GetWheelTrigger::OnTriggerStay(Collider&) { Touched(); }
+void GetWheelTrigger::OnTriggerEnter(Collider&) {
+    Touched();
+}
+void GetWheelTrigger::OnTriggerStay(Collider&) {
+    Touched();
+}
 
 void GetWheelTrigger::Touched() {
     isInTrigger = true;
     closeTrigger_.Stop();
-    closeTrigger_ = Engine::Current().routines.Wait(kHoldSeconds, [this] { CloseTrigger(); },
-                                                    &gameObject());
+    closeTrigger_ = Engine::Current().routines.Wait(
+        kHoldSeconds, [this] { CloseTrigger(); }, &gameObject());
 }
 
-void GetWheelTrigger::CloseTrigger() { isInTrigger = false; }
+void GetWheelTrigger::CloseTrigger() {
+    isInTrigger = false;
+}
 
 void RegisterGetWheelTrigger() {
     RegisterComponent<GetWheelTrigger>("GetWheelTrigger");

@@ -7,7 +7,7 @@ namespace rumbler {
 
 // A trigger flag that stays raised for kHoldSeconds after the last contact.
 class GetWheelTrigger : public Component {
-public:
+  public:
     static constexpr double kHoldSeconds = 0.5;  // seconds of game time
 
     bool isInTrigger = false;
@@ -15,7 +15,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
 
-private:
+  private:
     RoutineHandle closeTrigger_;
 
     void Touched();

@@ -11,7 +11,9 @@
 namespace rumbler {
 namespace {
 
-void Send(const char* name) { EventSystemManager::Main().Send(name); }
+void Send(const char* name) {
+    EventSystemManager::Main().Send(name);
+}
 
 // The driver whose solid collider this is; a climbing driver's collider is a trigger.
 PlayerController* SolidDriver(Collider& other) {
@@ -63,7 +65,9 @@ void Ladder::LadderUpIn() {
     SendGotOn();
 }
 
-void Ladder::LadderDownIn() { SendGotOn(); }
+void Ladder::LadderDownIn() {
+    SendGotOn();
+}
 
 void Ladder::LadderUpOut() {
     if (isDownOutCar) EnterCar();
@@ -79,9 +83,8 @@ void RegisterLadder() {
     RegisterComponent<Ladder>(
         "Ladder",
         {Field("outSideLadder", &Ladder::outSideLadder), Field("isDownOutCar", &Ladder::isDownOutCar),
-         Field("isUpOutCar", &Ladder::isUpOutCar), Field("maxPos", &Ladder::maxPos),
-         Field("minPos", &Ladder::minPos), Field("setMaxPos", &Ladder::setMaxPos),
-         Field("setMinPos", &Ladder::setMinPos)});
+         Field("isUpOutCar", &Ladder::isUpOutCar), Field("maxPos", &Ladder::maxPos), Field("minPos", &Ladder::minPos),
+         Field("setMaxPos", &Ladder::setMaxPos), Field("setMinPos", &Ladder::setMinPos)});
 }
 
 }  // namespace rumbler

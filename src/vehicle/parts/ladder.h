@@ -9,7 +9,7 @@ namespace rumbler {
 // where the driver can reach it; the driver climbs it (using the four heights below, in the
 // shared parent's local units) and reports the four ways on and off through LadderUpIn etc.
 class Ladder : public Component {
-public:
+  public:
     // All colliders on the ladder's own object, gathered on the first frame.
     ColliderList colliders;
     // Stands in the level, not inside the vehicle; never switched by the transporter.
@@ -38,7 +38,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-private:
+  private:
     void SendGotOn();
     static void EnterCar();
     static void LeaveCar();

@@ -6,7 +6,7 @@ namespace rumbler {
 
 // Colliders that are on while the driver is inside the vehicle and off while outside.
 class OpenColliderInCar final : public ColliderInCar {
-public:
+  public:
     OpenColliderInCar() : ColliderInCar(true) {}
 };
 

@@ -145,8 +145,12 @@ void DriveController::Burst(int pushesLeft) {
         &gameObject());
 }
 
-void DriveController::DragCarFront() { Pull(1); }
-void DriveController::DragCarBack() { Pull(-1); }
+void DriveController::DragCarFront() {
+    Pull(1);
+}
+void DriveController::DragCarBack() {
+    Pull(-1);
+}
 
 void DriveController::Pull(float direction) {
     if (stopMoveAll || isMoveOn) return;
@@ -156,11 +160,15 @@ void DriveController::Pull(float direction) {
     rig->AddImpulse(forward * (dragCarPower * direction));
 }
 
-void DriveController::SetSailSpeed(bool open) { sailSpeed = open ? sailSpeedMax : 0; }
+void DriveController::SetSailSpeed(bool open) {
+    sailSpeed = open ? sailSpeedMax : 0;
+}
 
 void DriveController::ChangeWindGet(bool wind) {
-    if (auto* car = carController.get()) car->ChangeWind(wind);
-    else isGetWind = wind;
+    if (auto* car = carController.get())
+        car->ChangeWind(wind);
+    else
+        isGetWind = wind;
 }
 
 void DriveController::SetShellOpen() {
@@ -181,8 +189,8 @@ void RegisterDriveController() {
     RegisterComponent<DriveController>(
         "DriveController",
         {Field("speedMax", &DriveController::speedMax), Field("sailSpeedMax", &DriveController::sailSpeedMax),
-         Field("holdSpeed", &DriveController::holdSpeed),
-         Field("dragCarPower", &DriveController::dragCarPower)}, {Required(kWheels)});
+         Field("holdSpeed", &DriveController::holdSpeed), Field("dragCarPower", &DriveController::dragCarPower)},
+        {Required(kWheels)});
 }
 
 }  // namespace rumbler

@@ -18,14 +18,14 @@ struct JointMotor2D {
 // On the driving body "行驶汽车": turns the vehicle's decisions (drive, stop, brake, sail,
 // pressure burst, traction pull) into wheel motors, wheel drag and forces, once per physics step.
 class DriveController : public Component {
-public:
+  public:
     static inline DriveController* Main = nullptr;
 
     Ref<CarController> carController;  // sibling "汽车内部"
     Ref<GameObject> wheels;            // "车轮"
     Ref<WheelJoint> wheel1, wheel2, wheel3, wheel4;
     Ref<Rigidbody> wheel1Rig, wheel2Rig, wheel3Rig, wheel4Rig;
-    Ref<Rigidbody> mainRig;            // the driving body's own; the traction bridge attaches it
+    Ref<Rigidbody> mainRig;  // the driving body's own; the traction bridge attaches it
 
     float speed = 0;            // degrees per second: the drive motor now
     float speedMax = 1000;      // degrees per second while driving (also the torque, N·m)
@@ -40,7 +40,7 @@ public:
     bool isGetWind = false;
     bool isOpenShell = false;
     bool stopMoveAll = false;
-    float dragCarPower = 10;    // newton seconds per traction pull
+    float dragCarPower = 10;  // newton seconds per traction pull
 
     static constexpr float kReleasedDrag = 10;     // per second: wheel angular drag off the brake
     static constexpr float kSpeedUpDecay = 5;      // degrees per second, per physics step
@@ -63,7 +63,7 @@ public:
     void SetShellOpen();
     void SetShellClose();
 
-private:
+  private:
     void FindParts();
     void SetWheelsMotor(bool on);
     void SetWheelsDrag(float drag);

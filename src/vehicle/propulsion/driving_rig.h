@@ -12,16 +12,16 @@ class GameObject;
 // speed within about 2 s braked.
 // Scenes mirror these values; the sandbox track, tests and benchmarks build it in code.
 struct DrivingRigSettings {
-    Vec2 bodySize{6, 2.5f};       // world units
-    float bodyMass = 1200;        // kilograms: 5 m/s² at full motor torque, a gentle start
-    float wheelRadius = 0.6f;     // world units: full motor speed rolls 10.5 units per second
-    float wheelMass = 25;         // kilograms each
-    float wheelFriction = 0.9f;   // 0..1, grips hills while the motor holds the wheels
-    float wheelAngularDrag = 10;  // per second, the scene's initial drag (as after a brake release)
-    float wheelY = -1.4f;         // world units below the body's centre
+    Vec2 bodySize{6, 2.5f};                        // world units
+    float bodyMass = 1200;                         // kilograms: 5 m/s² at full motor torque, a gentle start
+    float wheelRadius = 0.6f;                      // world units: full motor speed rolls 10.5 units per second
+    float wheelMass = 25;                          // kilograms each
+    float wheelFriction = 0.9f;                    // 0..1, grips hills while the motor holds the wheels
+    float wheelAngularDrag = 10;                   // per second, the scene's initial drag (as after a brake release)
+    float wheelY = -1.4f;                          // world units below the body's centre
     float wheelX[4] = {-2.4f, -0.8f, 0.8f, 2.4f};  // world units, back to front
-    float suspensionHz = 4;       // hertz
-    float suspensionDamping = 0.7f;  // 0..1
+    float suspensionHz = 4;                        // hertz
+    float suspensionDamping = 0.7f;                // 0..1
 };
 
 // Builds "行驶汽车" (body, "车轮" with wheels "1".."4" on wheel joints) under `parent` at

@@ -9,7 +9,9 @@
 namespace rumbler {
 
 namespace {
-float Now() { return static_cast<float>(Engine::Current().time.time); }
+float Now() {
+    return static_cast<float>(Engine::Current().time.time);
+}
 }  // namespace
 
 void GetCarSpeed::Start() {
@@ -26,7 +28,9 @@ void GetCarSpeed::Update() {
 }
 
 // Enter and stay never both arrive in one step, so each contact step reports exactly once.
-void GetCarSpeed::OnCollisionEnter(const Collision& collision) { OnCollisionStay(collision); }
+void GetCarSpeed::OnCollisionEnter(const Collision& collision) {
+    OnCollisionStay(collision);
+}
 
 void GetCarSpeed::OnCollisionStay(const Collision& collision) {
     const float strength = collision.gameObject().tag == "NotHitCar" ? 0.f : speed;

@@ -7,7 +7,7 @@ namespace rumbler {
 // On the bumper sensor: measures how far the vehicle moved in each half-second window and
 // reports every physics step of a contact to CarController::CarBeHit as a hit of that strength.
 class GetCarSpeed : public Component {
-public:
+  public:
     Vec3 lastPos;     // world position at the start of the current window
     float speed = 0;  // world units moved in the last completed window; 0 after a reported contact
     float time = 0;   // game time, seconds, at which the current window ends

@@ -12,7 +12,7 @@ using rumbler::testing::FakeAdService;
 using rumbler::testing::FakeAppOpen;
 
 class Ads : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     std::shared_ptr<FakeAdService> service = std::make_shared<FakeAdService>();
     std::vector<float> volumes;

@@ -24,12 +24,9 @@ TEST(AdUnitConfig, ReadsTheUnitsAndLeavesThemEmptyForAFileItCannotUse) {
         bool warns;
     };
     for (const Case& c : {Case{R"({"interstitialID": "a", "videoID": "b", "openID": "c"})", "a", false},
-                          Case{nullptr, "", false},
-                          Case{"{\"interstitialID\": ", "", true},
-                          Case{"[1, 2]", "", true},
+                          Case{nullptr, "", false}, Case{"{\"interstitialID\": ", "", true}, Case{"[1, 2]", "", true},
                           Case{R"({"interstitialID": 5, "videoID": ["b"]})", "", false},
-                          Case{R"({"interstitialID": "a", "n": 1e999})", "", true},
-                          Case{deep.c_str(), "", true}}) {
+                          Case{R"({"interstitialID": "a", "n": 1e999})", "", true}, Case{deep.c_str(), "", true}}) {
         fs::remove(file);
         if (c.text) std::ofstream(file) << c.text;
         Log::SetCapture(true);

@@ -10,7 +10,7 @@
 namespace rumbler::testing {
 
 class FakeAd : public FullScreenAd {
-public:
+  public:
     std::string unit;
     bool loaded = false, shown = false, destroyed = false;
     bool IsLoaded() const override { return loaded; }
@@ -33,7 +33,7 @@ public:
 };
 
 class FakeAppOpen : public AppOpenAd {
-public:
+  public:
     int shows = 0;
     void Show() override {
         ++shows;
@@ -45,7 +45,7 @@ public:
 };
 
 class FakeAdService : public AdService {
-public:
+  public:
     Platform kind = Platform::Android;
     std::vector<std::shared_ptr<FakeAd>> interstitials, rewarded;
     std::vector<std::function<void(std::shared_ptr<AppOpenAd>, const std::string&)>> appOpenRequests;

@@ -11,7 +11,7 @@ namespace {
 
 // Clips of known lengths in a temporary sound folder: 修理 0.5 s, 行驶 1 s, 地图背景 3 s.
 class Sound : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("rumbler-am-" + std::to_string(::getpid()));
     AudioManager* am = nullptr;

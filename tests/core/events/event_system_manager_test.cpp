@@ -13,7 +13,7 @@ namespace {
 // Every case runs against both clean-up strategies: the lazy one the game uses and the full
 // walk on every call, which must behave identically.
 class EventBus : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     Engine engine;
     EventSystemManager bus;
     std::vector<std::string> log;

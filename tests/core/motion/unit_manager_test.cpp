@@ -8,7 +8,7 @@ namespace rumbler {
 namespace {
 
 class Motion : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     UnitManager& unit = UnitManager::Main();
     RectTransform& rect = GameObject::Create("panel").AddComponent<RectTransform>();

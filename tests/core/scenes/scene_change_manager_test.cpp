@@ -14,7 +14,7 @@ namespace {
 
 // Two scenes made in code, and a listener that resumes the game as the level controller does.
 class SceneChange : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     SceneChangeManager* manager = nullptr;
     GameObject* service = nullptr;

@@ -13,8 +13,7 @@ TEST(SceneFlow, TheAssetCheckReportsASceneTheGameNeedsAndDoesNotHave) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(hooks.checkAssets(Options{}), 0);
     ::testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(hooks.scenesLoadedByCode.contains("House") &&
-                !hooks.scenesLoadedByCode.at("House"));
+    EXPECT_TRUE(hooks.scenesLoadedByCode.contains("House") && !hooks.scenesLoadedByCode.at("House"));
 
     hooks.scenesLoadedByCode["NoSuchScene"] = false;
     ::testing::internal::CaptureStderr();
@@ -24,10 +23,8 @@ TEST(SceneFlow, TheAssetCheckReportsASceneTheGameNeedsAndDoesNotHave) {
     const std::string errors = ::testing::internal::GetCapturedStderr();
     hooks.scenesLoadedByCode.erase("NoSuchScene");
     EXPECT_EQ(status, 1);
-    EXPECT_NE(
-        errors.find(
-            "the game loads scene \"NoSuchScene\", but assets/scenes/NoSuchScene.json is missing"),
-        std::string::npos)
+    EXPECT_NE(errors.find("the game loads scene \"NoSuchScene\", but assets/scenes/NoSuchScene.json is missing"),
+              std::string::npos)
         << errors;
 }
 

@@ -7,7 +7,7 @@ namespace rumbler {
 namespace {
 
 class Pointer : public rumbler::test::UiFixture {
-protected:
+  protected:
     GameManager game;
     void Touch(int id, Vec2 p) { engine.input.TouchDown(id, p); }
 };
@@ -17,10 +17,8 @@ TEST_F(Pointer, GetPosConvertsPixelsToReferenceCanvasUnitsByTheScreenShape) {
     struct Case {
         Vec2 screen, pixel, expected;
     };
-    for (const Case& c : {Case{{2400, 1080}, {1200, 540}, {1200, 540}},
-                          Case{{1440, 1080}, {720, 540}, {960, 720}},
-                          Case{{1280, 720}, {640, 360}, {960, 540}},
-                          Case{{1920, 1080}, {10, 20}, {10, 20}}}) {
+    for (const Case& c : {Case{{2400, 1080}, {1200, 540}, {1200, 540}}, Case{{1440, 1080}, {720, 540}, {960, 720}},
+                          Case{{1280, 720}, {640, 360}, {960, 540}}, Case{{1920, 1080}, {10, 20}, {10, 20}}}) {
         engine.input.SetScreenSize(c.screen);
         engine.input.BeginFrame();
         engine.input.ReleaseAll();

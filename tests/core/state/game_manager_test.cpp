@@ -20,14 +20,14 @@ std::string FreshLevelsText() {
     std::string s = "{\"levels\":[";
     for (int id = 1; id <= 45; ++id) {
         if (id > 1) s += ",";
-        s += "{\"id\":" + std::to_string(id) + ",\"setLevel\":0,\"machine\":-1,\"isOpen\":" +
-             (id == 1 ? "true" : "false") + ",\"animEnd\":false}";
+        s += "{\"id\":" + std::to_string(id) +
+             ",\"setLevel\":0,\"machine\":-1,\"isOpen\":" + (id == 1 ? "true" : "false") + ",\"animEnd\":false}";
     }
     return s + "]}";
 }
 
 class GameState : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameManager& game = (GameManager::ResetMainForTests(), GameManager::Main());
     void SetUp() override { engine.prefs = Prefs::InMemory(); }
@@ -116,7 +116,8 @@ TEST_F(GameState, CompletingAMapOpensTheNextOne) {
     game.OpenNextMap();
     EXPECT_TRUE(game.levels().GetLevel(16).isOpen);
     EXPECT_NE(prefs().GetString("Levels").find("{\"id\":16,\"setLevel\":0,\"machine\":-1,\"isOpen\":true"),
-              std::string::npos) << "and it is saved";
+              std::string::npos)
+        << "and it is saved";
     for (int id = 16; id <= 30; ++id) game.levels().SetLevel(id, id);
     game.OpenNextMap();
     EXPECT_TRUE(game.levels().GetLevel(31).isOpen);
@@ -131,7 +132,8 @@ TEST_F(GameState, CollectibleRecordsAddAppendAndReplace) {
     EXPECT_EQ(m.GetMatterNumber(9), 0);
     EXPECT_EQ(prefs().GetString("GetMatter"), "{\"getmatters\":[]}") << "only SaveMatters saves";
     game.SaveMatters();
-    EXPECT_EQ(prefs().GetString("GetMatter"), "{\"getmatters\":[{\"index\":5,\"number\":2},{\"index\":0,\"number\":1}]}");
+    EXPECT_EQ(prefs().GetString("GetMatter"),
+              "{\"getmatters\":[{\"index\":5,\"number\":2},{\"index\":0,\"number\":1}]}");
     m.PlayerGetMatter(5, -2);
     game.ResetMatters();
     EXPECT_EQ(game.getMatters().GetMatterNumber(5), 2) << "unsaved changes are dropped";
@@ -187,7 +189,9 @@ std::vector<std::string> KeptCopies(const std::filesystem::path& dir) {
 
 TEST_F(GameState, AWinOnADamagedOrWrongTypedRecordIsKeptAndTheOriginalKeptAside) {
     std::string without1 = FreshLevelsText();
-    without1.replace(without1.find("{\"id\":1,"), std::string("{\"id\":1,\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":false},").size(), "");
+    without1.replace(without1.find("{\"id\":1,"),
+                     std::string("{\"id\":1,\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":false},").size(),
+                     "");
     const auto dir = std::filesystem::temp_directory_path() / ("rumbler-gm-win-" + std::to_string(::getpid()));
     const struct {
         const char* name;
@@ -196,8 +200,10 @@ TEST_F(GameState, AWinOnADamagedOrWrongTypedRecordIsKeptAndTheOriginalKeptAside)
         std::string kept;
     } cases[] = {
         {"empty object", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, "{}", "{}"},
-        {"no nodes", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, "{\"levels\":[]}", "{\"levels\":[]}"},
-        {"44 nodes without node 1", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, without1, without1},
+        {"no nodes", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, "{\"levels\":[]}",
+         "{\"levels\":[]}"},
+        {"44 nodes without node 1", [](Prefs& p, const std::string& v) { p.SetString("Levels", v); }, without1,
+         without1},
         {"an integer", [](Prefs& p, const std::string&) { p.SetInt("Levels", 7); }, "", "7"},
         {"a float", [](Prefs& p, const std::string&) { p.SetFloat("Levels", 0.5f); }, "", "0.5"},
     };

@@ -17,8 +17,9 @@ std::string MapWith(int at, const std::string& replace) {
     std::string s = "{\"levels\":[";
     for (int id = 1; id <= 45; ++id) {
         if (id > 1) s += ",";
-        s += id == at ? replace : Node(id, id == 1 ? "\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":false"
-                                                   : "\"setLevel\":0,\"machine\":-1,\"isOpen\":false,\"animEnd\":false");
+        s += id == at ? replace
+                      : Node(id, id == 1 ? "\"setLevel\":0,\"machine\":-1,\"isOpen\":true,\"animEnd\":false"
+                                         : "\"setLevel\":0,\"machine\":-1,\"isOpen\":false,\"animEnd\":false");
     }
     if (at == 0) s += "," + replace;
     return s + "]}";
@@ -68,7 +69,8 @@ TEST(ProgressRepair, HostileLevelsRecordsBecomeAWholeMapKeepingEveryValidNode) {
 TEST(ProgressRepair, ARepairKeepsCompletedNodesAndReopensTheirNeighbours) {
     // Node 1 won (content level 1), node 8 completed second; node 2 lost to damage.
     std::string text = MapWith(1, Node(1, "\"setLevel\":1,\"machine\":2,\"isOpen\":true,\"animEnd\":true"));
-    text.replace(text.find(Node(8)), Node(8).size(), Node(8, "\"setLevel\":2,\"machine\":0,\"isOpen\":true,\"animEnd\":true"));
+    text.replace(text.find(Node(8)), Node(8).size(),
+                 Node(8, "\"setLevel\":2,\"machine\":0,\"isOpen\":true,\"animEnd\":true"));
     text.replace(text.find(Node(2)), Node(2).size(), Node(2, "\"setLevel\":\"two\""));
     const CheckedRecord<Levels> checked = CheckLevels(text, Opens());
     ASSERT_TRUE(checked.repaired);
@@ -119,7 +121,8 @@ TEST(ProgressRepair, CollectibleRecordsKeepEveryWellFormedEntry) {
     ASSERT_EQ(hostile.record.getmatters.size(), 2u);
     EXPECT_EQ(hostile.record.GetMatterNumber(0), 1);
     EXPECT_EQ(hostile.record.GetMatterNumber(4), 2);
-    for (const char* text : {"{}", "[]", "null", "{\"getmatters\":{}}"}) EXPECT_TRUE(CheckMatters(text).repaired) << text;
+    for (const char* text : {"{}", "[]", "null", "{\"getmatters\":{}}"})
+        EXPECT_TRUE(CheckMatters(text).repaired) << text;
     GetMatters full = CheckMatters("{\"getmatters\":[{\"index\":1,\"number\":2147483647}]}").record;
     full.PlayerGetMatter(1, 1);
     EXPECT_EQ(full.GetMatterNumber(1), 2147483647) << "a count at the limit saturates";

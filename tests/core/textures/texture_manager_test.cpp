@@ -9,7 +9,7 @@ namespace rumbler {
 namespace {
 
 class Pictures : public OffscreenScene {
-protected:
+  protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("rumbler-tm-" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::remove_all(dir);

@@ -42,7 +42,7 @@ inline CameraController& MakeCameraObject(bool withEffects = true) {
 }
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     VehicleFixture v;
     GameObject& pimObject = PimBuilder::Make();
     PlayerController& pim = *pimObject.GetComponent<PlayerController>();

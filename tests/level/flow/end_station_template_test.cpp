@@ -23,9 +23,8 @@ namespace {
 
 // The layer pairs a driving level's scene keeps apart.
 constexpr std::array<std::pair<int, int>, 22> kLevelIgnoredPairs{{
-    {11, 12}, {11, 13}, {11, 16}, {11, 17}, {12, 10}, {12, 13}, {12, 16}, {12, 17},
-    {13, 0},  {13, 8},  {13, 10}, {13, 13}, {13, 16}, {13, 17}, {16, 8},  {16, 10},
-    {16, 12}, {16, 15}, {16, 16}, {16, 17}, {17, 10}, {17, 17},
+    {11, 12}, {11, 13}, {11, 16}, {11, 17}, {12, 10}, {12, 13}, {12, 16}, {12, 17}, {13, 0},  {13, 8},  {13, 10},
+    {13, 13}, {13, 16}, {13, 17}, {16, 8},  {16, 10}, {16, 12}, {16, 15}, {16, 16}, {16, 17}, {17, 10}, {17, 17},
 }};
 constexpr int kDrivingBodyLayer = 11;
 // Outside the station's door and past the end of the notice zone.
@@ -33,7 +32,7 @@ constexpr Vec3 kAwayFromStation{5, 0.5f, 0};
 constexpr Vec3 kAtTheDoor{0.6f, 0.5f, 0};
 
 class EndStationTemplate : public FlowTest {
-protected:
+  protected:
     GameObject& ground = MakeGround();
     GameObject* stationObject = Templates::Instantiate("Prefab/Level/EndStation");
     GameObject* packageObject = Templates::Instantiate("Prefab/Level/RepairPackage");

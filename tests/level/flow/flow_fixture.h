@@ -14,7 +14,7 @@
 namespace rumbler::test {
 
 class TimedSends {
-public:
+  public:
     struct Send {
         std::string name;
         double time;          // game time
@@ -55,10 +55,12 @@ inline void RunFrames(Engine& engine, int n) {
     for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
 }
 // Frames of 1/60 s covering `seconds` of frame time.
-inline void RunSeconds(Engine& engine, double seconds) { RunFrames(engine, int(seconds * 60 + 0.5)); }
+inline void RunSeconds(Engine& engine, double seconds) {
+    RunFrames(engine, int(seconds * 60 + 0.5));
+}
 
 class FlowTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     FreshGameState fresh{engine};
     TimedSends sent{engine};

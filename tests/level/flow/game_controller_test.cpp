@@ -10,7 +10,7 @@ namespace {
 // A level scene's controller with three maps of fifteen layouts (child 0 unused), all inactive
 // as the scene stores them.
 class LevelStart : public FlowTest {
-protected:
+  protected:
     GameObject& root = GameObject::Create("GameController");
     GameObject& background = GameObject::Create("背景");
 
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LayoutChoice,
                          ::testing::Values(LayoutCase{1, {"map 0/1"}, "bg/forest"},
                                            LayoutCase{15, {"map 0/15"}, "bg/forest"},
                                            LayoutCase{16, {"map 1/1"}, "bg/desert"},
-                                           LayoutCase{45, {"map 2/15"}, "bg/snow"},
-                                           LayoutCase{46, {}, ""}),
+                                           LayoutCase{45, {"map 2/15"}, "bg/snow"}, LayoutCase{46, {}, ""}),
                          [](const auto& param) { return "Level" + std::to_string(param.param.level); });
 
 struct ParallaxCase {
@@ -152,8 +151,10 @@ TEST_P(DeviceHelp, OpensHalfASecondInOnlyForLevelsWithANewDevice) {
     Seconds(0.4);
     EXPECT_TRUE(sent.Order(helps).empty());
     Seconds(0.6);
-    if (GetParam().help) EXPECT_EQ(sent.Order(helps), std::vector<std::string>{GetParam().help});
-    else EXPECT_TRUE(sent.Order(helps).empty());
+    if (GetParam().help)
+        EXPECT_EQ(sent.Order(helps), std::vector<std::string>{GetParam().help});
+    else
+        EXPECT_TRUE(sent.Order(helps).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DeviceHelp,

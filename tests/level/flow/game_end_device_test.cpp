@@ -35,7 +35,7 @@ GameObject& MakeStation() {
 
 // The end station with four machine variants per look, the repair package and the vehicle.
 class EndStation : public FlowTest {
-protected:
+  protected:
     GameObject& stationObject = MakeStation();
     GameEndDevice& station = *stationObject.GetComponent<GameEndDevice>();
     GameObject& notice = *stationObject.Find("通知区");
@@ -122,7 +122,7 @@ TEST_F(EndStation, DroppingWithoutThePackageInsideDoesNothing) {
 // With the engine's own contacts: the package, carried in and put down, enters the station's
 // trigger before the drop is announced.
 class StationWithDriver : public DriverTest {
-protected:
+  protected:
     TimedSends sent{engine};
     GameObject& stationObject = MakeStation();
     GameObject& packageObject = GameObject::Create("修理工具");

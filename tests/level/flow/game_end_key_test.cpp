@@ -12,7 +12,7 @@ namespace {
 
 // The repair package next to the driver in a level whose controller handles pausing.
 class RepairPackage : public DriverTest {
-protected:
+  protected:
     TimedSends sent{engine};
     GameObject& controller = MakeController();
     GameObject& packageObject = MakePackage();

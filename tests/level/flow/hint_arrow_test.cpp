@@ -8,7 +8,7 @@ namespace rumbler::test {
 namespace {
 
 class HintArrowTest : public FlowTest {
-protected:
+  protected:
     HintArrow* hint = nullptr;
     GameObject& picture = MakeHint();  // after `hint`, which it sets
 

@@ -9,8 +9,8 @@ namespace {
 
 TEST(ContentLevelFiles, EachContentLevelHasItsMapsFile) {
     const std::pair<int, std::optional<std::string>> cases[] = {
-        {1, "forest/1"}, {14, "forest/14"}, {15, "forest/15"}, {16, "desert/1"},
-        {30, "desert/15"}, {31, "snow/1"}, {45, "snow/15"}, {0, std::nullopt}, {46, std::nullopt}};
+        {1, "forest/1"}, {14, "forest/14"}, {15, "forest/15"}, {16, "desert/1"},  {30, "desert/15"},
+        {31, "snow/1"},  {45, "snow/15"},   {0, std::nullopt}, {46, std::nullopt}};
     for (const auto& [level, file] : cases) EXPECT_EQ(LevelFileOf(level), file) << level;
 }
 
@@ -18,7 +18,8 @@ TEST(ContentLevelFiles, EachContentLevelHasItsMapsFile) {
 // error instead of dropping the vehicle into an empty world.
 TEST(ContentLevelFiles, PlayingALevelWithoutAFileIsAContentErrorNamingIt) {
     auto dir = testing::FreshDir("level-without-file");
-    auto run = testing::RunGame("--headless --scene DriveCar --level 45 --frames 30 --data-dir " + (dir / "data").string());
+    auto run =
+        testing::RunGame("--headless --scene DriveCar --level 45 --frames 30 --data-dir " + (dir / "data").string());
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("content level 45"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels/snow/15.json"), std::string::npos) << run.output;

@@ -48,7 +48,8 @@ TEST(LevelMap, DrawsALevelEndToEndAndRefusesALevelWithoutAFile) {
     auto dir = testing::FreshDir("level-map");
     const auto assets = dir / "assets";
     std::filesystem::create_directories(assets / "levels" / "desert");
-    for (const char* folder : {"art", "prefabs", "config"}) std::filesystem::create_directory_symlink(real / folder, assets / folder);
+    for (const char* folder : {"art", "prefabs", "config"})
+        std::filesystem::create_directory_symlink(real / folder, assets / folder);
     std::filesystem::create_directory_symlink(real / "levels" / "art", assets / "levels" / "art");
     std::ofstream(assets / "levels/desert/3.json") << R"({"art": "forest",
         "ground": {"points": [[0, 0], {"hill": [20, 10, 2]}, [100, 0]]},

@@ -23,7 +23,7 @@ int AnalyticsCount(const std::string& name) {
 }
 
 class HudEnd : public HudTest {
-protected:
+  protected:
     void SetUp() override {
         GameManager::Main().selectLevel = 3;
         Build();
@@ -114,7 +114,10 @@ TEST_F(HudTest, TheWinPanelPulsesItsButtonAndTurnsItsLight) {
 }
 
 TEST_F(HudTest, OnlyAWinOfLevelOneMarksTheTutorialDone) {
-    struct Case { int level; int after; };  // -1: the key was never written
+    struct Case {
+        int level;
+        int after;
+    };  // -1: the key was never written
     for (Case c : {Case{1, 1}, Case{2, -1}, Case{5, -1}}) {
         SCOPED_TRACE(c.level);
         Prefs& prefs = *engine.prefs;
@@ -162,7 +165,7 @@ TEST_F(HudTest, PauseMenuAndHelp) {
 
 // Reads the driver's HUD input after every Update of the frame, before the frame's presses end.
 class DriverInputProbe : public Component {
-public:
+  public:
     TouchDriverInput seen;
     void LateUpdate() override {
         const auto& input = Engine::Current().System<TouchDriverInput>();
@@ -174,9 +177,13 @@ public:
 TEST_F(HudTest, ThePadAndTheButtonsFeedTheDriver) {
     Build();
     auto& probe = GameObject::Create("probe").AddComponent<DriverInputProbe>();
-    struct Case { TouchDirection direction; bool TouchDriverInput::*held; };
-    for (Case c : {Case{TouchDirection::Left, &TouchDriverInput::left}, Case{TouchDirection::Right, &TouchDriverInput::right},
-                   Case{TouchDirection::Up, &TouchDriverInput::up}, Case{TouchDirection::Down, &TouchDriverInput::down}}) {
+    struct Case {
+        TouchDirection direction;
+        bool TouchDriverInput::*held;
+    };
+    for (Case c :
+         {Case{TouchDirection::Left, &TouchDriverInput::left}, Case{TouchDirection::Right, &TouchDriverInput::right},
+          Case{TouchDirection::Up, &TouchDriverInput::up}, Case{TouchDirection::Down, &TouchDriverInput::down}}) {
         SCOPED_TRACE(static_cast<int>(c.direction));
         pad.touchDirection = c.direction;
         Frame();
@@ -198,7 +205,11 @@ TEST_F(HudTest, ThePadAndTheButtonsFeedTheDriver) {
 }
 
 TEST(HudGauge, PercentAndCells) {
-    struct Case { float health; const char* text; int cellsShown; };
+    struct Case {
+        float health;
+        const char* text;
+        int cellsShown;
+    };
     for (Case c : {Case{1499, "99%", 10}, Case{150, "10%", 2}, Case{105, "7%", 1}, Case{0, "0%", 1},
                    Case{1500, "100%", 10}, Case{149, "9%", 1}}) {
         SCOPED_TRACE(c.health);
@@ -211,7 +222,10 @@ TEST(HudGauge, PercentAndCells) {
 
 // Unlike the condition's first cell, the fuel gauge's cells all go out on an empty tank.
 TEST(HudGauge, FuelCellsShowWhatIsInTheTank) {
-    struct Case { float fuel; int cellsShown; };
+    struct Case {
+        float fuel;
+        int cellsShown;
+    };
     for (Case c : {Case{0, 0}, Case{1, 1}, Case{175, 1}, Case{176, 2}, Case{875, 5}, Case{1749, 10}, Case{1750, 10}}) {
         SCOPED_TRACE(c.fuel);
         int shown = 0;
@@ -230,10 +244,17 @@ TEST_F(HudTest, TheFuelGaugeFollowsTheTank) {
     auto shown = [&row] {
         return std::count_if(row.begin(), row.end(), [](const auto& cell) { return cell->activeSelf(); });
     };
-    struct Case { int fuel; const char* text; long cells; };
+    struct Case {
+        int fuel;
+        const char* text;
+        long cells;
+    };
     for (Case c : {Case{0, "0%", 0}, Case{875, "50%", 5}, Case{-3, "0%", 0}, Case{1750, "100%", 10}}) {
         car.fuelNumber = c.fuel;
-        if (!hud) Build(); else Frame();
+        if (!hud)
+            Build();
+        else
+            Frame();
         EXPECT_EQ(fuelPercent.text, c.text) << c.fuel;
         EXPECT_EQ(shown(), c.cells) << c.fuel;
     }

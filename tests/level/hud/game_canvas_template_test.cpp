@@ -48,7 +48,7 @@ void ForEachObject(GameObject& root, const std::function<void(GameObject&)>& vis
 }
 
 class GameCanvasTemplate : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     FreshGameState fresh{engine};
     GameObject* canvas = nullptr;
@@ -126,10 +126,10 @@ TEST_F(GameCanvasTemplate, ControlsSitInTheirCornersAndFitAFinger) {
         const char* path;
         bool left, bottom;  // the screen half the control's centre lies in
     };
-    for (const Placed& p : {Placed{"操作按键/方向盘", true, true}, Placed{"操作按键/跳", false, true},
-                            Placed{"操作按键/抓", false, true}, Placed{"操作按键/放大", false, false},
-                            Placed{"操作按键/缩小", false, false}, Placed{"BackBtn", true, false},
-                            Placed{"helpBtn", true, false}, Placed{"winBtn", true, false}}) {
+    for (const Placed& p :
+         {Placed{"操作按键/方向盘", true, true}, Placed{"操作按键/跳", false, true}, Placed{"操作按键/抓", false, true},
+          Placed{"操作按键/放大", false, false}, Placed{"操作按键/缩小", false, false}, Placed{"BackBtn", true, false},
+          Placed{"helpBtn", true, false}, Placed{"winBtn", true, false}}) {
         auto* rt = Part(p.path).GetComponent<RectTransform>();
         ASSERT_NE(rt, nullptr) << p.path;
         const ScreenRect box = rt->GetScreenRect();

@@ -46,7 +46,7 @@ inline GameObject& Panel(GameObject& root, const std::string& path) {
 }
 
 class HudTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     FreshGameState fresh{engine};
     SentEvents sent;

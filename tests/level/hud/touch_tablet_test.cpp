@@ -15,25 +15,22 @@ TEST(TouchTabletDirection, HorizontalWinsUnlessTwiceAsFarUpOrDown) {
         TouchDirection expected;
     };
     const Case cases[] = {
-        {{10, 0}, TouchDirection::Right}, {{-10, 0}, TouchDirection::Left},
-        {{0, 10}, TouchDirection::Up},    {{0, -10}, TouchDirection::Down},
-        {{10, 19}, TouchDirection::Right}, {{10, 20}, TouchDirection::Up},
-        {{-10, -19}, TouchDirection::Left}, {{-10, -20}, TouchDirection::Down},
-        {{0, 0}, TouchDirection::Up},
+        {{10, 0}, TouchDirection::Right},   {{-10, 0}, TouchDirection::Left},   {{0, 10}, TouchDirection::Up},
+        {{0, -10}, TouchDirection::Down},   {{10, 19}, TouchDirection::Right},  {{10, 20}, TouchDirection::Up},
+        {{-10, -19}, TouchDirection::Left}, {{-10, -20}, TouchDirection::Down}, {{0, 0}, TouchDirection::Up},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DirectionOf(c.at), c.expected) << "at " << c.at.x << "," << c.at.y;
+    for (const Case& c : cases) EXPECT_EQ(DirectionOf(c.at), c.expected) << "at " << c.at.x << "," << c.at.y;
 }
 
 // A HUD showing an end panel.
 class DeadHud : public GameCanvasController {
-public:
+  public:
     DeadHud() { dead_ = true; }
 };
 
 // A 300 × 300 pad in the lower left with its arrow, on a 1920 × 1080 screen.
 class TouchTabletTest : public UiFixture {
-protected:
+  protected:
     static constexpr Vec2 kPadCentre{960 - 600, 540 - 300};  // screen pixel
     GameObject& pad = Element("pad", nullptr, {-600, -300}, {300, 300});
     GameObject& arrow = Element("方向指引", &pad, {0, 0}, {40, 120});

@@ -14,7 +14,7 @@ namespace rumbler::test {
 namespace {
 
 class EditorAidsTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject* field = nullptr;
     GameObject* holder = nullptr;

@@ -14,7 +14,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 class MeshScriptTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject& object = GameObject::Create("绳子");
     MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
@@ -44,7 +44,8 @@ TEST_F(MeshScriptTest, AStraightLineIsOneQuadAndTheNextLineGoesOnAlongTheTexture
     EXPECT_EQ(ms.meshVert[4], (Vec3{10, -0.5f, 0}));
     EXPECT_FLOAT_EQ(ms.meshUV[4].x, 0);
     EXPECT_FLOAT_EQ(ms.meshUV[6].x, 0.4f);
-    EXPECT_EQ(std::vector<int>(ms.meshTriangles.begin() + 6, ms.meshTriangles.end()), (std::vector<int>{7, 6, 4, 7, 4, 5}));
+    EXPECT_EQ(std::vector<int>(ms.meshTriangles.begin() + 6, ms.meshTriangles.end()),
+              (std::vector<int>{7, 6, 4, 7, 4, 5}));
     EXPECT_NEAR(ms.offset, 0.4f, 1e-6);
     EXPECT_EQ(ms.pointNum, 8);
 }
@@ -52,7 +53,7 @@ TEST_F(MeshScriptTest, AStraightLineIsOneQuadAndTheNextLineGoesOnAlongTheTexture
 TEST_F(MeshScriptTest, AQuarterArcHasAPairPerUnitOfLengthAndEndsExactlyOnItsAngle) {
     ms.clear();
     ms.circle({0, 0, 0}, 4, 0, kPi / 2, false);
-    ASSERT_EQ(ms.meshVert.size(), 16u);  // first pair, six steps, end pair
+    ASSERT_EQ(ms.meshVert.size(), 16u);            // first pair, six steps, end pair
     EXPECT_NEAR(RadiusOf(0, {0, 0}), 4.5f, 1e-5);  // outside first: the right of a counter-clockwise run
     EXPECT_NEAR(RadiusOf(1, {0, 0}), 3.5f, 1e-5);
     for (int k = 1; k <= 6; ++k) {
@@ -103,8 +104,8 @@ TEST_F(MeshScriptTest, ArcEdgeCases) {
 TEST_F(MeshScriptTest, TheTextureRunsOnAcrossArcsAndLinesAndClearStartsAgain) {
     ms.clear();
     ms.moveTo({0, 0});
-    ms.lineTo({3, 0, 0});                           // u 0 → 0.6
-    ms.circle({3, 2, 0}, 2, -kPi / 2, 0, false);    // π units: u 0.6 → 0.6 + π/5
+    ms.lineTo({3, 0, 0});                         // u 0 → 0.6
+    ms.circle({3, 2, 0}, 2, -kPi / 2, 0, false);  // π units: u 0.6 → 0.6 + π/5
     const float arcEnd = 0.6f + kPi / 5;
     EXPECT_NEAR(ms.meshUV[4].x, 0.6f, 1e-5);
     EXPECT_NEAR(ms.meshUV[ms.meshUV.size() - 1].x, arcEnd, 1e-5);

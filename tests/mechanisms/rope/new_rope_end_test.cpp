@@ -18,7 +18,7 @@ constexpr float kPi = 3.14159265f;
 
 // A rope from a start point to an end the test moves, among round columns on layer 14.
 class RopeTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject& start = GameObject::Create("起点");
     GameObject& end = GameObject::Create("绳头");

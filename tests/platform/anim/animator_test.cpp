@@ -17,7 +17,7 @@ struct RecordedColor : Component, ColorAnimatable {
 };
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.RunFrame(kFrame);
     }
@@ -104,8 +104,7 @@ TEST_F(AnimatorTest, TracksKeyChildTransformsColourAndVisibility) {
 }
 
 TEST_F(AnimatorTest, MalformedDataNamesTheField) {
-    for (const char* bad : {R"([{"name": "A", "lenght": 1}])",
-                            R"([{"length": 1}])",
+    for (const char* bad : {R"([{"name": "A", "lenght": 1}])", R"([{"length": 1}])",
                             R"([{"name": "A", "tracks": [{"property": "spin", "keys": []}]}])",
                             R"([{"name": "A", "tracks": [{"property": "position", "keys": [[0, 1]]}]}])"}) {
         EXPECT_THROW(Load("states", bad), FieldError) << bad;

@@ -10,7 +10,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class ArmatureTest : public ::testing::Test {
-protected:
+  protected:
     ArmatureTest() {
         // Half a second per play; "2_run" loops forever unless told otherwise.
         armature.animations = {{"1_Standby", 0.5f, 1, {}}, {"2_run", 0.5f, 0, {}}};

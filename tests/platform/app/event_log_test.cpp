@@ -30,10 +30,9 @@ struct Send {
 // Frames of 1/60 s; each send is recorded at its frame.
 std::vector<nlohmann::json> Log(const std::vector<Send>& sends) {
     // One file a test: the tests of this file run side by side in separate processes.
-    const auto path =
-        std::filesystem::temp_directory_path() /
-        ("rumbler_event_log_test_" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("rumbler_event_log_test_" +
+                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".jsonl");
     {
         EventLog log;
         EXPECT_TRUE(log.Open(path.string()));
@@ -56,8 +55,7 @@ TEST(EventLog, InterleavedRepeatsFoldIntoOneLineEachWithCountAndFirstAndLastTime
     }
     auto lines = Log(sends);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0],
-              nlohmann::json::parse(R"({"frame":0,"t":0.0,"event":"Start","listeners":1})"))
+    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"frame":0,"t":0.0,"event":"Start","listeners":1})"))
         << "a single send keeps the plain line";
     EXPECT_EQ(lines[1]["event"], "GameWin");
     EXPECT_FALSE(lines[1].contains("count"));
@@ -72,12 +70,8 @@ TEST(EventLog, InterleavedRepeatsFoldIntoOneLineEachWithCountAndFirstAndLastTime
 }
 
 TEST(EventLog, AChangedListenerCountOrAPauseStartsANewRun) {
-    auto lines = Log({{0, "Tick", 1},
-                      {1, "Tick", 1},
-                      {2, "Tick", 2},
-                      {3, "Tick", 2},
-                      {60, "Tick", 2},
-                      {120, "Other", 0}});
+    auto lines =
+        Log({{0, "Tick", 1}, {1, "Tick", 1}, {2, "Tick", 2}, {3, "Tick", 2}, {60, "Tick", 2}, {120, "Other", 0}});
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["count"], 2);
     EXPECT_EQ(lines[0]["listeners"], 1);

@@ -33,8 +33,7 @@ inline int SendsOf(const nlohmann::json& line) {
 inline std::vector<std::string> EventSends(const std::filesystem::path& file) {
     std::vector<std::string> names;
     for (const auto& line : EventLines(file))
-        names.insert(names.end(), static_cast<size_t>(SendsOf(line)),
-                     line["event"].get<std::string>());
+        names.insert(names.end(), static_cast<size_t>(SendsOf(line)), line["event"].get<std::string>());
     return names;
 }
 

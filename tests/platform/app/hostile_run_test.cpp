@@ -26,8 +26,7 @@ TEST(HostileRun, OutputsThatCannotBeWrittenFailTheRunInsteadOfPassingSilently) {
     const std::string data = " --data-dir " + (dir / "data").string();
     for (const std::string args :
          {"--headless --frames 5 --events /dev/full", "--headless --frames 5 --state /dev/full",
-          "--headless --frames 5 --screenshot 0:/dev/full",
-          "--headless --frames 5 --record /dev/full"}) {
+          "--headless --frames 5 --screenshot 0:/dev/full", "--headless --frames 5 --record /dev/full"}) {
         auto r = RunGame(args + data);
         EXPECT_EQ(r.status, 1) << args << "\n" << r.output;
         EXPECT_NE(r.output.find("/dev/full"), std::string::npos) << r.output;
@@ -74,16 +73,16 @@ TEST(HostileRun, TermAndInterruptStopAHeadlessRunCleanlyWithItsStateAndSavedKeys
         auto dir = FreshDir("signal");
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const int status = RunStopped(
-            {RUMBLER_BINARY, "--headless", "--seconds", "86400", "--scene", "DriveCar", "--node",
-             "1", "--state", (dir / "s.json").string(), "--data-dir", (dir / "data").string()},
-            signal);
+        const int status =
+            RunStopped({RUMBLER_BINARY, "--headless", "--seconds", "86400", "--scene", "DriveCar", "--node", "1",
+                        "--state", (dir / "s.json").string(), "--data-dir", (dir / "data").string()},
+                       signal);
         EXPECT_EQ(status, 0);
         auto state = nlohmann::json::parse(ReadText(dir / "s.json"));
         EXPECT_LT(state["frames"].get<long long>(), 60 * 60) << "it stopped long before the hour";
         // The chosen node was written to the store, so the flush at the end happened.
-        auto again = RunGame("--headless --frames 1 --state " + (dir / "t.json").string() +
-                             " --data-dir " + (dir / "data").string());
+        auto again = RunGame("--headless --frames 1 --state " + (dir / "t.json").string() + " --data-dir " +
+                             (dir / "data").string());
         ASSERT_EQ(again.status, 0) << again.output;
         EXPECT_EQ(nlohmann::json::parse(ReadText(dir / "t.json"))["prefs"]["PlayerSetLevel"], 1);
     }

@@ -6,10 +6,10 @@
 
 #include "platform/app/engine.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/wav_file.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
 #include "platform/storage/temp_folder.h"
-#include "platform/audio/wav_file.h"
 
 namespace rumbler {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSourceTest() {
         test_support::WriteSilentWav(folder.path() / "half.wav", 0.5);
         audio.SetSearchFolders({folder.path()});
@@ -155,8 +155,10 @@ TEST(AudioWithoutDeviceTest, WavClipsStillTimeTheirPlays) {
         engine.RunFrame(kFrame);
         EXPECT_FALSE(source.isPlaying());
     }
-    if (previous) setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (previous)
+        setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

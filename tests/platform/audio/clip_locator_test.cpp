@@ -15,7 +15,7 @@ void Touch(const std::filesystem::path& file) {
 }
 
 class AudioClipLocatorTest : public ::testing::Test {
-protected:
+  protected:
     AudioClipLocatorTest() {
         Touch(generated.path() / "跳.ogg");
         Touch(generated.path() / "跳.json");
@@ -42,8 +42,8 @@ TEST_F(AudioClipLocatorTest, FindsSoundsByNameWithAnyExtensionInFolderOrder) {
 }
 
 TEST_F(AudioClipLocatorTest, FindsNothingForMissingNonSoundOrEscapingPaths) {
-    for (const char* path : {"Audio/missing", "Audio/recipe", "Audio/", "", "Audio/../secret",
-                             "Audio/中文/../../secret", "/etc/passwd"}) {
+    for (const char* path :
+         {"Audio/missing", "Audio/recipe", "Audio/", "", "Audio/../secret", "Audio/中文/../../secret", "/etc/passwd"}) {
         EXPECT_EQ(Find(path), std::filesystem::path{}) << path;
     }
     EXPECT_FALSE(IsSafeClipPath("Audio/../x"));

@@ -29,8 +29,7 @@ double DecodedSeconds(const fs::path& file) {
 // headless runs time their sounds as before.
 TEST(WavHeader, ShippedSoundsMeasureAsDecodingThemDoes) {
     int measured = 0;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(fs::path(RUMBLER_BUILD_ASSETS) / "audio")) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(RUMBLER_BUILD_ASSETS) / "audio")) {
         if (entry.path().extension() != ".wav") continue;
         const std::optional<double> seconds = PcmWavSeconds(entry.path());
         ASSERT_TRUE(seconds) << entry.path();
@@ -50,8 +49,7 @@ class WavHeaderFile : public ::testing::TestWithParam<Damage> {};
 
 // Anything but plain, whole PCM is left to the decoder.
 TEST_P(WavHeaderFile, MeasuresOnlyPlainWholePcm) {
-    const fs::path file =
-        fs::path(::testing::TempDir()) / "wav_header" / (std::string(GetParam().name) + ".wav");
+    const fs::path file = fs::path(::testing::TempDir()) / "wav_header" / (std::string(GetParam().name) + ".wav");
     test_support::WriteSilentWav(file, 0.5);
     std::string bytes;
     {
@@ -65,20 +63,19 @@ TEST_P(WavHeaderFile, MeasuresOnlyPlainWholePcm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, WavHeaderFile,
-    ::testing::Values(
-        Damage{"Plain", [](std::string&) {}, 0.5},
-        Damage{"ChunkBeforeTheData",
-               [](std::string& b) { b.insert(36, std::string("LIST\x03\0\0\0abc\0", 12)); }, 0.5},
-        Damage{"CutShort", [](std::string& b) { b.resize(b.size() - 100); }, std::nullopt},
-        Damage{"HalfAFrame",
-               [](std::string& b) {
-                   b[40] = static_cast<char>(b[40] + 1);
-                   b += '\0';
-               },
-               std::nullopt},
-        Damage{"Float", [](std::string& b) { b[20] = 3; }, std::nullopt},
-        Damage{"NotRiff", [](std::string& b) { b[0] = 'X'; }, std::nullopt},
-        Damage{"Empty", [](std::string& b) { b.clear(); }, std::nullopt}),
+    ::testing::Values(Damage{"Plain", [](std::string&) {}, 0.5},
+                      Damage{"ChunkBeforeTheData",
+                             [](std::string& b) { b.insert(36, std::string("LIST\x03\0\0\0abc\0", 12)); }, 0.5},
+                      Damage{"CutShort", [](std::string& b) { b.resize(b.size() - 100); }, std::nullopt},
+                      Damage{"HalfAFrame",
+                             [](std::string& b) {
+                                 b[40] = static_cast<char>(b[40] + 1);
+                                 b += '\0';
+                             },
+                             std::nullopt},
+                      Damage{"Float", [](std::string& b) { b[20] = 3; }, std::nullopt},
+                      Damage{"NotRiff", [](std::string& b) { b[0] = 'X'; }, std::nullopt},
+                      Damage{"Empty", [](std::string& b) { b.clear(); }, std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -25,7 +25,7 @@ struct RecordingPainter : ScreenPainter {
 };
 
 class RainTest : public ::testing::Test {
-protected:
+  protected:
     RainTest() { rain.maxStreaks = 200; }
     // Runs `seconds` of frames, then paints the overlays once.
     RecordingPainter PaintAfter(double seconds) {

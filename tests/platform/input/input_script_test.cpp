@@ -97,10 +97,11 @@ TEST(InputScript, PlayerFeedsInputAtItsTimesAndReleasesTapsOnTheNextFrame) {
 // The controller presses the driver's keys alongside the keyboard: a key stays held while either
 // holds it, and B and Start are Escape.
 TEST(InputScript, PadLinesPressButtonsAndTheDriversKeys) {
-    auto r = ParseInputScript("0.1 pad dpleft down\n0.1 key a down\n0.2 pad dpleft up\n"
-                              "0.3 key a up\n0.4 pad axis leftx 0.8\n0.5 pad axis LEFTX -0.2\n"
-                              "0.6 pad b down\n",
-                              "s");
+    auto r = ParseInputScript(
+        "0.1 pad dpleft down\n0.1 key a down\n0.2 pad dpleft up\n"
+        "0.3 key a up\n0.4 pad axis leftx 0.8\n0.5 pad axis LEFTX -0.2\n"
+        "0.6 pad b down\n",
+        "s");
     ASSERT_EQ(r.error, "");
     InputScriptPlayer player(r.actions, "s");
     Input input;
@@ -131,9 +132,10 @@ TEST(InputScript, PadLinesPressButtonsAndTheDriversKeys) {
 // Scripted window changes reach the input state as the window manager's would; losing the focus
 // lets go of a held key, whose release would go to another window.
 TEST(InputScript, WindowLinesMinimiseRestoreAndMoveTheFocus) {
-    auto r = ParseInputScript("0 key d down\n1 window minimise\n2 window restore\n3 window focus-lost\n"
-                              "4 window focus-gained\n",
-                              "s.txt");
+    auto r = ParseInputScript(
+        "0 key d down\n1 window minimise\n2 window restore\n3 window focus-lost\n"
+        "4 window focus-gained\n",
+        "s.txt");
     ASSERT_EQ(r.error, "");
     InputScriptPlayer player(r.actions, "s.txt");
     Input input;

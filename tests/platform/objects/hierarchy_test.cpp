@@ -13,10 +13,11 @@ struct Holder : Component {
     Vec3 offset{1, 2, 3};
     Ref<GameObject> target;
 };
-const bool kHolder = (RegisterComponent<Holder>(
-    "TestHolder",
-    {Field("count", &Holder::count), Field("speed", &Holder::speed), Field("label", &Holder::label),
-     Field("offset", &Holder::offset), Field("target", &Holder::target)}), true);
+const bool kHolder =
+    (RegisterComponent<Holder>(
+         "TestHolder", {Field("count", &Holder::count), Field("speed", &Holder::speed), Field("label", &Holder::label),
+                        Field("offset", &Holder::offset), Field("target", &Holder::target)}),
+     true);
 
 struct Carried {
     virtual ~Carried() = default;
@@ -122,18 +123,15 @@ TEST(Registry, BadFieldNamesAndTypesAreErrors) {
         nlohmann::json value;
         const char* message;
     };
-    for (const Case& k : {Case{"nope", 1, "has no field \"nope\""},
-                          Case{"count", "three", "expects a whole number"},
-                          Case{"speed", true, "expects a number"},
-                          Case{"offset", nlohmann::json::array({1}), "[x, y, z]"},
-                          // Numbers the field cannot hold would overflow in a conversion.
-                          Case{"count", 2147483648LL, "expects a whole number it can hold"},
-                          Case{"count", -2147483649LL, "expects a whole number it can hold"},
-                          Case{"count", 18446744073709551615ULL, "expects a whole number it can hold"},
-                          Case{"speed", 1e39, "expects a number"},
-                          Case{"speed", -1e300, "expects a number"},
-                          Case{"offset", nlohmann::json::array({0, 1e39, 0}), "[x, y, z]"},
-                          Case{"target", 5, "an object path"}}) {
+    for (const Case& k :
+         {Case{"nope", 1, "has no field \"nope\""}, Case{"count", "three", "expects a whole number"},
+          Case{"speed", true, "expects a number"}, Case{"offset", nlohmann::json::array({1}), "[x, y, z]"},
+          // Numbers the field cannot hold would overflow in a conversion.
+          Case{"count", 2147483648LL, "expects a whole number it can hold"},
+          Case{"count", -2147483649LL, "expects a whole number it can hold"},
+          Case{"count", 18446744073709551615ULL, "expects a whole number it can hold"},
+          Case{"speed", 1e39, "expects a number"}, Case{"speed", -1e300, "expects a number"},
+          Case{"offset", nlohmann::json::array({0, 1e39, 0}), "[x, y, z]"}, Case{"target", 5, "an object path"}}) {
         try {
             ComponentRegistry::SetField(*c, k.field, k.value, ctx);
             ADD_FAILURE() << k.field << " accepted " << k.value.dump();

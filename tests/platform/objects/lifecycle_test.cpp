@@ -27,7 +27,7 @@ std::vector<std::string>* Recorder::log = nullptr;
 std::string Recorder::nextId = "c";
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;
     Engine engine;
     void SetUp() override { Recorder::log = &log; }
@@ -120,8 +120,8 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndWeakRefsNoticeIt) {
     EXPECT_TRUE(ref) << "still there until the frame ends";
     EXPECT_TRUE(o.isDestroyed());
     EXPECT_TRUE(child.isDestroyed());
-    EXPECT_EQ(Frame(), (std::vector<std::string>{"k:FixedUpdate", "k:Update", "k:LateUpdate",
-                                                 "k:OnDisable", "k:OnDestroy"}));
+    EXPECT_EQ(Frame(),
+              (std::vector<std::string>{"k:FixedUpdate", "k:Update", "k:LateUpdate", "k:OnDisable", "k:OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(compRef.get(), nullptr);

@@ -24,12 +24,10 @@ bool SameBits(Vec2 a, Vec2 b) {
 }
 
 void ExpectWalked(const Transform& t) {
-    const Vec2 walked =
-        t.parent() ? WalkedPoint(*t.parent(), t.localPosition().xy()) : t.localPosition().xy();
+    const Vec2 walked = t.parent() ? WalkedPoint(*t.parent(), t.localPosition().xy()) : t.localPosition().xy();
     EXPECT_TRUE(SameBits(t.position().xy(), walked)) << t.gameObject().name;
     EXPECT_EQ(t.rotation(), WalkedRotation(t)) << t.gameObject().name;
-    EXPECT_TRUE(SameBits(t.TransformPoint({0.3f, -1.7f}), WalkedPoint(t, {0.3f, -1.7f})))
-        << t.gameObject().name;
+    EXPECT_TRUE(SameBits(t.TransformPoint({0.3f, -1.7f}), WalkedPoint(t, {0.3f, -1.7f}))) << t.gameObject().name;
     EXPECT_TRUE(SameBits(t.right(), Vec2{1, 0}.Rotated(WalkedRotation(t)))) << t.gameObject().name;
 }
 
@@ -69,8 +67,7 @@ TEST(WorldPose, FollowsEveryChangeAboveAndMatchesTheWalkBitForBit) {
     };
     unsigned long long version = leaf.transform().poseVersion();
     for (size_t i = 0; i < changes.size(); ++i) {
-        for (GameObject* o : {&root, &mid, &leaf, &other})
-            ExpectWalked(o->transform());  // read: kept
+        for (GameObject* o : {&root, &mid, &leaf, &other}) ExpectWalked(o->transform());  // read: kept
         changes[i]();
         SCOPED_TRACE(i);
         for (GameObject* o : {&leaf, &mid, &root, &other}) ExpectWalked(o->transform());

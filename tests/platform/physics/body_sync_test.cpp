@@ -64,7 +64,7 @@ TEST(PhysicsBodySync, AKinematicBodyMovedByCodeReachesThePoseThroughVelocityAndP
     }
     PhysicsSteps(1);
     EXPECT_NEAR(pusher.GetComponent<Rigidbody>()->velocity().x, 0, 1e-4);  // stopped with its object
-    EXPECT_GT(box.transform().position().x, 4.2f);  // pushed ahead, not passed through
+    EXPECT_GT(box.transform().position().x, 4.2f);                         // pushed ahead, not passed through
 }
 
 // Two identical runs of a car on a bumpy road with falling boxes give identical poses.
@@ -110,7 +110,7 @@ namespace {
 // Presses its object into the ground every physics step, as the driver's own gravity does;
 // the contact pushes it back up in the step.
 class PressesDown : public Component {
-public:
+  public:
     void FixedUpdate() override {
         Vec3 p = transform().localPosition();
         transform().SetLocalPosition({p.x, p.y - 0.0125f, p.z});

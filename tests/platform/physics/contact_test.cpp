@@ -107,9 +107,15 @@ TEST_P(LeaveWhileTouching, TheOtherSideGetsExactlyOneExit) {
     ASSERT_EQ(visitorLog.triggerEnter, 1);
 
     switch (GetParam()) {
-        case Leave::DisableCollider: zone.GetComponent<BoxCollider>()->SetEnabled(false); break;
-        case Leave::DeactivateObject: zone.SetActive(false); break;
-        case Leave::DestroyObject: Destroy(&zone); break;
+        case Leave::DisableCollider:
+            zone.GetComponent<BoxCollider>()->SetEnabled(false);
+            break;
+        case Leave::DeactivateObject:
+            zone.SetActive(false);
+            break;
+        case Leave::DestroyObject:
+            Destroy(&zone);
+            break;
     }
     Steps(engine, 12);
     EXPECT_EQ(visitorLog.triggerExit, 1);

@@ -6,7 +6,7 @@ namespace rumbler::test {
 namespace {
 
 class PhysicsQueries : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject* near_ = &MakeBox("Near", {2, 0}, {1, 1});
     GameObject* middle_ = &MakeBox("Middle", {4, 0}, {1, 1}, std::nullopt, true);
@@ -37,7 +37,8 @@ TEST_F(PhysicsQueries, RaycastHonoursLayerMaskDistanceAndTriggerChoice) {
     auto& physics = PhysicsSystem::Get();
     EXPECT_EQ(HitObjects(physics.Raycast({0, 0}, {1, 0}, 10, 1u << 14)), (std::vector<GameObject*>{middle_}));
     EXPECT_EQ(HitObjects(physics.Raycast({0, 0}, {1, 0}, 10, ~(1u << 1))), (std::vector<GameObject*>{middle_, far_}));
-    EXPECT_EQ(HitObjects(physics.Raycast({0, 0}, {1, 0}, 10, kAllLayers, false)), (std::vector<GameObject*>{near_, far_}));
+    EXPECT_EQ(HitObjects(physics.Raycast({0, 0}, {1, 0}, 10, kAllLayers, false)),
+              (std::vector<GameObject*>{near_, far_}));
     EXPECT_EQ(HitObjects(physics.Raycast({0, 0}, {1, 0}, 3)), (std::vector<GameObject*>{near_}));
     EXPECT_TRUE(physics.Raycast({0, 0}, {-1, 0}, 10).empty());
     EXPECT_TRUE(physics.Raycast({0, 0}, {0, 0}, 10).empty());

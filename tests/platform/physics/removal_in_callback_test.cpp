@@ -10,13 +10,7 @@ namespace rumbler::test {
 namespace {
 
 enum class When { TriggerEnter, TriggerStay, CollisionEnter, CollisionStay };
-enum class How {
-    DisableOtherCollider,
-    DeactivateOther,
-    DestroyOther,
-    DisableOwnCollider,
-    DeactivateSelf
-};
+enum class How { DisableOtherCollider, DeactivateOther, DestroyOther, DisableOwnCollider, DeactivateSelf };
 
 // Takes a collider out of the simulation from inside one of its contact callbacks, once.
 struct Remover : ContactRecorder {
@@ -81,8 +75,8 @@ TEST_P(RemovalInCallback, EveryActiveReceiverGetsOneExitForEachEnter) {
     std::vector<ContactRecorder*> receivers;
     Remover* middle = nullptr;
     for (int i = 0; i < 3; ++i) {
-        GameObject& block = MakeBox("Block" + std::to_string(i), {i * 0.6f, 0}, {0.5f, 0.5f},
-                                    BodyType::Kinematic, trigger);
+        GameObject& block =
+            MakeBox("Block" + std::to_string(i), {i * 0.6f, 0}, {0.5f, 0.5f}, BodyType::Kinematic, trigger);
         auto& remover = block.AddComponent<Remover>();
         remover.when = c.when;
         remover.how = c.how;
@@ -112,15 +106,14 @@ TEST_P(RemovalInCallback, EveryActiveReceiverGetsOneExitForEachEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemovalInCallback,
-    ::testing::Values(
-        RemovalCase{"TriggerEnterDisablesOther", When::TriggerEnter, How::DisableOtherCollider},
-        RemovalCase{"TriggerEnterDestroysOther", When::TriggerEnter, How::DestroyOther},
-        RemovalCase{"TriggerStayDeactivatesOther", When::TriggerStay, How::DeactivateOther},
-        RemovalCase{"TriggerStayDisablesOwn", When::TriggerStay, How::DisableOwnCollider},
-        RemovalCase{"CollisionEnterDisablesOwn", When::CollisionEnter, How::DisableOwnCollider},
-        RemovalCase{"CollisionEnterDeactivatesSelf", When::CollisionEnter, How::DeactivateSelf},
-        RemovalCase{"CollisionStayDestroysOther", When::CollisionStay, How::DestroyOther},
-        RemovalCase{"CollisionStayDisablesOther", When::CollisionStay, How::DisableOtherCollider}),
+    ::testing::Values(RemovalCase{"TriggerEnterDisablesOther", When::TriggerEnter, How::DisableOtherCollider},
+                      RemovalCase{"TriggerEnterDestroysOther", When::TriggerEnter, How::DestroyOther},
+                      RemovalCase{"TriggerStayDeactivatesOther", When::TriggerStay, How::DeactivateOther},
+                      RemovalCase{"TriggerStayDisablesOwn", When::TriggerStay, How::DisableOwnCollider},
+                      RemovalCase{"CollisionEnterDisablesOwn", When::CollisionEnter, How::DisableOwnCollider},
+                      RemovalCase{"CollisionEnterDeactivatesSelf", When::CollisionEnter, How::DeactivateSelf},
+                      RemovalCase{"CollisionStayDestroysOther", When::CollisionStay, How::DestroyOther},
+                      RemovalCase{"CollisionStayDisablesOther", When::CollisionStay, How::DisableOtherCollider}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Notes the order of exits and takes the next zone away from inside each exit it gets.
@@ -154,8 +147,8 @@ TEST(PhysicsRemoval, AColliderRemovedInsideAnExitCallbackExitsAfterThatCallback)
     Steps(engine, 3);
 
     zones[0]->GetComponent<Collider>()->SetEnabled(false);
-    EXPECT_EQ(log, (std::vector<std::string>{"exit Zone0", "done Zone0", "exit Zone1", "done Zone1",
-                                             "exit Zone2", "done Zone2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"exit Zone0", "done Zone0", "exit Zone1", "done Zone1", "exit Zone2",
+                                             "done Zone2"}));
     for (GameObject* zone : zones) zone->GetComponent<Collider>()->SetEnabled(true);
     Steps(engine, 3);
     auto& recorder = visitor.AddComponent<ContactRecorder>();

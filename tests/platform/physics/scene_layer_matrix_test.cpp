@@ -26,9 +26,10 @@ std::string CrateScene(bool ignore) {
 }
 
 class SceneLayerMatrix : public ::testing::Test {
-protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("rumbler_layer_matrix_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("rumbler_layer_matrix_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     Engine engine;
 
     void SetUp() override {

@@ -95,7 +95,8 @@ TEST(ArtLibrary, PicturesThatLieAboutTheirSizeArePlaceholdersWithOneLineEach) {
         {"zero.png", PngHeader(0, 5), "is empty"},
         {"text.png", "hello", "not a PNG or JPEG"},
         // A broken JPEG header before SVG text: decoded as a JPEG, never handed to the SVG reader.
-        {"svg.jpg", std::string("\xff\xd8\xff\xc0\x00\x11\x08\x00\x10\x00\x10", 11) + "<svg width=\"6\" height=\"88832\">",
+        {"svg.jpg",
+         std::string("\xff\xd8\xff\xc0\x00\x11\x08\x00\x10\x00\x10", 11) + "<svg width=\"6\" height=\"88832\">",
          "cannot be decoded"},
     };
     for (const auto& c : cases) std::ofstream(folder.path() / c.file, std::ios::binary) << c.bytes;
@@ -105,8 +106,9 @@ TEST(ArtLibrary, PicturesThatLieAboutTheirSizeArePlaceholdersWithOneLineEach) {
         ASSERT_NE(c.problem, nullptr);
         Log::SetCapture(true);
         for (int frame = 0; frame < 2; ++frame) {
-            Sprite s = art.Load(std::filesystem::path(c.file).stem().string() +
-                                std::filesystem::path(c.file).extension().string(), 1e6f);
+            Sprite s = art.Load(
+                std::filesystem::path(c.file).stem().string() + std::filesystem::path(c.file).extension().string(),
+                1e6f);
             ASSERT_TRUE(s.valid());
             EXPECT_EQ(s.texture->GetPixel(0, 0), (Color{1, 0, 1, 1}));
         }

@@ -22,8 +22,8 @@ TEST_F(OffscreenScene, ScreenPainterDrawsInBottomLeftPixelsOverTheWorldAndClips)
     });
     engine.RunFrame(1.0 / 60);
     ExpectColorNear(Pixel(5, 5), {1, 0, 0, 1});
-    ExpectColorNear(Pixel(95, 53), {0, 1, 0, 1});    // over the world's square
-    ExpectColorNear(Pixel(91, 58), {0, 0, 1, 1});    // the square around it
+    ExpectColorNear(Pixel(95, 53), {0, 1, 0, 1});  // over the world's square
+    ExpectColorNear(Pixel(91, 58), {0, 0, 1, 1});  // the square around it
     ExpectColorNear(Pixel(155, 20), {1, 1, 0, 1});
     ExpectColorNear(Pixel(145, 20), Color::Black());  // clipped away
 }

@@ -7,7 +7,7 @@ namespace {
 
 // A frame of 8 × 1 pixels, black, and pictures one row high.
 class FrameComposerTest : public ::testing::Test {
-protected:
+  protected:
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     FrameComposer composer;
     const SDL_Rect all{0, 0, 8, 1};
@@ -24,10 +24,10 @@ protected:
 constexpr Pixel32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kHalfBlue{0, 0, 255, 128};
 
 TEST_F(FrameComposerTest, LaterPicturesLandOnTopAndCoveredPartsStayHidden) {
-    composer.Add(Row(8, kRed), 0, 0, all);        // the backdrop
-    composer.Add(Row(3, kGreen), 0, 0, all);      // two abutting opaque tiles with a gap after
+    composer.Add(Row(8, kRed), 0, 0, all);    // the backdrop
+    composer.Add(Row(3, kGreen), 0, 0, all);  // two abutting opaque tiles with a gap after
     composer.Add(Row(2, kGreen), 3, 0, all);
-    composer.Add(Row(2, kHalfBlue), 4, 0, all);   // translucent, over a tile and the gap
+    composer.Add(Row(2, kHalfBlue), 4, 0, all);        // translucent, over a tile and the gap
     composer.Add(Row(1, kGreen), 7, 0, {0, 0, 6, 1});  // clipped away: covers nothing
     composer.Flush(*frame);
     EXPECT_EQ(At(0), 0xff00ff00u);

@@ -14,7 +14,7 @@ namespace rumbler {
 
 // An engine drawing into a small offscreen surface, with a camera at the origin.
 class OffscreenScene : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     std::unique_ptr<OffscreenDisplay> display = std::make_unique<OffscreenDisplay>(engine, 192, 108);
     Camera& camera = AddCamera();
@@ -37,9 +37,7 @@ protected:
         r.sortingOrder = order;
         return r;
     }
-    Color Pixel(int x, int y) {
-        return display->PixelAt(x, y);
-    }
+    Color Pixel(int x, int y) { return display->PixelAt(x, y); }
 };
 
 inline void ExpectColorNear(Color got, Color want) {

@@ -22,8 +22,7 @@ class DiskCachedArt : public ::testing::Test {
     void SetUp() override { std::ofstream(art.path() / "box.svg") << kSquareSvg; }
     std::vector<std::filesystem::path> CachedFiles() const {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(disk.folder()))
-            files.push_back(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(disk.folder())) files.push_back(entry.path());
         return files;
     }
 };
@@ -68,18 +67,15 @@ TEST_F(DiskCachedArt, ADamagedFileIsIgnoredAndReplaced) {
         void (*apply)(const std::filesystem::path&, uintmax_t);
     };
     const Damage damages[] = {
-        {"cut short", [](const std::filesystem::path& f,
-                         uintmax_t n) { std::filesystem::resize_file(f, n / 2); }},
+        {"cut short", [](const std::filesystem::path& f, uintmax_t n) { std::filesystem::resize_file(f, n / 2); }},
         {"a pixel changed",
          [](const std::filesystem::path& f, uintmax_t n) {
              std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
              io.seekp(std::streamoff(n - 3));
              io.put('\x7f');
          }},
-        {"foreign bytes",
-         [](const std::filesystem::path& f, uintmax_t) { std::ofstream(f) << "not a raster"; }},
-        {"longer", [](const std::filesystem::path& f,
-                      uintmax_t) { std::ofstream(f, std::ios::app) << "tail"; }},
+        {"foreign bytes", [](const std::filesystem::path& f, uintmax_t) { std::ofstream(f) << "not a raster"; }},
+        {"longer", [](const std::filesystem::path& f, uintmax_t) { std::ofstream(f, std::ios::app) << "tail"; }},
     };
     for (const Damage& damage : damages) {
         damage.apply(file, size);
@@ -112,8 +108,7 @@ TEST_F(DiskCachedArt, AnUnwritableCacheOnlyCostsTime) {
 
 TEST(ArtPrefetch, RastersMadeTogetherAreTheOnesLoadUses) {
     ArtLibrary art;
-    art.Prefetch(
-        {{"engine/sun", 1}, {"engine/car", 3}, {"engine/sun", 1}, {"engine/no-such-picture", 1}});
+    art.Prefetch({{"engine/sun", 1}, {"engine/car", 3}, {"engine/sun", 1}, {"engine/no-such-picture", 1}});
     EXPECT_EQ(art.rasterisations(), 2);
     Sprite sun = art.Load("engine/sun", 1), car = art.Load("engine/car", 3);
     EXPECT_EQ(art.rasterisations(), 2);

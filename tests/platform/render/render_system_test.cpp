@@ -48,7 +48,7 @@ TEST_F(OffscreenScene, MaskedSpriteShowsOnlyInsideTheMask) {
     mask.transform().SetLocalPosition({1, 0, 0});
     mask.AddComponent<SpriteMask>().sprite = "engine/window";  // 2 x 2 units
     engine.RunFrame(1.0 / 60);
-    ExpectColorNear(Pixel(96 + 11, 54), kRed);     // inside both
+    ExpectColorNear(Pixel(96 + 11, 54), kRed);            // inside both
     ExpectColorNear(Pixel(96 - 11, 54), Color::Black());  // in the sprite, outside the mask
 }
 
@@ -69,7 +69,7 @@ TEST_F(OffscreenScene, TurnedSpriteCoversItsDiamondAndNotTheCornersAround) {
     square.transform().SetLocalRotation(45);
     engine.RunFrame(1.0 / 60);
     ExpectColorNear(Pixel(96, 54), kRed);
-    ExpectColorNear(Pixel(96 + 26, 54), kRed);  // the corner of the diamond reaches 30 pixels out
+    ExpectColorNear(Pixel(96 + 26, 54), kRed);                 // the corner of the diamond reaches 30 pixels out
     ExpectColorNear(Pixel(96 + 19, 54 + 19), Color::Black());  // the unturned square's corner
 }
 

@@ -14,8 +14,8 @@ TEST(Screenshot, TheHeadlessBinarySavesTheTestSceneAtFullHd) {
     std::filesystem::create_directories(dir);
     auto shot = dir / "shot.png";
     std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + RUMBLER_BINARY +
-                          "' --headless --scene EngineTest --seconds 1 --screenshot 0.5:" + shot.string() + " --data-dir " +
-                          dir.string() + " > /dev/null 2>&1";
+                          "' --headless --scene EngineTest --seconds 1 --screenshot 0.5:" + shot.string() +
+                          " --data-dir " + dir.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     auto image = LoadImageFile(shot);
     ASSERT_TRUE(image);

@@ -37,9 +37,8 @@ TEST(UvTiling, CutsTrianglesAtWholeUAndShiftsEveryPieceIntoZeroToOne) {
 }
 
 TEST(UvTiling, LeavesMeshesWithinOneTileAlone) {
-    std::vector<ClipVertex> vertices{{{0, 0}, {0, 0}, Color::White()},
-                                     {{1, 0}, {1, 0}, Color::White()},
-                                     {{0, 1}, {0, 1}, Color::White()}};
+    std::vector<ClipVertex> vertices{
+        {{0, 0}, {0, 0}, Color::White()}, {{1, 0}, {1, 0}, Color::White()}, {{0, 1}, {0, 1}, Color::White()}};
     std::vector<int> indices{0, 1, 2};
     TileAlongU(vertices, indices);
     EXPECT_EQ(vertices.size(), 3u);

@@ -23,9 +23,10 @@ TEST(CheckAssets, ReportsEveryErrorOfEveryFileAndPassesAGoodFolder) {
     std::string all;
     for (const auto& e : broken.errors) all += e + "\n";
     for (const char* fragment :
-         {"malformed.json: line 2", "unknown component \"NoSuchThing\"", "unknown field \"sped\"", "field \"speed\": expects",
-          "names no object", "must start with", "no art named", "no template named", "template cycle", "has no object",
-          "unknown setting", "\"layer\" expects", "unknown key \"colour\"", "transform: field \"position\"", "field \"scale\": expects a number, got 1e+39",
+         {"malformed.json: line 2", "unknown component \"NoSuchThing\"", "unknown field \"sped\"",
+          "field \"speed\": expects", "names no object", "must start with", "no art named", "no template named",
+          "template cycle", "has no object", "unknown setting", "\"layer\" expects", "unknown key \"colour\"",
+          "transform: field \"position\"", "field \"scale\": expects a number, got 1e+39",
           "removeComponents: the object has no component"})
         EXPECT_NE(all.find(fragment), std::string::npos) << fragment << " missing from:\n" << all;
     EXPECT_EQ(std::count(broken.errors.begin(), broken.errors.end(), broken.errors.front()), 1) << "each error once";
@@ -33,7 +34,7 @@ TEST(CheckAssets, ReportsEveryErrorOfEveryFileAndPassesAGoodFolder) {
 
 // A copy of the whole assets folder, checked by the game binary through RUMBLER_ASSETS.
 class CheckAssetsCommand : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path assets = rumbler::testing::FreshDir("check-assets") / "assets";
     void SetUp() override {
         for (const char* folder : {"art", "audio", "config", "levels", "prefabs", "scenes", "tutorial"}) {
@@ -54,11 +55,13 @@ TEST_F(CheckAssetsCommand, PassesOnAGoodFolderAndFailsWithEveryMessageOnABrokenC
     EXPECT_EQ(ok.status, 0) << ok.output;
     EXPECT_NE(ok.output.find("pictures: no errors"), std::string::npos) << ok.output;
 
-    std::ofstream(assets / "scenes/Broken.json") << "{ \"objects\": [ { \"name\": \"x\", \"components\": [ { \"type\": \"Nope\" } ] } ] }";
+    std::ofstream(assets / "scenes/Broken.json")
+        << "{ \"objects\": [ { \"name\": \"x\", \"components\": [ { \"type\": \"Nope\" } ] } ] }";
     std::ofstream(assets / "prefabs/Bad.json") << "{ \"name\": \"b\", \"layer\": \"top\" }";
     auto bad = rumbler::testing::RunGame("--check-assets");
     EXPECT_NE(bad.status, 0);
-    EXPECT_NE(bad.output.find("assets/scenes/Broken.json: x: unknown component \"Nope\""), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("assets/scenes/Broken.json: x: unknown component \"Nope\""), std::string::npos)
+        << bad.output;
     EXPECT_NE(bad.output.find("assets/prefabs/Bad.json: b: \"layer\" expects"), std::string::npos) << bad.output;
     EXPECT_NE(bad.output.find(": 2 errors"), std::string::npos) << bad.output;
 
@@ -66,7 +69,8 @@ TEST_F(CheckAssetsCommand, PassesOnAGoodFolderAndFailsWithEveryMessageOnABrokenC
     auto missing = rumbler::testing::RunGame("--check-assets");
     EXPECT_NE(missing.status, 0);
     EXPECT_NE(missing.output.find("the game loads scene \"House\", but assets/scenes/House.json is missing"),
-              std::string::npos) << missing.output;
+              std::string::npos)
+        << missing.output;
 }
 
 // A component's required children (declared with its registration) are checked in scenes and
@@ -77,7 +81,8 @@ TEST_F(CheckAssetsCommand, AMissingRequiredChildNamesTheFileTheObjectTheComponen
           "children": [ { "name": "cn" }, { "name": "en" } ] },
         { "name": "Flag", "components": [ { "type": "ChangeCnOrEn" } ], "children": [ { "name": "cn" } ] },
         { "name": "Key", "components": [ { "type": "GameEndKey" } ] } ] } ] })";
-    std::ofstream(assets / "prefabs/Brake.json") << R"({ "name": "刹车装置", "components": [ { "type": "BrakeDevice" } ],
+    std::ofstream(assets / "prefabs/Brake.json")
+        << R"({ "name": "刹车装置", "components": [ { "type": "BrakeDevice" } ],
         "children": [ { "name": "输入" } ] })";
     auto r = rumbler::testing::RunGame("--check-assets");
     EXPECT_NE(r.status, 0);
@@ -98,7 +103,8 @@ TEST_F(CheckAssetsCommand, AHeadlessRunOfABrokenSceneExitsTwoWithTheMessage) {
     EXPECT_NE(r.output.find("assets/scenes/Broken.json: x: \"layer\" expects a whole number 0..31, got 99"),
               std::string::npos)
         << r.output;
-    auto fine = rumbler::testing::RunGame("--headless --frames 5 --scene engine/Sample --data-dir " + (dir / "data").string());
+    auto fine =
+        rumbler::testing::RunGame("--headless --frames 5 --scene engine/Sample --data-dir " + (dir / "data").string());
     EXPECT_EQ(fine.status, 0) << fine.output;
     std::filesystem::remove_all(dir);
 }

@@ -11,8 +11,7 @@ TEST(ContentErrorNote, ShowsOverTheSceneThatRunsOnAndGoesAfterAWhile) {
     Engine engine;
     engine.world.CreateObject("Level");
     ASSERT_TRUE(ShowContentErrorNote(engine.world, "no scene named \"Nowhere\""));
-    ASSERT_TRUE(ShowContentErrorNote(engine.world, "no scene named \"Elsewhere\""))
-        << "a second replaces the first";
+    ASSERT_TRUE(ShowContentErrorNote(engine.world, "no scene named \"Elsewhere\"")) << "a second replaces the first";
     GameObject* note = engine.world.Find("(content error note)");
     ASSERT_NE(note, nullptr);
     Text* text = note->ComponentAt<Text>("背景/Text");

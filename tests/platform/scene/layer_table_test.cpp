@@ -38,7 +38,8 @@ TEST(LayerTable, EverySceneOfTheFolderStartsFromItsMatrix) {
     auto dir = testing::FreshDir("layer-table");
     std::filesystem::create_directories(dir / "scenes");
     std::filesystem::create_directories(dir / "config");
-    std::ofstream(dir / "config/physics_layers.json") << R"({"layers": {"Ground": 10, "Car": 11}, "ignore": [["Car", "Ground"]]})";
+    std::ofstream(dir / "config/physics_layers.json")
+        << R"({"layers": {"Ground": 10, "Car": 11}, "ignore": [["Car", "Ground"]]})";
     std::ofstream(dir / "scenes/Plain.json") << R"({"objects": [{"name": "Floor", "layer": "Ground"}]})";
     std::ofstream(dir / "scenes/Named.json") << R"({"objects": [{"name": "Floor", "layer": "Sky"}]})";
     Engine engine;
@@ -50,7 +51,9 @@ TEST(LayerTable, EverySceneOfTheFolderStartsFromItsMatrix) {
         BuildSceneFromFile(engine.world, "Named", library);
         ADD_FAILURE() << "an unknown layer name is an error";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("Floor: \"layer\" expects a whole number 0..31 or a layer name; no layer is named \"Sky\" (Car 11, Ground 10)"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("Floor: \"layer\" expects a whole number 0..31 or a layer name; no layer "
+                                             "is named \"Sky\" (Car 11, Ground 10)"),
+                  std::string::npos)
             << e.what();
     }
     std::filesystem::remove_all(dir);

@@ -39,7 +39,7 @@ const char* const kGoodLevel = R"({
 
 // An assets folder of the game's own art, templates and art sets, with level files of a test's own.
 class LevelFiles : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path assets = testing::FreshDir("levels") / "assets";
 
     void SetUp() override {
@@ -47,16 +47,15 @@ protected:
         std::filesystem::create_directories(assets / "levels" / "forest");
         std::filesystem::create_directories(assets / "scenes");
         for (const char* folder : {"art", "prefabs", "config"})
-            if (std::filesystem::exists(real / folder)) std::filesystem::create_directory_symlink(real / folder, assets / folder);
+            if (std::filesystem::exists(real / folder))
+                std::filesystem::create_directory_symlink(real / folder, assets / folder);
         std::filesystem::create_directory_symlink(real / "levels" / "art", assets / "levels" / "art");
     }
     void TearDown() override {
         LevelSlots::SetChooser({});
         std::filesystem::remove_all(assets.parent_path());
     }
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(assets / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(assets / relative) << text; }
 };
 
 TEST_F(LevelFiles, ALevelExpandsIntoGroundEndsPropsDecorZonesAndTheStation) {
@@ -141,9 +140,8 @@ TEST_F(LevelFiles, AGapSplitsTheRoadIntoRunsWithEarthWallsAtItsEdges) {
     GameObject* ground = root->Find("地面");
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->GetComponent<EdgeCollider>(), nullptr);
-    const std::vector<std::vector<Vec2>> runs = {{{-20, 0}, {10, 0}, {18, 0.8f}},
-                                                 {{30, 2}, {40, 3}, {52, 3}},
-                                                 {{64, 3}, {80, 3}}};
+    const std::vector<std::vector<Vec2>> runs = {
+        {{-20, 0}, {10, 0}, {18, 0.8f}}, {{30, 2}, {40, 3}, {52, 3}}, {{64, 3}, {80, 3}}};
     for (size_t r = 0; r < runs.size(); ++r) {
         GameObject* run = ground->Find("路段" + std::to_string(r));
         ASSERT_NE(run, nullptr) << r;
@@ -198,8 +196,8 @@ TEST_F(LevelFiles, ALevelInTheDesertArtSetChecksCleanAndDrawsInDesertPictures) {
         for (const auto& child : o.transform().children()) visit(*child);
     };
     visit(*root);
-    for (const char* picture : {"ground", "sand", "hill", "ruin_wall", "mesa", "cliff", "palm", "cactus", "shrub", "flowers", "rock",
-                                "ruins", "oasis", "sign_start", "sign_goal"})
+    for (const char* picture : {"ground", "sand", "hill", "ruin_wall", "mesa", "cliff", "palm", "cactus", "shrub",
+                                "flowers", "rock", "ruins", "oasis", "sign_start", "sign_goal"})
         EXPECT_TRUE(drawn.contains(std::string("desert/") + picture)) << picture;
 }
 
@@ -216,7 +214,8 @@ TEST_F(LevelFiles, OnlyTheChosenSlotIsBuiltAndAChosenSlotWithoutAFileIsAnError) 
         BuildSceneFromFile(engine.world, "Slots", library);
         FAIL() << "forest/3 is chosen and has no file";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("content level 3: level \"forest/3\" has no level file"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("content level 3: level \"forest/3\" has no level file"),
+                  std::string::npos)
             << e.what();
     }
 
@@ -265,7 +264,8 @@ TEST_F(LevelFiles, ASlotWithItsOwnFileBuildsThatFileForItsLevel) {
     LevelSlots::SetChooser([] { return std::optional<PlayedLevel>({"tutorial/drive", "content level 9"}); });
     engine.world.Clear();
     BuildSceneFromFile(engine.world, "Own", library);
-    EXPECT_EQ(engine.world.Find("森林/1")->transform().childCount(), 0) << "a slot is chosen by its level, not its file";
+    EXPECT_EQ(engine.world.Find("森林/1")->transform().childCount(), 0)
+        << "a slot is chosen by its level, not its file";
 }
 
 // Each broken file is reported by --check-assets with its own name and the place of the fault.
@@ -283,15 +283,19 @@ TEST_F(LevelFiles, TheCheckReportsEveryKindOfBrokenLevel) {
     const std::vector<Case> cases = {
         {"no ends", level(flat, R"("station": 50)"), "needs solid ends"},
         {"one end", level(flat, R"("ends": {"left": {"wall": 5}}, "station": 50)"), "the right end is missing"},
-        {"an end of both kinds", level(flat, R"("ends": {"left": {"wall": 5, "cliff": 5}, "right": {"wall": 5}}, "station": 50)"),
+        {"an end of both kinds",
+         level(flat, R"("ends": {"left": {"wall": 5, "cliff": 5}, "right": {"wall": 5}}, "station": 50)"),
          "ends.left: an end is"},
         {"ground backwards", level("[[0, 0], [50, 1], [40, 0], [100, 0]]", ends + R"(, "station": 60)"),
          "ground.points[2]: the ground must run left to right"},
-        {"hill inside the ground before it", level("[[0, 0], [50, 0], {\"hill\": [45, 10, 2]}, [100, 0]]", ends + R"(, "station": 60)"),
+        {"hill inside the ground before it",
+         level("[[0, 0], [50, 0], {\"hill\": [45, 10, 2]}, [100, 0]]", ends + R"(, "station": 60)"),
          "ground.points[2]: the ground must run left to right"},
         {"one point", level("[[0, 0]]", ends + R"(, "station": 0)"), "at least two points"},
-        {"station off the ground", level(flat, ends + R"(, "station": 500)"), "the station at x 500 is not on the ground"},
-        {"start off the ground", level(flat, ends + R"(, "station": 50, "start": -30)"), "the start at x -30 is not on the ground"},
+        {"station off the ground", level(flat, ends + R"(, "station": 500)"),
+         "the station at x 500 is not on the ground"},
+        {"start off the ground", level(flat, ends + R"(, "station": 50, "start": -30)"),
+         "the start at x -30 is not on the ground"},
         {"no station", level(flat, ends), "a level needs \"station\""},
         {"prop off the ground", level(flat, ends + R"(, "station": 50, "props": [{"prefab": "Fuel/Small", "x": 200}])"),
          "props[0]: x 200 is not over the ground"},
@@ -299,27 +303,39 @@ TEST_F(LevelFiles, TheCheckReportsEveryKindOfBrokenLevel) {
          "no template named \"Fuel/Huge\""},
         {"unknown decor", level(flat, ends + R"(, "station": 50, "decor": [{"art": "palm", "x": 20}])"),
          "decor[0]: the art set \"forest\" has no decor \"palm\""},
-        {"unknown art set", R"({"art": "moon", "ground": {"points": [[0, 0], [100, 0]]}, )" + ends + R"(, "station": 50})",
+        {"unknown art set",
+         R"({"art": "moon", "ground": {"points": [[0, 0], [100, 0]]}, )" + ends + R"(, "station": 50})",
          "no art set \"moon\""},
-        {"a huge number", level("[[0, 0], [1e300, 0]]", ends + R"(, "station": 50)"), "ground.points[1][0]: expects a number"},
+        {"a huge number", level("[[0, 0], [1e300, 0]]", ends + R"(, "station": 50)"),
+         "ground.points[1][0]: expects a number"},
         {"text for a number", level(flat, ends + R"(, "station": "far")"), "station: expects {"},
         {"a point that is not a pair", level("[[0, 0], [50], [100, 0]]", ends + R"(, "station": 50)"),
          "ground.points[1]: a ground point is [x, y]"},
-        {"zone the wrong way", level(flat, ends + R"(, "station": 50, "zones": [{"type": "RainTrigger", "from": 30, "to": 20}])"),
+        {"zone the wrong way",
+         level(flat, ends + R"(, "station": 50, "zones": [{"type": "RainTrigger", "from": 30, "to": 20}])"),
          "zones[0]: \"to\" must be right of"},
-        {"unknown zone component", level(flat, ends + R"(, "station": 50, "zones": [{"type": "Snowstorm", "from": 20, "to": 30}])"),
+        {"unknown zone component",
+         level(flat, ends + R"(, "station": 50, "zones": [{"type": "Snowstorm", "from": 20, "to": 30}])"),
          "unknown component \"Snowstorm\""},
-        {"gap outside the ground", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 90, \"to\": 110}]", ends + R"(, "station": 50)"),
+        {"gap outside the ground",
+         level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 90, \"to\": 110}]", ends + R"(, "station": 50)"),
          "ground.gaps[0]: the gap from x 90 to 110 must lie inside the ground"},
-        {"gaps overlapping", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 20, \"to\": 30}, {\"from\": 28, \"to\": 40}]", ends + R"(, "station": 50)"),
+        {"gaps overlapping",
+         level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 20, \"to\": 30}, {\"from\": 28, \"to\": 40}]",
+               ends + R"(, "station": 50)"),
          "overlaps or touches the one before it"},
-        {"gap the wrong way", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 30, \"to\": 20}]", ends + R"(, "station": 50)"),
+        {"gap the wrong way",
+         level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 30, \"to\": 20}]", ends + R"(, "station": 50)"),
          "ground.gaps[0]: \"to\" must be right of"},
-        {"station over a gap", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 50)"),
+        {"station over a gap",
+         level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 50)"),
          "the station at x 50 is over a gap in the road"},
-        {"start over a gap", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 80, "start": 45)"),
+        {"start over a gap",
+         level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 80, "start": 45)"),
          "the start at x 45 is over a gap in the road"},
-        {"decor over a gap", level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]", ends + R"(, "station": 80, "decor": [{"art": "tree", "x": 50}])"),
+        {"decor over a gap",
+         level("[[0, 0], [100, 0]], \"gaps\": [{\"from\": 40, \"to\": 60}]",
+               ends + R"(, "station": 80, "decor": [{"art": "tree", "x": 50}])"),
          "decor[0]: x 50 is over a gap in the road"},
         {"unknown key", level(flat, ends + R"(, "station": 50, "fuel": 3)"), "unknown key \"fuel\""},
         {"not an object", "[1, 2, 3]", "expects {"},

@@ -28,7 +28,7 @@ constexpr float kTolerance = 0.04f;         // per channel, 0..1: about 10 of 25
 constexpr int kAllowedMismatches = 2;
 
 struct Shot {
-    std::vector<Color> samples;  // row by row from the bottom-left
+    std::vector<Color> samples;      // row by row from the bottom-left
     std::optional<ScreenRect> rope;  // the rope's pixel box, when it draws
 };
 
@@ -46,8 +46,10 @@ Shot Render(const std::string& scene) {
     engine.input.SetScreenSize(display->size());
     engine.world.SetSceneBuilder([](World& world, const std::string& name) {
         auto& code = AppHooks::Get().codeScenes;
-        if (auto it = code.find(name); it != code.end()) it->second(world, name);
-        else BuildSceneFromFile(world, name);
+        if (auto it = code.find(name); it != code.end())
+            it->second(world, name);
+        else
+            BuildSceneFromFile(world, name);
     });
     engine.world.RequestScene(scene);
     engine.world.ApplyPendingScene();

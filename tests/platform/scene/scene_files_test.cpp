@@ -48,8 +48,7 @@ TEST_F(SceneFiles, BuildTheTreeWithItsObjectKeysFieldsAndReferences) {
     EXPECT_EQ(p.gears, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(p.enabled());
     EXPECT_EQ(p.button.get(), btn) << "@/ starts at the top of the scene";
-    EXPECT_EQ(Power("Lamp", 1).partner.get(), &Power("Car/汽车内部/动力装置"))
-        << "../ climbs to the top";
+    EXPECT_EQ(Power("Lamp", 1).partner.get(), &Power("Car/汽车内部/动力装置")) << "../ climbs to the top";
 }
 
 TEST_F(SceneFiles, TemplateInstancesKeepInternalReferencesAndTakeTheirOverrides) {
@@ -62,8 +61,7 @@ TEST_F(SceneFiles, TemplateInstancesKeepInternalReferencesAndTakeTheirOverrides)
     GameObject& device = power.gameObject();
     EXPECT_FLOAT_EQ(device.transform().localRotation(), 90);
     EXPECT_EQ(device.transform().localScale(), Vec3(2, 2, 1));
-    EXPECT_EQ(power.partner.get(), &Power("Car/汽车内部/燃料装置"))
-        << "@/ in a template starts below its root";
+    EXPECT_EQ(power.partner.get(), &Power("Car/汽车内部/燃料装置")) << "@/ in a template starts below its root";
     EXPECT_EQ(power.button.get(), engine.world.Find("Car/汽车内部/动力装置/动力按钮"));
     EXPECT_EQ(power.button->tag, "Button");
 
@@ -142,22 +140,19 @@ TEST_F(SceneFiles, ObjectsAwakeOnceTheWholeSceneExistsAndStartBeforeTheirFirstUp
 }
 
 TEST(SceneNesting, BeyondTheLimitIsAContentErrorWithItsLine) {
-    const std::string deep =
-        "{\n\"objects\": " + std::string(50000, '[') + std::string(50000, ']') + "}";
+    const std::string deep = "{\n\"objects\": " + std::string(50000, '[') + std::string(50000, ']') + "}";
     try {
         ParseContentText(deep, "deep.json");
         ADD_FAILURE() << "accepted";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find(
-                      "deep.json: line 2, column 139: nested deeper than 128 levels"),
+        EXPECT_NE(std::string(e.what()).find("deep.json: line 2, column 139: nested deeper than 128 levels"),
                   std::string::npos)
             << e.what();
     }
-    EXPECT_THROW(ParseContentText("{\"speed\": 1e999}", "big.json"), ContentError)
-        << "a number beyond a double";
+    EXPECT_THROW(ParseContentText("{\"speed\": 1e999}", "big.json"), ContentError) << "a number beyond a double";
     // Brackets in strings and comments do not count.
-    EXPECT_NO_THROW(ParseContentText(
-        "// " + std::string(500, '[') + "\n{\"a\": \"" + std::string(500, '{') + "\"}", "ok.json"));
+    EXPECT_NO_THROW(
+        ParseContentText("// " + std::string(500, '[') + "\n{\"a\": \"" + std::string(500, '{') + "\"}", "ok.json"));
 }
 
 TEST(ContentFiles, SpecialFilesInPlaceOfAFileAreRefusedWithoutWaitingOnThem) {
@@ -171,12 +166,10 @@ TEST(ContentFiles, SpecialFilesInPlaceOfAFileAreRefusedWithoutWaitingOnThem) {
         std::function<void()> load;
         const char* message;
     };
-    for (const Case& c : {Case{[&] { library.Scene("Fifo"); },
-                               "scenes/Fifo.json: cannot read the file (not a regular file)"},
-                          Case{[&] { library.Prefab("Fifo"); },
-                               "prefabs/Fifo.json: cannot read the file (not a regular file)"},
-                          Case{[&] { library.Scene("Folder"); },
-                               "scenes/Folder.json: cannot read the file (it is a folder)"}}) {
+    for (const Case& c :
+         {Case{[&] { library.Scene("Fifo"); }, "scenes/Fifo.json: cannot read the file (not a regular file)"},
+          Case{[&] { library.Prefab("Fifo"); }, "prefabs/Fifo.json: cannot read the file (not a regular file)"},
+          Case{[&] { library.Scene("Folder"); }, "scenes/Folder.json: cannot read the file (it is a folder)"}}) {
         try {
             c.load();
             ADD_FAILURE() << c.message << ": accepted";
@@ -188,8 +181,7 @@ TEST(ContentFiles, SpecialFilesInPlaceOfAFileAreRefusedWithoutWaitingOnThem) {
 }
 
 TEST_F(SceneFiles, LineCommentsAndNoteMembersAreIgnored) {
-    nlohmann::json j =
-        ParseContentText("// top\n{ \"a\": 1 /* inline */, \"note\": \"x\" }\n", "t.json");
+    nlohmann::json j = ParseContentText("// top\n{ \"a\": 1 /* inline */, \"note\": \"x\" }\n", "t.json");
     EXPECT_EQ(j["a"], 1);
 }
 
@@ -203,37 +195,31 @@ TEST(SceneErrors, EachBrokenFileNamesFileObjectAndField) {
     const std::string f = "broken/scenes/";
     for (const Case& c : {
              Case{"malformed", f + "malformed.json: line 2, column 17: syntax error"},
-             Case{"unknown_component",
-                  f + "unknown_component.json: a/b: unknown component \"NoSuchThing\""},
+             Case{"unknown_component", f + "unknown_component.json: a/b: unknown component \"NoSuchThing\""},
              Case{"unknown_field", f + "unknown_field.json: a: component SceneTestPower: unknown "
                                        "field \"sped\" (fields: speed"},
              Case{"wrong_type", f + "wrong_type.json: 汽车/汽车内部/动力装置: component "
                                     "SceneTestPower: field \"speed\": "
                                     "expects a number, got \"fast\""},
-             Case{"missing_ref",
-                  f + "missing_ref.json: a: component SceneTestPower: field \"button\": reference "
-                      "\"@/Canvas/Nope\" names no object"},
-             Case{"unprefixed_ref",
-                  "field \"button\": reference \"Canvas\" must start with @/, ./ or ../"},
+             Case{"missing_ref", f + "missing_ref.json: a: component SceneTestPower: field \"button\": reference "
+                                     "\"@/Canvas/Nope\" names no object"},
+             Case{"unprefixed_ref", "field \"button\": reference \"Canvas\" must start with @/, ./ or ../"},
              Case{"missing_asset", f + "missing_asset.json: a: component SceneTestPower: field "
                                        "\"icon\": no art named \"test/nope\""},
-             Case{"missing_prefab",
-                  f + "missing_prefab.json: a/\"Nope/Gone\": no template named \"Nope/Gone\""},
+             Case{"missing_prefab", f + "missing_prefab.json: a/\"Nope/Gone\": no template named \"Nope/Gone\""},
              Case{"cycle", "template cycle: Cycle/A → Cycle/B → Cycle/A"},
              Case{"bad_override", f + "bad_override.json: Box: overrides: the template has no "
                                       "object \"汽车内部/不存在\""},
              Case{"bad_remove", f + "bad_remove.json: Box: removeComponents: the object has no component "
                                     "SceneTestPower"},
              Case{"bad_settings", f + "bad_settings.json: settings: unknown setting \"gravityy\""},
-             Case{"bad_layer",
-                  f + "bad_layer.json: a: \"layer\" expects a whole number 0..31, got 40"},
+             Case{"bad_layer", f + "bad_layer.json: a: \"layer\" expects a whole number 0..31, got 40"},
              Case{"unknown_key", f + "unknown_key.json: a: unknown key \"colour\""},
              Case{"bad_transform", f + "bad_transform.json: a/b: transform: field \"position\": "
                                        "expects [x, y, z], got \"up\""},
              Case{"huge_number", f + "huge_number.json: a: component SceneTestPower: field "
                                      "\"speed\": expects a number, got 1e+39"},
-             Case{"huge_scale",
-                  f + "huge_scale.json: a: transform: field \"scale\": expects a number, got 1e+39"},
+             Case{"huge_scale", f + "huge_scale.json: a: transform: field \"scale\": expects a number, got 1e+39"},
              Case{"absent", "no scene named \"absent\" (looked for broken/scenes/absent.json)"},
              Case{"../assets/scenes/Round", "not a name inside the scenes folder"},
          }) {
@@ -241,12 +227,10 @@ TEST(SceneErrors, EachBrokenFileNamesFileObjectAndField) {
             BuildSceneFromFile(engine.world, c.scene, library);
             ADD_FAILURE() << c.scene << " loaded";
         } catch (const ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-                << c.scene << "\n  got: " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.scene << "\n  got: " << e.what();
         }
         engine.RunFrame(1.0 / 60);
-        EXPECT_EQ(engine.world.objectCount(), 0u)
-            << c.scene << ": a failed load leaves nothing behind";
+        EXPECT_EQ(engine.world.objectCount(), 0u) << c.scene << ": a failed load leaves nothing behind";
     }
 }
 

@@ -12,7 +12,7 @@ using testing::SceneData;
 using testing::SceneTestPower;
 
 class SceneLoading : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     ContentLibrary library{SceneData("assets")};
     SceneLoader& loader = engine.System<SceneLoader>();

@@ -34,13 +34,16 @@ struct SceneTestPower : Component {
     void Update() override { Note("Update"); }
 };
 
-inline const bool kSceneTestPower = (RegisterComponent<SceneTestPower>(
-    "SceneTestPower",
-    {Field("speed", &SceneTestPower::speed), Field("level", &SceneTestPower::level),
-     Field("label", &SceneTestPower::label), Field("on", &SceneTestPower::on), Field("icon", &SceneTestPower::icon),
-     Field("gears", &SceneTestPower::gears), Field("button", &SceneTestPower::button),
-     Field("partner", &SceneTestPower::partner)}), true);
+inline const bool kSceneTestPower =
+    (RegisterComponent<SceneTestPower>(
+         "SceneTestPower", {Field("speed", &SceneTestPower::speed), Field("level", &SceneTestPower::level),
+                            Field("label", &SceneTestPower::label), Field("on", &SceneTestPower::on),
+                            Field("icon", &SceneTestPower::icon), Field("gears", &SceneTestPower::gears),
+                            Field("button", &SceneTestPower::button), Field("partner", &SceneTestPower::partner)}),
+     true);
 
-inline std::string SceneData(const std::string& folder) { return std::string(RUMBLER_TEST_DATA) + "/scene/" + folder; }
+inline std::string SceneData(const std::string& folder) {
+    return std::string(RUMBLER_TEST_DATA) + "/scene/" + folder;
+}
 
 }  // namespace rumbler::testing

@@ -10,7 +10,7 @@ using testing::SceneData;
 using testing::SceneTestPower;
 
 class Templates : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     std::filesystem::path previous = ContentLibrary::Shared().assetsDir();
     void SetUp() override { ContentLibrary::Shared().SetAssetsDir(SceneData("assets")); }

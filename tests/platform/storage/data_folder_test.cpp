@@ -49,8 +49,7 @@ TEST(DataFolderTest, OptionThenXdgDataHomeThenHome) {
     };
     const ScopedEnv home("HOME", "/home/kid");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.option.value_or("(none)") + " / " +
-                     (c.xdgDataHome ? c.xdgDataHome : "(unset)"));
+        SCOPED_TRACE(c.option.value_or("(none)") + " / " + (c.xdgDataHome ? c.xdgDataHome : "(unset)"));
         const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
         EXPECT_EQ(ResolveDataFolder(c.option), c.expected);
     }

@@ -31,8 +31,7 @@ class FilesTest : public ::testing::Test {
 
     std::set<std::string> NamesIn(const fs::path& dir) const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir))
-            names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
         return names;
     }
 
@@ -113,7 +112,7 @@ TEST(ReadRegularFile, SpecialFilesAreRefusedWithoutBlockingOrReadingThem) {
         std::filesystem::path file;
         const char* problem;
     } cases[] = {
-        {fifo, "not a regular file"},        // opening it would wait for a writer
+        {fifo, "not a regular file"},         // opening it would wait for a writer
         {"/dev/zero", "not a regular file"},  // reading it would never end
         {folder.path(), "it is a folder"},
         {big, "larger than 1000 bytes"},

@@ -40,15 +40,13 @@ RUMBLER_JSON_RECORD(Garage, owner, levels, tuning)
 TEST(JsonRecordTest, WritesCompactTextInDeclarationOrder) {
     EXPECT_EQ(WriteRecord(LevelProperty{1, 0, true, {2, 8}}),
               R"({"level":1,"setLevel":0,"isOpen":true,"nextLevels":[2,8]})");
-    EXPECT_EQ(WriteRecord(Tuning{}),
-              R"({"lives":3,"speed":2.5,"sound":true,"name":"car","tags":["fast"],)"
-              R"("start":{"level":5,"setLevel":6,"isOpen":true,"nextLevels":[7]}})");
+    EXPECT_EQ(WriteRecord(Tuning{}), R"({"lives":3,"speed":2.5,"sound":true,"name":"car","tags":["fast"],)"
+                                     R"("start":{"level":5,"setLevel":6,"isOpen":true,"nextLevels":[7]}})");
     const Garage garage{"小明", {{1, 0, true, {2}}, {2, 1, false, {}}}, {}};
-    EXPECT_EQ(
-        WriteRecord(garage),
-        R"({"owner":"小明","levels":[{"level":1,"setLevel":0,"isOpen":true,"nextLevels":[2]},)"
-        R"({"level":2,"setLevel":1,"isOpen":false,"nextLevels":[]}],"tuning":)" +
-            WriteRecord(Tuning{}) + "}");
+    EXPECT_EQ(WriteRecord(garage),
+              R"({"owner":"小明","levels":[{"level":1,"setLevel":0,"isOpen":true,"nextLevels":[2]},)"
+              R"({"level":2,"setLevel":1,"isOpen":false,"nextLevels":[]}],"tuning":)" +
+                  WriteRecord(Tuning{}) + "}");
     EXPECT_EQ(ReadRecord<Garage>(WriteRecord(garage)), garage);
 }
 

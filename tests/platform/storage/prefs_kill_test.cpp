@@ -70,8 +70,7 @@ TEST(PrefsKillTest, KilledWriterLeavesEveryReportedFlush) {
         int reported = -1;
         const int wanted = std::uniform_int_distribution(20, 200)(random);
         EXPECT_EQ(ReadReports(pipeFds[0], wanted, reported), wanted) << "the writer stopped";
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution(0, 2000)(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 2000)(random)));
         kill(child, SIGKILL);
         ReadReports(pipeFds[0], -1, reported);
         close(pipeFds[0]);

@@ -210,8 +210,7 @@ TEST_F(PrefsTest, DamagedStoreIsMovedAsideAndAFreshOneStarted) {
         const auto lines = Log::TakeCapturedLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].first, LogLevel::Error);
-        EXPECT_NE(lines[0].second.find("moved it aside as " + damaged[0].filename().string()),
-                  std::string::npos)
+        EXPECT_NE(lines[0].second.find("moved it aside as " + damaged[0].filename().string()), std::string::npos)
             << lines[0].second;
         // The fresh store is sound and keeps what was saved in it.
         EXPECT_EQ(Prefs::Open(file)->GetInt("fresh"), 1);
@@ -274,16 +273,14 @@ TEST_F(PrefsTest, AStoreThatCouldNotBeCreatedIsAdoptedOnceItCanBe) {
 // whatever was written), is not loaded; its text is copied beside the store first.
 TEST_F(PrefsTest, RowsThatCannotBeReadAsTheirKindAreCopiedBesideTheStoreBeforeAnythingReplacesThem) {
     struct Case {
-        const char* row;  // kind, value as SQL
+        const char* row;   // kind, value as SQL
         const char* kept;  // the copy's entry
     };
-    for (const Case& c : {Case{"7, 'odd value'", R"({"kind":7,"value":"odd value"})"},
-                          Case{"0, 'two'", R"({"kind":0,"value":"two"})"},
-                          Case{"0, 1e30", R"({"kind":0,"value":"1.0e+30"})"},
-                          Case{"0, 2147483648", R"({"kind":0,"value":"2147483648"})"},
-                          Case{"0, NULL", R"({"kind":0,"value":""})"},
-                          Case{"1, 'fast'", R"({"kind":1,"value":"fast"})"},
-                          Case{"2, 5", R"({"kind":2,"value":"5"})"}}) {
+    for (const Case& c :
+         {Case{"7, 'odd value'", R"({"kind":7,"value":"odd value"})"}, Case{"0, 'two'", R"({"kind":0,"value":"two"})"},
+          Case{"0, 1e30", R"({"kind":0,"value":"1.0e+30"})"},
+          Case{"0, 2147483648", R"({"kind":0,"value":"2147483648"})"}, Case{"0, NULL", R"({"kind":0,"value":""})"},
+          Case{"1, 'fast'", R"({"kind":1,"value":"fast"})"}, Case{"2, 5", R"({"kind":2,"value":"5"})"}}) {
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
         Prefs::Open(file)->SetInt("kept", 1);

@@ -12,8 +12,7 @@ namespace rumbler::test_support {
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "rumbler-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "rumbler-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~TempFolder() {

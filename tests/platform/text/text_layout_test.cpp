@@ -9,7 +9,7 @@ namespace {
 
 // Every character 10 pixels wide (a space too), lines 20 high, whatever the look.
 class FixedMeasurer : public TextMeasurer {
-public:
+  public:
     float Width(std::string_view s, float, bool) override {
         float n = 0;
         for (unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -30,7 +30,8 @@ std::vector<std::string> Lines(const std::string& text, float width) {
 TEST(TextLayout, WrapsLatinAtSpacesAndChineseBetweenAnyCharacters) {
     EXPECT_EQ(Lines("hello big world", 95), (std::vector<std::string>{"hello big", "world"}));
     EXPECT_EQ(Lines("你好小司机", 30), (std::vector<std::string>{"你好小", "司机"}));
-    EXPECT_EQ(Lines("你好，小司机", 20), (std::vector<std::string>{"你", "好，", "小司", "机"}));  // no line starts with ，
+    EXPECT_EQ(Lines("你好，小司机", 20),
+              (std::vector<std::string>{"你", "好，", "小司", "机"}));  // no line starts with ，
     EXPECT_EQ(Lines("开车 drive car", 60), (std::vector<std::string>{"开车", "drive", "car"}));
     EXPECT_EQ(Lines("abcdefgh", 30), (std::vector<std::string>{"abc", "def", "gh"}));
     EXPECT_EQ(Lines("one\ntwo", 0), (std::vector<std::string>{"one", "two"}));

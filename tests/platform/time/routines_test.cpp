@@ -9,7 +9,7 @@ namespace rumbler {
 namespace {
 
 class Routines_ : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     std::vector<std::string> log;
     void Frames(int n) {
@@ -93,8 +93,8 @@ TEST_F(Routines_, FrameOrderOfRoutineKinds) {
     engine.routines.NextFixedStep(Note("AfterPhysicsStep"));
     engine.routines.Wait(0, Note("Wait0"));
     Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"FixedUpdate", "AfterPhysicsStep", "Wait0", "Update",
-                                             "LateUpdate", "EndOfFrame"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"FixedUpdate", "AfterPhysicsStep", "Wait0", "Update", "LateUpdate",
+                                             "EndOfFrame"}));
 }
 
 TEST_F(Routines_, RepeatRunsEveryIntervalUntilItAnswersFalse) {

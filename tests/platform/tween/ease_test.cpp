@@ -6,10 +6,10 @@ namespace rumbler {
 namespace {
 
 constexpr Ease kAll[] = {
-    Ease::Linear,    Ease::InQuad,     Ease::OutQuad,      Ease::InOutQuad, Ease::InCubic,
-    Ease::OutCubic,  Ease::InOutCubic, Ease::InSine,       Ease::OutSine,   Ease::InOutSine,
-    Ease::InBack,    Ease::OutBack,    Ease::InOutBack,    Ease::InBounce,  Ease::OutBounce,
-    Ease::InOutBounce, Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
+    Ease::Linear,      Ease::InQuad,     Ease::OutQuad,    Ease::InOutQuad,    Ease::InCubic,
+    Ease::OutCubic,    Ease::InOutCubic, Ease::InSine,     Ease::OutSine,      Ease::InOutSine,
+    Ease::InBack,      Ease::OutBack,    Ease::InOutBack,  Ease::InBounce,     Ease::OutBounce,
+    Ease::InOutBounce, Ease::InElastic,  Ease::OutElastic, Ease::InOutElastic,
 };
 
 TEST(EaseCurves, EveryCurveStartsAtZeroEndsAtOneAndClampsOutside) {
@@ -26,14 +26,15 @@ TEST(EaseCurves, EveryCurveStartsAtZeroEndsAtOneAndClampsOutside) {
 }
 
 TEST(EaseCurves, KnownValuesInBetween) {
-    struct Case { Ease ease; float t, expected; };
+    struct Case {
+        Ease ease;
+        float t, expected;
+    };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},    {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},    {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.5f, 0.5f},   {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutCubic, 0.75f, 0.9375f},
-        {Ease::InSine, 0.5f, 0.29289f},  {Ease::OutSine, 0.5f, 0.70711f},
-        {Ease::InOutSine, 0.5f, 0.5f},   {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.5f, 0.5f},      {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InSine, 0.5f, 0.29289f},
+        {Ease::OutSine, 0.5f, 0.70711f},   {Ease::InOutSine, 0.5f, 0.5f},      {Ease::OutBounce, 0.5f, 0.765625f},
         {Ease::InBounce, 0.5f, 0.234375f}, {Ease::InOutBack, 0.5f, 0.5f},
     };
     for (const auto& c : cases)

@@ -32,8 +32,7 @@ TEST_F(TweenSequence_, AppendJoinIntervalAndCallbacksRunInTimelineOrder) {
     EXPECT_NEAR(X(), 2, 1e-4);
     Frames(15);
     EXPECT_FLOAT_EQ(X(), 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"begin@1", "quarter@15", "moved@30", "waited@60",
-                                             "done@90"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin@1", "quarter@15", "moved@30", "waited@60", "done@90"}));
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -56,8 +55,7 @@ TEST_F(TweenSequence_, ARestartLoopPutsEveryChildBackAndRunsCallbacksEachLoop) {
 
 TEST_F(TweenSequence_, AYoyoSequencePlaysItsChildrenBackwards) {
     Sequence s = tween::NewSequence();
-    s.Append(tween::MoveX(car, 1, 0.5).SetEase(Ease::Linear))
-        .Append(tween::MoveY(car, 1, 0.5).SetEase(Ease::Linear));
+    s.Append(tween::MoveX(car, 1, 0.5).SetEase(Ease::Linear)).Append(tween::MoveY(car, 1, 0.5).SetEase(Ease::Linear));
     s.SetLoops(2, LoopType::Yoyo);
     Frames(75);  // 1.25 s: a quarter back, the y move is undoing
     EXPECT_FLOAT_EQ(X(), 1);

@@ -12,7 +12,7 @@ namespace rumbler {
 
 // An engine with one object to tween, frames at 60 per second and a log of callbacks.
 class TweenFixture : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject& car = GameObject::Create("car");
     std::vector<std::string> log;

@@ -102,7 +102,8 @@ TEST_F(TweenClock_, ZeroDurationJumpsToTheEndOnTheFirstStep) {
     EXPECT_EQ(log, std::vector<std::string>{"done"});
 }
 
-class TweenLoops : public TweenFixture, public ::testing::WithParamInterface<std::tuple<LoopType, float, float, float>> {};
+class TweenLoops : public TweenFixture,
+                   public ::testing::WithParamInterface<std::tuple<LoopType, float, float, float>> {};
 
 // Three plays of 0 → 1 over 1 s, linear; sampled at 1.5 s, 2.5 s and at the end.
 TEST_P(TweenLoops, ThreePlaysOfEachLoopKind) {
@@ -195,13 +196,15 @@ TEST_F(TweenLife_, CallbacksMayKillTweensAndStartNewOnesDuringTheStep) {
     GameObject& other = GameObject::Create("other");
     Tween self;
     bool acted = false;
-    self = tween::MoveX(car, 1, 1).OnUpdate([&] {
-        if (acted) return;
-        acted = true;
-        tween::Kill(&other);      // steps after this one in the same pass
-        self.Kill(true);          // completes itself from inside its own step
-        tween::MoveY(car, 2, 0.5).OnComplete(Note("follow-up done"));
-    }).OnComplete(Note("self done"));
+    self = tween::MoveX(car, 1, 1)
+               .OnUpdate([&] {
+                   if (acted) return;
+                   acted = true;
+                   tween::Kill(&other);  // steps after this one in the same pass
+                   self.Kill(true);      // completes itself from inside its own step
+                   tween::MoveY(car, 2, 0.5).OnComplete(Note("follow-up done"));
+               })
+               .OnComplete(Note("self done"));
     Tween victim = tween::MoveX(other, 1, 1).OnKill(Note("victim killed"));
     Frames(1);
     EXPECT_FALSE(victim.IsActive());

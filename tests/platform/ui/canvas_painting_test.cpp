@@ -41,8 +41,8 @@ TEST_F(CanvasPainting, ClipsChildrenOfAMaskAndOrdersCanvasesBySortingOrder) {
 
     RecordingPainter painter;
     PaintCanvases(engine.world, painter);
-    EXPECT_THAT(painter.calls, ElementsAre("clip 910,490 100x100", "fill 810,530 300x20 a=1", "unclip",
-                                           "fill 955,535 10x10 a=1"));
+    EXPECT_THAT(painter.calls,
+                ElementsAre("clip 910,490 100x100", "fill 810,530 300x20 a=1", "unclip", "fill 955,535 10x10 a=1"));
 }
 
 TEST_F(CanvasPainting, FilledImagesShowTheirShareFromTheChosenEnd) {

@@ -25,12 +25,11 @@ TEST(FocusStep, MovesToTheNearestBoxThatWay) {
         FocusDirection direction;
         int to;
     };
-    for (const Case& c : {Case{0, FocusDirection::Right, 1}, Case{1, FocusDirection::Left, 0},
-                          Case{0, FocusDirection::Down, 3}, Case{4, FocusDirection::Up, 1},
-                          Case{2, FocusDirection::Right, 5}, Case{4, FocusDirection::Right, 2},
-                          Case{0, FocusDirection::Left, -1}, Case{3, FocusDirection::Down, -1}})
-        EXPECT_EQ(FocusStep(boxes, c.from, c.direction), c.to)
-            << c.from << " dir " << static_cast<int>(c.direction);
+    for (const Case& c :
+         {Case{0, FocusDirection::Right, 1}, Case{1, FocusDirection::Left, 0}, Case{0, FocusDirection::Down, 3},
+          Case{4, FocusDirection::Up, 1}, Case{2, FocusDirection::Right, 5}, Case{4, FocusDirection::Right, 2},
+          Case{0, FocusDirection::Left, -1}, Case{3, FocusDirection::Down, -1}})
+        EXPECT_EQ(FocusStep(boxes, c.from, c.direction), c.to) << c.from << " dir " << static_cast<int>(c.direction);
     EXPECT_EQ(NearestFocus(boxes, {260, 240}), 4);
     EXPECT_EQ(NearestFocus({}, {0, 0}), -1);
 }

@@ -7,7 +7,7 @@ namespace rumbler::test {
 namespace {
 
 class UiInputField : public UiFixture {
-protected:
+  protected:
     InputField* field = nullptr;
     Text* shown = nullptr;
     Text* hint = nullptr;
@@ -27,7 +27,9 @@ protected:
         MouseButton(at, true);
         MouseButton(at, false);
     }
-    void Type(const std::string& s) { Frame([&](Input& in) { in.AddTypedText(s); }); }
+    void Type(const std::string& s) {
+        Frame([&](Input& in) { in.AddTypedText(s); });
+    }
     void Press(Key k) {
         Frame([&](Input& in) { in.SetKey(k, true); });
         Frame([&](Input& in) { in.SetKey(k, false); });

@@ -25,8 +25,7 @@ TEST_F(PadCursorTest, TheRightStickMovesAPointerThatAPresses) {
     spaceSeen = engine.input.GetKeyDown(Key::Space);
     Frame([](Input& in) { in.SetPadButton(PadButton::A, false); });
     EXPECT_FALSE(spaceSeen) << "A is the cursor's button, not Space";
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre("Target:enter", "Target:down", "Target:up", "Target:click"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("Target:enter", "Target:down", "Target:up", "Target:click"));
     Frame([](Input& in) { in.SetPadButton(PadButton::DpadUp, true); });
     EXPECT_FALSE(cursor.active());
 }

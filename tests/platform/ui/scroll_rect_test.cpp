@@ -8,7 +8,7 @@ namespace {
 
 // A 400 × 100 viewport at the screen centre holding 1000 × 100 content, horizontal only.
 class UiScrollRect : public UiFixture {
-protected:
+  protected:
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
 

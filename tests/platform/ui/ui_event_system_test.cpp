@@ -12,7 +12,7 @@ using ::testing::IsEmpty;
 constexpr Vec2 kA{960 - 200, 540}, kB{960 + 200, 540}, kNowhere{50, 50};
 
 class UiPointerEventsOnTwoButtons : public UiFixture {
-protected:
+  protected:
     UiPointerEventsOnTwoButtons() {
         Record(Element("A", nullptr, {-200, 0}, {100, 100}));
         Record(Element("B", nullptr, {200, 0}, {100, 100}));

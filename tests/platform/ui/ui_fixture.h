@@ -20,18 +20,20 @@ namespace rumbler::test {
 
 // Records painter calls as text: "fill 10,20 30x40 a=0.5", "clip …", "unclip", "text …".
 class RecordingPainter : public ScreenPainter {
-public:
+  public:
     std::vector<std::string> calls;
     void DrawSprite(const Sprite&, const ScreenRect& r, Color c, float) override { Add("sprite", r, c); }
     void DrawTexture(const Texture&, const ScreenRect& r, Color c, const ScreenRect&) override { Add("texture", r, c); }
     void FillRect(const ScreenRect& r, Color c) override { Add("fill", r, c); }
-    void DrawText(const std::string& s, const ScreenRect& r, const TextStyle& st) override { Add("text " + s, r, st.color); }
+    void DrawText(const std::string& s, const ScreenRect& r, const TextStyle& st) override {
+        Add("text " + s, r, st.color);
+    }
     Vec2 MeasureText(const std::string&, const TextStyle&, float) override { return {}; }
     void PushClip(const ScreenRect& r) override { Add("clip", r, Color::Clear()); }
     void PopClip() override { calls.push_back("unclip"); }
     Vec2 screenSize() const override { return {1920, 1080}; }
 
-private:
+  private:
     void Add(const std::string& what, const ScreenRect& r, Color c) {
         char buf[160];
         std::snprintf(buf, sizeof buf, "%s %g,%g %gx%g a=%g", what.c_str(), r.x, r.y, r.width, r.height, c.a);
@@ -46,7 +48,7 @@ class PointerRecorder : public Component,
                         public IPointerClickHandler,
                         public IPointerEnterHandler,
                         public IPointerExitHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(const PointerEvent&) override { Note("down"); }
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
@@ -54,13 +56,13 @@ public:
     void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
     void OnPointerExit(const PointerEvent&) override { Note("exit"); }
 
-private:
+  private:
     void Note(const char* what) { log->push_back(gameObject().name + ":" + what); }
 };
 
 // An engine with a 1920 × 1080 screen and a canvas (scaler, ray caster) named "Canvas".
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject* canvas = nullptr;
     std::vector<std::string> events;
@@ -95,7 +97,9 @@ protected:
         if (feed) feed(engine.input);
         engine.RunFrame(1.0 / 60);
     }
-    void MouseAt(Vec2 p) { Frame([&](Input& in) { in.SetMousePosition(p); }); }
+    void MouseAt(Vec2 p) {
+        Frame([&](Input& in) { in.SetMousePosition(p); });
+    }
     void MouseButton(Vec2 p, bool down) {
         Frame([&](Input& in) {
             in.SetMousePosition(p);

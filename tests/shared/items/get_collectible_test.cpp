@@ -1,5 +1,5 @@
-#include "platform/scene/content_library.h"
 #include "shared/items/get_collectible.h"
+#include "platform/scene/content_library.h"
 #include "shared/items/matter_pos.h"
 #include "shared/items/take_matter.h"
 #include "vehicle/driver/driver_fixture.h"
@@ -11,7 +11,7 @@ namespace rumbler::test {
 namespace {
 
 class Collectibles : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     bool ready = [this] {
         engine.prefs = Prefs::InMemory();
@@ -79,7 +79,7 @@ TEST_F(Collectibles, TheSameSeedKeepsTheSameCollectibles) {
 
 // A hook spawns the collectible the garage hung on it, from its template.
 class HookTemplates : public Collectibles {
-protected:
+  protected:
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "rumbler-hook-templates";
     std::filesystem::path previous = ContentLibrary::Shared().assetsDir();
 

@@ -19,7 +19,7 @@ namespace rumbler::test {
 namespace {
 
 class ItemTemplates : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
 
     // The template's root, checked for what every carried item needs; nullptr on failure.

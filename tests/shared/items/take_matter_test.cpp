@@ -1,8 +1,8 @@
+#include "shared/items/take_matter.h"
 #include "level/items/get_matter_return.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "shared/items/matter_pos.h"
-#include "shared/items/take_matter.h"
 #include "vehicle/driver/driver_fixture.h"
 
 namespace rumbler::test {
@@ -10,7 +10,7 @@ namespace {
 
 // A fuel cube on the level's ground and a vehicle room with two hooks.
 class CarriedItem : public DriverTest {
-protected:
+  protected:
     GameObject& room = GameObject::Create("汽车停留室");
     GameObject& hook = MakeHook("hook 0");
     GameObject& cubeObject = MakeCube();
@@ -93,8 +93,7 @@ TEST_P(Hanging, PutsTheItemOnAFreeHookOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, Hanging,
-                         ::testing::Values(HangCase{"FreeHook", false, true},
-                                           HangCase{"TakenHook", true, false}),
+                         ::testing::Values(HangCase{"FreeHook", false, true}, HangCase{"TakenHook", true, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CarriedItem, PickingAHungItemFreesItsHook) {

@@ -18,12 +18,11 @@ using testing::RunGame;
 
 const std::string kScripts = std::string(RUMBLER_TEST_DATA) + "/scripts/";
 
-nlohmann::json RunAndDump(const std::string& env, const std::string& args,
-                          const std::filesystem::path& dir) {
+nlohmann::json RunAndDump(const std::string& env, const std::string& args, const std::filesystem::path& dir) {
     const auto state = dir / "state.json";
-    auto r = testing::RunCommand(env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                 RUMBLER_BINARY + " --headless " + args + " --data-dir " +
-                                 (dir / "data").string() + " --state " + state.string());
+    auto r =
+        testing::RunCommand(env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + RUMBLER_BINARY + " --headless " +
+                            args + " --data-dir " + (dir / "data").string() + " --state " + state.string());
     EXPECT_EQ(r.status, 0) << r.output;
     return nlohmann::json::parse(ReadText(state), nullptr, false);
 }
@@ -35,8 +34,7 @@ TEST(Settings, ChoicesAreStoredAndAppliedInTheNextRun) {
     // SDL reads LANG too: the game's language comes from the environment on the first start.
     const std::string chineseSystem = "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=zh_CN.UTF-8";
     auto first =
-        RunAndDump(chineseSystem,
-                   "--scene House --seconds 3 --input " + kScripts + "settings_choose.txt", dir);
+        RunAndDump(chineseSystem, "--scene House --seconds 3 --input " + kScripts + "settings_choose.txt", dir);
     ASSERT_TRUE(first.is_object());
     EXPECT_EQ(first["settings"]["open"], false);
 
@@ -74,14 +72,12 @@ int PanelDifference(const Texture& a, const Texture& b) {
 TEST(Settings, TheLanguageSwitchesLiveWithoutARestart) {
     const auto dir = FreshDir("settings-live");
     const auto shot = [&](const char* name) { return (dir / name).string(); };
-    auto live = RunGame(
-        "--headless --scene House --seed 4 --lang en --seconds 3 --data-dir " + shot("data") +
-        " --input " + kScripts + "settings_language_live.txt --screenshot 0.9:" + shot("en.png") +
-        " --screenshot 1.9:" + shot("zh_live.png") + " --screenshot 2.9:" + shot("en_again.png"));
+    auto live = RunGame("--headless --scene House --seed 4 --lang en --seconds 3 --data-dir " + shot("data") +
+                        " --input " + kScripts + "settings_language_live.txt --screenshot 0.9:" + shot("en.png") +
+                        " --screenshot 1.9:" + shot("zh_live.png") + " --screenshot 2.9:" + shot("en_again.png"));
     ASSERT_EQ(live.status, 0) << live.output;
-    auto started = RunGame("--headless --scene House --seed 4 --lang zh --seconds 2 --data-dir " +
-                           shot("data_zh") + " --input " + kScripts +
-                           "settings_language_live.txt --screenshot 1.9:" + shot("zh.png"));
+    auto started = RunGame("--headless --scene House --seed 4 --lang zh --seconds 2 --data-dir " + shot("data_zh") +
+                           " --input " + kScripts + "settings_language_live.txt --screenshot 1.9:" + shot("zh.png"));
     ASSERT_EQ(started.status, 0) << started.output;
     auto en = LoadImageFile(shot("en.png")), zhLive = LoadImageFile(shot("zh_live.png")),
          zh = LoadImageFile(shot("zh.png")), enAgain = LoadImageFile(shot("en_again.png"));

@@ -14,7 +14,7 @@
 namespace rumbler::test {
 
 class TractionHookFixture {
-public:
+  public:
     Engine engine;
     GameObject& home = GameObject::Create("前牵引");
     GameObject& hookObject = GameObject::Create("牵引器", &home);

@@ -8,7 +8,7 @@ namespace rumbler::test {
 namespace {
 
 class CanvasButtonTest : public ControlsFixture {
-protected:
+  protected:
     GameObject& object = Element("button", nullptr, {0, 0}, {200, 100});
     CanvasButton& button = object.AddComponent<CanvasButton>();
     int downs = 0, clicks = 0;
@@ -56,7 +56,7 @@ TEST_F(CanvasButtonTest, CloseScaleChangeKeepsTheSizeButStillCallsAndSounds) {
 }
 
 TEST_F(CanvasButtonTest, APressStopsAnotherScaleTweenForGoodAndTheButtonRestsAtItsSize) {
-    Frame();  // first frame: the rest size is taken
+    Frame();                                                       // first frame: the rest size is taken
     tween::Scale(object, 3.0f, 0.5).SetLoops(-1, LoopType::Yoyo);  // a pulsing button
     Frames(10);
     Press();

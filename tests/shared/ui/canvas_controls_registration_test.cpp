@@ -8,8 +8,8 @@ namespace rumbler {
 namespace {
 
 TEST(CanvasControlsRegistration, SceneFilesCanBuildEveryControlAndSetItsFields) {
-    for (const char* name : {"CanvasButton", "MainButton", "MainDrag", "ScreenAudoChange", "ChangeCnOrEn",
-                             "SetFixedScale", "TouchTablet"})
+    for (const char* name :
+         {"CanvasButton", "MainButton", "MainDrag", "ScreenAudoChange", "ChangeCnOrEn", "SetFixedScale", "TouchTablet"})
         EXPECT_TRUE(ComponentRegistry::Create(name)) << name;
 
     FieldContext context;

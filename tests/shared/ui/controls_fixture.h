@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the canvas control tests: a canvas on a 1920 × 1080 screen (one pixel per canvas
 // unit), pointer helpers and a folder holding the click sound.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "../../platform/audio/wav_file.h"
 #include "../../platform/ui/ui_fixture.h"
@@ -21,7 +21,7 @@ inline void ExpectScale(Vec3 actual, Vec3 expected) {
 }
 
 class ControlsFixture : public UiFixture {
-protected:
+  protected:
     static constexpr Vec2 kCentre{960, 540};  // screen pixel of a centred element
     static constexpr Vec2 kAway{100, 100};    // on no element
     std::filesystem::path sounds =

@@ -9,14 +9,14 @@ namespace {
 
 // Notes the button's isHandDown in every Update, as the HUD polls it.
 class HandDownProbe : public Component {
-public:
+  public:
     MainButton* button = nullptr;
     std::vector<bool> seen;
     void Update() override { seen.push_back(button->isHandDown); }
 };
 
 class MainButtonTest : public ControlsFixture {
-protected:
+  protected:
     GameObject& object = Element("jump", nullptr, {0, 0}, {200, 200});
     MainButton& button = object.AddComponent<MainButton>();
     std::vector<std::string> calls;

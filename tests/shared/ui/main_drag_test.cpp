@@ -6,7 +6,7 @@ namespace rumbler::test {
 namespace {
 
 class MainDragTest : public ControlsFixture {
-protected:
+  protected:
     static constexpr Vec2 kRest{100, 50};
     static constexpr Vec2 kHandle = kCentre + kRest;  // screen pixel of the handle
     GameObject& object = Element("handle", nullptr, kRest, {100, 100});

@@ -6,7 +6,7 @@ namespace rumbler::test {
 namespace {
 
 class ScreenAudoChangeTest : public ControlsFixture {
-protected:
+  protected:
     CanvasScaler& scaler = *canvas->GetComponent<CanvasScaler>();
     ScreenAudoChange& adapter = canvas->AddComponent<ScreenAudoChange>();
 

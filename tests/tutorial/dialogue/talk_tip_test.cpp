@@ -68,13 +68,12 @@ TEST(DialogueTable, HoldsEighteenDialoguesInBothLanguagesWithTheirLineCounts) {
         bool everyTime;
         size_t lines;  // the same in both languages
     };
-    const Row rows[] = {
-        {"进入游戏", false, 2},         {"到达终点", false, 1},     {"关卡完成", false, 1},
-        {"燃料不足", false, 2},         {"即将惩罚", true, 1},      {"加油皮姆", true, 1},
-        {"压力装置", false, 2},         {"压力装置后续", false, 2}, {"修理装置", false, 2},
-        {"修理装置后续", false, 2},     {"牵引装置", false, 2},     {"牵引装置后续", false, 2},
-        {"灭火装置", false, 1},         {"灭火装置后续", false, 4}, {"自动收集装置", false, 3},
-        {"自动收集装置后续", false, 2}, {"风帆装置", false, 3},     {"风帆装置后续", false, 4}};
+    const Row rows[] = {{"进入游戏", false, 2},         {"到达终点", false, 1},     {"关卡完成", false, 1},
+                        {"燃料不足", false, 2},         {"即将惩罚", true, 1},      {"加油皮姆", true, 1},
+                        {"压力装置", false, 2},         {"压力装置后续", false, 2}, {"修理装置", false, 2},
+                        {"修理装置后续", false, 2},     {"牵引装置", false, 2},     {"牵引装置后续", false, 2},
+                        {"灭火装置", false, 1},         {"灭火装置后续", false, 4}, {"自动收集装置", false, 3},
+                        {"自动收集装置后续", false, 2}, {"风帆装置", false, 3},     {"风帆装置后续", false, 4}};
     auto table = LoadDialogueTable(DialogueFile());
     ASSERT_EQ(table.size(), std::size(rows));
     for (size_t i = 0; i < table.size(); ++i) {
@@ -86,12 +85,10 @@ TEST(DialogueTable, HoldsEighteenDialoguesInBothLanguagesWithTheirLineCounts) {
     }
     BubbleRun run(true);
     EXPECT_EQ(run.tip().talks.size(), 36u);
-    EXPECT_EQ(run.tip().talks.at("进入游戏").front(),
-              "把维修包裹带到指定位置开始维修任务吧，到了地方我会在联络你的！");
+    EXPECT_EQ(run.tip().talks.at("进入游戏").front(), "把维修包裹带到指定位置开始维修任务吧，到了地方我会在联络你的！");
     EXPECT_EQ(run.tip().talks.at("进入游戏_En").front(), kGreetEn1);
     for (const Row& row : rows)
-        EXPECT_EQ(EventSystemManager::Main().ListenerCount(std::string("展示对话_") + row.key), 1)
-            << row.key;
+        EXPECT_EQ(EventSystemManager::Main().ListenerCount(std::string("展示对话_") + row.key), 1) << row.key;
 }
 
 // Every hostile table is refused or trimmed with a line naming the file, never read past, and
@@ -105,15 +102,13 @@ TEST(DialogueTable, HostileTablesAreReportedAndLeaveNoEmptyDialogue) {
         const char* message;  // in the one error line
         size_t kept;          // dialogues left ("b" when one)
     } cases[] = {
-        {"no_english.json", "{ \"a\": { \"cn\": [\"x\"], \"en\": [] },\n" + good + "}",
-         "\"a\" needs at least one line", 1},
+        {"no_english.json", "{ \"a\": { \"cn\": [\"x\"], \"en\": [] },\n" + good + "}", "\"a\" needs at least one line",
+         1},
         {"cut_short.json", "{ \"a\": ", "line 1, column 8", 0},
-        {"deep.json", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
-         "nested deeper than 128", 0},
-        {"huge_number.json", "{\"a\": {\"cn\": [\"x\"], \"en\": [\"y\"], \"n\": 1e999}}",
-         "number overflow", 0},
-        {"every_time_text.json",
-         "{\"a\": {\"everyTime\": \"yes\", \"cn\": [\"x\"], \"en\": [\"y\"]},\n" + good + "}",
+        {"deep.json", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper than 128",
+         0},
+        {"huge_number.json", "{\"a\": {\"cn\": [\"x\"], \"en\": [\"y\"], \"n\": 1e999}}", "number overflow", 0},
+        {"every_time_text.json", "{\"a\": {\"everyTime\": \"yes\", \"cn\": [\"x\"], \"en\": [\"y\"]},\n" + good + "}",
          "\"everyTime\" is true or false", 1},
         {"a_list.json", "[1, 2]", "must be an object", 0},
         {"binary.json", std::string("\x89PNG\0\xff", 6), "line 1, column 1", 0},
@@ -147,9 +142,8 @@ TEST(LineTyping, TakesTwentyLettersASecondCountedInUtf16Units) {
         std::string line;
         double seconds;
     };
-    for (const Case& c :
-         {Case{"", 0}, Case{"a", 0.05}, Case{"abcdefghij", 0.5}, Case{std::string(40, 'x'), 2},
-          Case{"加油皮姆！", 0.25}, Case{"\xF0\x9F\x9A\x97", 0.1}})
+    for (const Case& c : {Case{"", 0}, Case{"a", 0.05}, Case{"abcdefghij", 0.5}, Case{std::string(40, 'x'), 2},
+                          Case{"加油皮姆！", 0.25}, Case{"\xF0\x9F\x9A\x97", 0.1}})
         EXPECT_DOUBLE_EQ(TypingSeconds(c.line), c.seconds) << c.line;
 }
 

@@ -68,26 +68,22 @@ TEST_P(OpeningFlow, TitleStoryGuidedGarageAndTheFirstLevelThenASecondStartGoesTo
     const auto dir = FreshDir(std::string("opening-") + w.name);
     const std::string lang = std::string("--lang ") + w.lang;
     std::ostringstream script;
-    script << Press(1, w.start) << Press(6, w.story) << Press(10.2, w.story) << GuideTaps(w, 14.5)
-           << Hang(31, w.mouse);
+    script << Press(1, w.start) << Press(6, w.story) << Press(10.2, w.story) << GuideTaps(w, 14.5) << Hang(31, w.mouse);
     HeadlessRun guided = PlayScript(dir, "guided", lang + " --seconds 33", script.str());
     ASSERT_EQ(guided.result.status, 0) << guided.result.output;
     EXPECT_EQ(guided.state["scenesEntered"], (Scenes{"title", "StartTeachHouse"}));
     EXPECT_EQ(guided.state["prefs"]["StartStoryEnd"], 1);
-    EXPECT_EQ(guided.state["prefs"]["PlayerSetLevel"], -1)
-        << "no node counts as chosen after the story";
+    EXPECT_EQ(guided.state["prefs"]["PlayerSetLevel"], -1) << "no node counts as chosen after the story";
     EXPECT_EQ(guided.Count("TeachTalkEnd"), 4) << "every bubble typed once, none skipped";
     EXPECT_EQ(guided.Count("StartTeachChangeNextTalk"), 5) << "four bubbles, then the hand";
     EXPECT_EQ(guided.Count("挂上了收集品"), 1);
     EXPECT_EQ(guided.Count("展示对话_加油皮姆"), 1);
-    EXPECT_FALSE(guided.state["tutorial"].contains("guide"))
-        << "the guide has gone once the key hangs";
+    EXPECT_FALSE(guided.state["tutorial"].contains("guide")) << "the guide has gone once the key hangs";
     EXPECT_TRUE(guided.state["tutorial"]["bubble"]["shown"]) << "Pim is cheered on";
 
     // The same play again from a fresh folder, on through the map to node 1's level.
     std::filesystem::remove_all(dir / "data");
-    script << Press(33.5, w.mouse ? "Tip/talkTip" : "enter")
-           << ToNodeOne(37, w.mouse);  // closes the cheer
+    script << Press(33.5, w.mouse ? "Tip/talkTip" : "enter") << ToNodeOne(37, w.mouse);  // closes the cheer
     HeadlessRun first = PlayScript(dir, "first", lang + " --seconds 42", script.str());
     ASSERT_EQ(first.result.status, 0) << first.result.output;
     EXPECT_EQ(first.state["scenesEntered"], (Scenes{"title", "StartTeachHouse", "TeachDriveCar"}));
@@ -96,8 +92,7 @@ TEST_P(OpeningFlow, TitleStoryGuidedGarageAndTheFirstLevelThenASecondStartGoesTo
 
     HeadlessRun second = PlayScript(dir, "second", lang + " --seconds 4", Press(1, w.start));
     ASSERT_EQ(second.result.status, 0) << second.result.output;
-    EXPECT_EQ(second.state["scenesEntered"], (Scenes{"title", "House"}))
-        << "the story is shown once";
+    EXPECT_EQ(second.state["scenesEntered"], (Scenes{"title", "House"})) << "the story is shown once";
     std::filesystem::remove_all(dir);
 }
 
@@ -122,8 +117,7 @@ TEST(StoryVoice, EachPictureSaysItsLineAsItAppears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndKeyboard, OpeningFlow,
-                         ::testing::Values(Way{"mouse_en", "en", "Start", "mouse", "StartTeach",
-                                               true},
+                         ::testing::Values(Way{"mouse_en", "en", "Start", "mouse", "StartTeach", true},
                                            Way{"keys_zh", "zh", "enter", "space", "enter", false}),
                          [](const auto& p) { return std::string(p.param.name); });
 

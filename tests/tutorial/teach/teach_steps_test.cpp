@@ -73,11 +73,11 @@ TEST(TeachSteps, TheFiltersPassOnlyTheirDirectionsAndAnUnknownModeKeepsTheFilter
         MoveMode mode;
         D in, out;
     } cases[] = {
-        {MoveMode::Left, D::Left, D::Left},        {MoveMode::Left, D::Right, D::None},
-        {MoveMode::Right, D::Right, D::Right},     {MoveMode::Up, D::Down, D::None},
-        {MoveMode::Down, D::Down, D::Down},        {MoveMode::LeftRight, D::Up, D::None},
-        {MoveMode::LeftRight, D::None, D::None},   {MoveMode::UpDown, D::Up, D::Up},
-        {MoveMode::UpDown, D::Left, D::None},      {MoveMode::Any, D::Down, D::Down},
+        {MoveMode::Left, D::Left, D::Left},      {MoveMode::Left, D::Right, D::None},
+        {MoveMode::Right, D::Right, D::Right},   {MoveMode::Up, D::Down, D::None},
+        {MoveMode::Down, D::Down, D::Down},      {MoveMode::LeftRight, D::Up, D::None},
+        {MoveMode::LeftRight, D::None, D::None}, {MoveMode::UpDown, D::Up, D::Up},
+        {MoveMode::UpDown, D::Left, D::None},    {MoveMode::Any, D::Down, D::Down},
         {MoveMode::None, D::Left, D::None},
     };
     for (const Case& c : cases) EXPECT_EQ(FilterOf(c.mode)(c.in), c.out) << static_cast<int>(c.mode);

@@ -17,8 +17,7 @@ struct Drive : HeadlessRun {
     const nlohmann::json& Teach() const { return state["tutorial"]["teach"]; }
 };
 
-Drive PlayTutorial(const std::string& name, const std::string& lang, const std::string& input,
-                   double seconds) {
+Drive PlayTutorial(const std::string& name, const std::string& lang, const std::string& input, double seconds) {
     const auto dir = FreshDir("tutorial-drive-" + name);
     Drive d{RunHeadless(dir, "run",
                         "--scene TeachDriveCar --node 1 --seed 7 --lang " + lang + " --seconds " +
@@ -85,8 +84,7 @@ TEST(TutorialDriveLocks, TheFirstStepsLockedControlsDoNothing) {
         SCOPED_TRACE(c.name);
         const auto dir = FreshDir(std::string("tutorial-locks-") + c.name);
         { std::ofstream(dir / "input.txt") << c.script; }
-        Drive d =
-            PlayTutorial(std::string("locks-") + c.name, "en", (dir / "input.txt").string(), 0.6);
+        Drive d = PlayTutorial(std::string("locks-") + c.name, "en", (dir / "input.txt").string(), 0.6);
         ASSERT_EQ(d.result.status, 0) << d.result.output;
         EXPECT_EQ(d.Teach()["stepsRun"], 1);
         EXPECT_EQ(d.Teach()["hint"], "移动");
@@ -102,11 +100,10 @@ TEST(TutorialDriveLocks, TheFirstStepsLockedControlsDoNothing) {
 TEST(TutorialDriveEarlyLever, AStepWaitingForTheFuelToRunOutEndsAtOnceWhenTheTankIsAlreadyDry) {
     const auto dir = FreshDir("tutorial-early-lever");
     {
-        std::ofstream(dir / "input.txt")
-            << "0.3 key D down\n1.6 key D up\n1.7 key W down\n4.4 key W up\n"
-               "4.5 key D down\n12.0 key D up\n12.1 key A down\n16.0 key A up\n"
-               "16.1 key W down\n17.0 key W up\n17.1 key S down\n18.5 key S up\n"
-               "18.6 key D down\n23.0 key D up\n";
+        std::ofstream(dir / "input.txt") << "0.3 key D down\n1.6 key D up\n1.7 key W down\n4.4 key W up\n"
+                                            "4.5 key D down\n12.0 key D up\n12.1 key A down\n16.0 key A up\n"
+                                            "16.1 key W down\n17.0 key W up\n17.1 key S down\n18.5 key S up\n"
+                                            "18.6 key D down\n23.0 key D up\n";
     }
     Drive d = PlayTutorial("early-lever", "en", (dir / "input.txt").string(), 23.5);
     ASSERT_EQ(d.result.status, 0) << d.result.output;
@@ -139,25 +136,22 @@ TEST_P(FirstRun, FromTheTitleThroughTheTutorialWinToTheGarageAndASecondStartGoes
     EXPECT_EQ(first.state["prefs"]["isTeach"], 1);
     EXPECT_EQ(first.Count("GameWin"), 1);
     // What the event-ended steps wait for happens in their order, then the win.
-    const std::vector<std::string> order = {
-        "添加燃料", "PlayerDownOutTheLadder", "燃料耗尽", "玩家拿起物品",
-        "添加燃料", "动力装置启动",           "燃料耗尽", "玩家丢弃物品",
-        "GameWin"};
+    const std::vector<std::string> order = {"添加燃料", "PlayerDownOutTheLadder", "燃料耗尽", "玩家拿起物品",
+                                            "添加燃料", "动力装置启动",           "燃料耗尽", "玩家丢弃物品",
+                                            "GameWin"};
     size_t next = 0;
     for (const auto& e : first.events)
         if (next < order.size() && e["event"] == order[next]) ++next;
-    EXPECT_EQ(next, order.size()) << "reached only up to \""
-                                  << (next < order.size() ? order[next] : "") << "\"";
+    EXPECT_EQ(next, order.size()) << "reached only up to \"" << (next < order.size() ? order[next] : "") << "\"";
 
     {
-        std::ofstream(dir / "start.txt")
-            << (std::string(w.name).starts_with("mouse") ? "1 tap Start\n"
-                                                         : "1 key enter down\n1.05 key enter up\n");
+        std::ofstream(dir / "start.txt") << (std::string(w.name).starts_with("mouse")
+                                                 ? "1 tap Start\n"
+                                                 : "1 key enter down\n1.05 key enter up\n");
     }
     HeadlessRun second = run("second", (dir / "start.txt").string(), 4);
     ASSERT_EQ(second.result.status, 0) << second.result.output;
-    EXPECT_EQ(second.state["scenesEntered"], (Scenes{"title", "House"}))
-        << "the story and the tutorial are once";
+    EXPECT_EQ(second.state["scenesEntered"], (Scenes{"title", "House"})) << "the story and the tutorial are once";
     std::filesystem::remove_all(dir);
 }
 

@@ -9,9 +9,7 @@ namespace rumbler::test {
 namespace {
 
 TEST(CarControllerFuel, StartsWithTheLevelsShareOfTheTank) {
-    const struct {
-        int level, fuel;
-    } cases[] = {{10, 875}, {1, 0}, {4, 0}, {6, 0}, {5, 1750}, {7, 1750}};
+    const struct { int level, fuel; } cases[] = {{10, 875}, {1, 0}, {4, 0}, {6, 0}, {5, 1750}, {7, 1750}};
     for (const auto& c : cases) {
         VehicleFixture v(c.level);
         EXPECT_EQ(v.car.fuelNumber, c.fuel) << "level " << c.level;

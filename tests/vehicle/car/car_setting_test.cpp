@@ -16,9 +16,9 @@ namespace {
 
 constexpr const char* kUnlockKeys[] = {"压力装置解锁", "修理装置解锁", "牵引装置解锁",
                                        "灭火装置解锁", "收集装置解锁", "风帆装置解锁"};
-constexpr const char* kWatched[] = {"压力装置", "维修装置", "前牵引", "后牵引", "灭火装置",
-                                    "自动收集装置", "外壳/收集室外壳", "风帆装置", "风向标",
-                                    "汽车内部碰撞器/碰撞器补充"};
+constexpr const char* kWatched[] = {
+    "压力装置",     "维修装置",        "前牵引",   "后牵引", "灭火装置",
+    "自动收集装置", "外壳/收集室外壳", "风帆装置", "风向标", "汽车内部碰撞器/碰撞器补充"};
 
 void BuildFittings(VehicleFixture& v) {
     v.Child("压力装置").AddComponent<PressureDevice>();

@@ -21,7 +21,7 @@
 namespace rumbler::test {
 
 class VehicleFixture {
-public:
+  public:
     Engine engine;
     GameObject& root;
     GameObject& interior;
@@ -83,7 +83,7 @@ public:
     }
     std::map<std::string, int> sent;
 
-private:
+  private:
     GameObject& listener_ = GameObject::Create("listener");
 
     static GameObject& Prepare(Engine& engine, int level) {

@@ -26,17 +26,16 @@ struct FreshGameState {
 
 // Counts the sends of the names it is asked to watch.
 class EventCounter {
-public:
+  public:
     explicit EventCounter(std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            EventSystemManager::Main().AddEvent(&host, n, [this, n] { ++counts[n]; });
+        for (const char* n : names) EventSystemManager::Main().AddEvent(&host, n, [this, n] { ++counts[n]; });
     }
     int operator[](const std::string& name) const {
         auto it = counts.find(name);
         return it == counts.end() ? 0 : it->second;
     }
 
-private:
+  private:
     GameObject& host = GameObject::Create("event counter");
     std::map<std::string, int> counts;
 };
@@ -46,7 +45,7 @@ inline GameObject& AddChild(GameObject& parent, const char* name) {
 }
 
 class DriverTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     FreshGameState fresh{engine};
     GameObject& pimObject = MakePim();
@@ -71,7 +70,10 @@ protected:
         engine.input.BeginFrame();
         engine.input.SetKey(key, true);
     }
-    void ReleaseKeys() { engine.input.ReleaseAll(); engine.input.BeginFrame(); }
+    void ReleaseKeys() {
+        engine.input.ReleaseAll();
+        engine.input.BeginFrame();
+    }
     float Y() const { return pimObject.transform().position().y; }
 };
 

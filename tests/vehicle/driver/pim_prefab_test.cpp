@@ -12,8 +12,8 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/prefs.h"
-#include "vehicle/driver/player_anim.h"
 #include "vehicle/driver/driver_fixture.h"
+#include "vehicle/driver/player_anim.h"
 #include "vehicle/driver/player_controller.h"
 
 namespace rumbler::test {
@@ -22,7 +22,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 class PimPrefab : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     FreshGameState fresh{engine};
     GameObject& ground = MakeGround();
@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(pimObject, nullptr);
         pimObject->transform().SetPosition({0, 0.3f, 0});  // dropped from a little above
-        Run(60);                                            // lands and settles
+        Run(60);                                           // lands and settles
     }
 
     PlayerController& pim() const { return *pimObject->GetComponent<PlayerController>(); }
@@ -72,8 +72,8 @@ TEST_F(PimPrefab, FindsHisPartsAndStandsOnTheOutsideGround) {
 
 // Every animation the controller asks for exists on the armature it plays on.
 TEST_F(PimPrefab, HasEveryAnimationTheControllerPlays) {
-    for (auto anim : {PlayerSetAnim::Wait, PlayerSetAnim::Walk, PlayerSetAnim::WaitTake,
-                      PlayerSetAnim::WalkTake, PlayerSetAnim::Climb}) {
+    for (auto anim : {PlayerSetAnim::Wait, PlayerSetAnim::Walk, PlayerSetAnim::WaitTake, PlayerSetAnim::WalkTake,
+                      PlayerSetAnim::Climb}) {
         const PlayerAnimClip& clip = PlayerAnimClipOf(anim);
         const Armature& armature = *(clip.climb ? pim().climbAnim : pim().moveAnim).get();
         const auto& list = armature.animations;

@@ -1,5 +1,5 @@
-#include "vehicle/driver/driver_fixture.h"
 #include "vehicle/driver/player_anim.h"
+#include "vehicle/driver/driver_fixture.h"
 
 namespace rumbler::test {
 namespace {
@@ -15,9 +15,8 @@ TEST(PlayerAnimChoice, ClimbWinsOverWalkAndCarryingPicksTheGoodsVariant) {
         {true, true, true, PlayerSetAnim::Climb},      {false, true, false, PlayerSetAnim::Climb},
     };
     for (const Case& c : cases) {
-        PlayerAnimRequests requests{{PlayerAnimMode::Wait, true},
-                                    {PlayerAnimMode::Walk, c.walk},
-                                    {PlayerAnimMode::Climb, c.climb}};
+        PlayerAnimRequests requests{
+            {PlayerAnimMode::Wait, true}, {PlayerAnimMode::Walk, c.walk}, {PlayerAnimMode::Climb, c.climb}};
         EXPECT_EQ(ChoosePlayerAnim(requests, c.carrying), c.expected)
             << "walk " << c.walk << " climb " << c.climb << " carrying " << c.carrying;
     }

@@ -7,7 +7,7 @@ namespace rumbler::test {
 namespace {
 
 class DriverAndVehicle : public DriverTest {
-protected:
+  protected:
     GameObject& room = GameObject::Create("汽车停留室");
     EventCounter events{"PlayerInTheCar", "PlayerOutTheCar", "GameOver", "SetShellClose"};
 };

@@ -6,7 +6,7 @@ namespace {
 
 // A ladder standing in the level at height 2: boarding lines at 3 and 1, put down at 3.5 and 0.5.
 class DriverLadder : public DriverTest {
-protected:
+  protected:
     GameObject& ladderObject = MakeLadder();
     Ladder& ladder = *ladderObject.GetComponent<Ladder>();
     EventCounter events{"PlayerInOutSideLadder", "PlayerUpOutTheLadder", "PlayerDownOutTheLadder"};
@@ -60,16 +60,15 @@ TEST_P(Boarding, GetsOnOnlyBeyondABoardingLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Driver, Boarding,
-    ::testing::Values(BoardCase{"UpFromBelowTheLowerLine", 0.5f, Key::W, true, true, 1},
-                      BoardCase{"DownFromAboveTheUpperLine", 3.5f, Key::S, true, true, 3},
-                      // W below the ladder's height but above its lower line: stays off.
-                      BoardCase{"UpBetweenTheLines", 1.5f, Key::W, true, false, 1.5f},
-                      BoardCase{"UpFromAboveTheLadder", 3.5f, Key::W, true, false, 3.5f},
-                      BoardCase{"DownFromBelowTheLadder", 0.5f, Key::S, true, false, 0.5f},
-                      BoardCase{"UpInTheAir", 0.5f, Key::W, false, false, 0.5f}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Driver, Boarding,
+                         ::testing::Values(BoardCase{"UpFromBelowTheLowerLine", 0.5f, Key::W, true, true, 1},
+                                           BoardCase{"DownFromAboveTheUpperLine", 3.5f, Key::S, true, true, 3},
+                                           // W below the ladder's height but above its lower line: stays off.
+                                           BoardCase{"UpBetweenTheLines", 1.5f, Key::W, true, false, 1.5f},
+                                           BoardCase{"UpFromAboveTheLadder", 3.5f, Key::W, true, false, 3.5f},
+                                           BoardCase{"DownFromBelowTheLadder", 0.5f, Key::S, true, false, 0.5f},
+                                           BoardCase{"UpInTheAir", 0.5f, Key::W, false, false, 0.5f}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DriverLadder, ClimbingToTheTopStepsOffAtItsPutDownHeight) {
     At(0.5f);

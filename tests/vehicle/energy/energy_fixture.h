@@ -12,12 +12,11 @@
 namespace rumbler::test {
 
 inline void AddLimits(GameObject& object, float min, float max) {
-    object.AddComponent<GetTag>().mainTags = {{"最小值", std::to_string(min)},
-                                             {"最大值", std::to_string(max)}};
+    object.AddComponent<GetTag>().mainTags = {{"最小值", std::to_string(min)}, {"最大值", std::to_string(max)}};
 }
 
 class EnergyFixture {
-public:
+  public:
     Engine engine;
     GameObject& root = GameObject::Create("汽车");
     GameObject& interior = GameObject::Create("汽车内部", &root);

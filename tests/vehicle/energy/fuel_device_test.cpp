@@ -17,7 +17,7 @@ namespace {
 constexpr float kTransportSeconds = 0.5f;
 
 class FuelFeeding : public EnergyFixture, public ::testing::Test {
-protected:
+  protected:
     GameObject& deviceObject = Child(interior, "燃料装置");
     GameObject& mask = Child(deviceObject, "吸收物品遮罩");
     DeviceBtn& button = Child(deviceObject, "燃料按钮").AddComponent<DeviceBtn>();

@@ -17,7 +17,7 @@ namespace {
 
 // The lever travels from local x 1 (no power) to 3 (full power).
 class PowerLever : public EnergyFixture, public ::testing::Test {
-protected:
+  protected:
     GameObject& deviceObject = Child(interior, "动力装置");
     GameObject& lever = Child(deviceObject, "动力按钮");
     GameObject& gauge = Child(deviceObject, "动力液遮罩");
@@ -39,8 +39,8 @@ TEST_F(PowerLever, ReportsTheTruncatedShareOfItsTravelAsPowerAndDrivesWhenPushed
         float x;
         int power;
         bool drives;
-    } cases[] = {{1, 0, false}, {1.005f, 0, false}, {1.03f, 1, true}, {2, 50, true},
-                 {3, 100, true}, {0.5f, -25, false}};
+    } cases[] = {{1, 0, false}, {1.005f, 0, false}, {1.03f, 1, true},
+                 {2, 50, true}, {3, 100, true},     {0.5f, -25, false}};
     for (const Case& c : cases) {
         LeverAt(c.x);
         Frames(2);  // at least one physics step
@@ -131,7 +131,8 @@ TEST_F(PowerLever, ALeverWithoutReadableTravelLimitsIsLoggedAndNeverReportsPower
         Frames(2);
         EXPECT_EQ(other.powerNumber, 0);
         auto lines = Log::TakeCapturedLines();
-        EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& l) { return l.second.find("最大值") != std::string::npos; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(lines, [](const auto& l) { return l.second.find("最大值") != std::string::npos; }));
     }
     Log::SetCapture(false);
 }
@@ -141,8 +142,8 @@ TEST(TravelLimitText, ParsesOneDecimalNumberAndNothingElse) {
         const char* text;
         bool ok;
         float value;
-    } cases[] = {{"-35.5", true, -35.5f}, {" 2 ", true, 2}, {"+0.25", true, 0.25f}, {"1e2", true, 100},
-                 {"", false, 0}, {"3度", false, 0}, {"1 2", false, 0}, {"abc", false, 0}};
+    } cases[] = {{"-35.5", true, -35.5f}, {" 2 ", true, 2},  {"+0.25", true, 0.25f}, {"1e2", true, 100},
+                 {"", false, 0},          {"3度", false, 0}, {"1 2", false, 0},      {"abc", false, 0}};
     for (const Case& c : cases) {
         float v = 0;
         EXPECT_EQ(ParseDecimal(c.text, v), c.ok) << '"' << c.text << '"';

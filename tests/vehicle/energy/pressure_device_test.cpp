@@ -10,7 +10,7 @@ namespace {
 
 // The gauge's mask turns from -90 degrees (empty) to 90 (full).
 class PressureGauge : public EnergyFixture, public ::testing::Test {
-protected:
+  protected:
     GameObject& deviceObject = Child(interior, "压力装置");
     GameObject& input = Child(deviceObject, "输入");
     GameObject& mask = Child(Child(input, "压力展示"), "旋转遮罩");

@@ -12,7 +12,7 @@ namespace rumbler::test {
 namespace {
 
 class Sail : public EnergyFixture, public ::testing::Test {
-protected:
+  protected:
     GameObject& deviceObject = Child(interior, "风帆装置");
     DeviceBtn& button = Child(deviceObject, "风帆按钮").AddComponent<DeviceBtn>();
     GetTrigger& damageZone = Child(deviceObject, "风帆受损碰撞区").AddComponent<GetTrigger>();

@@ -8,12 +8,12 @@ namespace {
 
 // The front traction device at world (10, 2) with its hook; the driver carries the hook by hand.
 class TractionDeviceSteps : public TractionHookFixture, public ::testing::Test {
-protected:
+  protected:
     TractionDevice& device = home.AddComponent<TractionDevice>();
 
     TractionDeviceSteps() {
         device.front = true;
-        device.Init(nullptr);  // the vehicle's set-up, while the hook is at home
+        device.Init(nullptr);        // the vehicle's set-up, while the hook is at home
         driver.isTakeMatter = true;  // what the driver's grab would have set
         driver.mainTakeMatter = Ref<IPlayerTake>(&hook);
         hook.TakeIn(driver);

@@ -25,8 +25,7 @@ TEST_P(DisasterWear, OneUseCostsHealthRunLossOnlyOnceTheDeviceIsDamaged) {
 
 INSTANTIATE_TEST_SUITE_P(Uses, DisasterWear,
                          ::testing::Values(WearCase{"FullHealthDoesNotWear", 1500, 1500},
-                                           WearCase{"DamagedWears", 1499, 1495},
-                                           WearCase{"StopsAtZero", 3, 0}),
+                                           WearCase{"DamagedWears", 1499, 1495}, WearCase{"StopsAtZero", 3, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DisasterDevice, WearDownToZeroEndsTheLevelAndHealthStaysInItsRange) {

@@ -42,8 +42,7 @@ TEST_P(DeviceBtnPush, ClicksOnlyFromSetDistanceOn) {
 
 INSTANTIATE_TEST_SUITE_P(Pushes, DeviceBtnPush,
                          ::testing::Values(PushCase{"AtRest", 0, 0}, PushCase{"JustShort", 0.49f, 0},
-                                           PushCase{"ExactlySetDistance", 0.5f, 1},
-                                           PushCase{"Beyond", 0.8f, 1}),
+                                           PushCase{"ExactlySetDistance", 0.5f, 1}, PushCase{"Beyond", 0.8f, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DeviceBtn, HeldDownClicksOnceAndReArmsOnlyAfterSpringingBack) {

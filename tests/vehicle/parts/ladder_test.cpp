@@ -32,10 +32,18 @@ TEST_P(LadderWays, SendTheirEventsInOrderAndMoveTheDriverInOrOut) {
     ladder.outSideLadder = c.outSide;
     SentEvents sent;
     switch (c.way) {
-        case Way::UpIn: ladder.LadderUpIn(); break;
-        case Way::DownIn: ladder.LadderDownIn(); break;
-        case Way::UpOut: ladder.LadderUpOut(); break;
-        case Way::DownOut: ladder.LadderDownOut(); break;
+        case Way::UpIn:
+            ladder.LadderUpIn();
+            break;
+        case Way::DownIn:
+            ladder.LadderDownIn();
+            break;
+        case Way::UpOut:
+            ladder.LadderUpOut();
+            break;
+        case Way::DownOut:
+            ladder.LadderDownOut();
+            break;
     }
     EXPECT_EQ(sent.names, c.sent);
     EXPECT_EQ(GameManager::Main().playerInTheCar, c.inCarAfter);
@@ -48,21 +56,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LadderCase{"UpInPlain", Way::UpIn, false, false, false, true, {"PlayerInTheLadder"}, true},
         LadderCase{"UpInOutside", Way::UpIn, false, false, true, false, {"PlayerInOutSideLadder"}, false},
-        LadderCase{"UpInDownLeadsOut", Way::UpIn, true, false, false, true,
-                   {"SetShellOpen", "PlayerInTheLadder"}, false},
-        LadderCase{"UpInUpLeadsOut", Way::UpIn, false, true, false, false,
-                   {"SetShellClose", "ResetCameraSize", "PlayerInTheLadder"}, true},
-        LadderCase{"UpInBothFlags", Way::UpIn, true, true, false, true,
-                   {"SetShellOpen", "SetShellClose", "ResetCameraSize", "PlayerInTheLadder"}, true},
+        LadderCase{
+            "UpInDownLeadsOut", Way::UpIn, true, false, false, true, {"SetShellOpen", "PlayerInTheLadder"}, false},
+        LadderCase{"UpInUpLeadsOut",
+                   Way::UpIn,
+                   false,
+                   true,
+                   false,
+                   false,
+                   {"SetShellClose", "ResetCameraSize", "PlayerInTheLadder"},
+                   true},
+        LadderCase{"UpInBothFlags",
+                   Way::UpIn,
+                   true,
+                   true,
+                   false,
+                   true,
+                   {"SetShellOpen", "SetShellClose", "ResetCameraSize", "PlayerInTheLadder"},
+                   true},
         LadderCase{"DownInIgnoresFlags", Way::DownIn, true, true, false, true, {"PlayerInTheLadder"}, true},
         LadderCase{"DownInOutside", Way::DownIn, false, false, true, false, {"PlayerInOutSideLadder"}, false},
         LadderCase{"UpOutPlain", Way::UpOut, false, false, false, true, {"PlayerUpOutTheLadder"}, true},
-        LadderCase{"UpOutDownLeadsOut", Way::UpOut, true, false, false, false,
-                   {"SetShellClose", "ResetCameraSize", "PlayerUpOutTheLadder"}, true},
-        LadderCase{"UpOutUpLeadsOut", Way::UpOut, false, true, false, true,
-                   {"SetShellOpen", "PlayerUpOutTheLadder"}, false},
-        LadderCase{"UpOutBothFlags", Way::UpOut, true, true, false, true,
-                   {"SetShellClose", "ResetCameraSize", "SetShellOpen", "PlayerUpOutTheLadder"}, false},
+        LadderCase{"UpOutDownLeadsOut",
+                   Way::UpOut,
+                   true,
+                   false,
+                   false,
+                   false,
+                   {"SetShellClose", "ResetCameraSize", "PlayerUpOutTheLadder"},
+                   true},
+        LadderCase{
+            "UpOutUpLeadsOut", Way::UpOut, false, true, false, true, {"SetShellOpen", "PlayerUpOutTheLadder"}, false},
+        LadderCase{"UpOutBothFlags",
+                   Way::UpOut,
+                   true,
+                   true,
+                   false,
+                   true,
+                   {"SetShellClose", "ResetCameraSize", "SetShellOpen", "PlayerUpOutTheLadder"},
+                   false},
         LadderCase{"DownOut", Way::DownOut, true, true, false, true, {"PlayerDownOutTheLadder"}, true}),
     [](const auto& p) { return std::string(p.param.name); });
 

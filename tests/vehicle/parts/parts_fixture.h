@@ -16,7 +16,7 @@ namespace rumbler::test {
 
 // Every name sent on the bus while it lives, in order.
 class SentEvents {
-public:
+  public:
     SentEvents() {
         EventSystemManager::Main().onSend = [this](const std::string& name, int) { names.push_back(name); };
     }

@@ -55,9 +55,9 @@ TEST(GetWheelTrigger, StaysRaisedHalfASecondAfterTheLastContact) {
     e.Frames(1);
     wheel.OnTriggerEnter(ground);
     EXPECT_TRUE(wheel.isInTrigger);
-    e.Frames(15);  // 0.25 s
+    e.Frames(15);                 // 0.25 s
     wheel.OnTriggerStay(ground);  // restarts the hold
-    e.Frames(27);  // 0.45 s after the last contact
+    e.Frames(27);                 // 0.45 s after the last contact
     EXPECT_TRUE(wheel.isInTrigger);
     e.Frames(4);  // 0.516 s
     EXPECT_FALSE(wheel.isInTrigger);
@@ -75,8 +75,7 @@ TEST(GetTag, BuildsFromTheAuthoredPairsAndAddRewritesThem) {
     tag.Add("Color", "ff8800");
     EXPECT_EQ(tag.getTag().at("最小值"), "-10");
     EXPECT_EQ(tag.mainTags.size(), 3u);
-    EXPECT_NE(std::find(tag.mainTags.begin(), tag.mainTags.end(), MainTag("Color", "ff8800")),
-              tag.mainTags.end());
+    EXPECT_NE(std::find(tag.mainTags.begin(), tag.mainTags.end(), MainTag("Color", "ff8800")), tag.mainTags.end());
 }
 
 TEST(GetTag, AKeyAuthoredTwiceFailsTheRunAndKeepsItsFirstValue) {
@@ -91,8 +90,8 @@ TEST(GetTag, SceneDataSetsThePairs) {
     PartsEngine e;
     auto& tag = GameObject::Create("Gauge").AddComponent<GetTag>();
     FieldContext context;
-    ComponentRegistry::SetField(tag, "mainTags",
-                                nlohmann::json::parse(R"([{"key": "Color", "value": "00ff00"}])"), context);
+    ComponentRegistry::SetField(tag, "mainTags", nlohmann::json::parse(R"([{"key": "Color", "value": "00ff00"}])"),
+                                context);
     EXPECT_EQ(tag.getTag().at("Color"), "00ff00");
     EXPECT_THROW(ComponentRegistry::SetField(tag, "mainTags", nlohmann::json::parse(R"([["Color"]])"), context),
                  FieldError);

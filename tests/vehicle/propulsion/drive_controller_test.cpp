@@ -80,7 +80,7 @@ TEST(DriveControllerMotor, BurstBonusFallsByFivePerMotorStepAndWaitsWhileTheMoto
 
 // A free body without gravity: each push and pull shows as a step in its velocity.
 class FreeBody : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
     GameObject& body = GameObject::Create("行驶汽车");
     Rigidbody& rig = body.AddComponent<Rigidbody>();
@@ -137,10 +137,14 @@ TEST_F(FreeBody, TractionPullsAlongTheBodyOnlyWhileTheMotorIsStopped) {
         rig.SetVelocity({0, 0});
         body.transform().SetRotation(c.rotation);
         drive->stopMoveAll = c.suspended;
-        if (c.moving) drive->MoveOn();
-        else drive->Stop();
-        if (c.front) drive->DragCarFront();
-        else drive->DragCarBack();
+        if (c.moving)
+            drive->MoveOn();
+        else
+            drive->Stop();
+        if (c.front)
+            drive->DragCarFront();
+        else
+            drive->DragCarBack();
         Frames(2);
         EXPECT_NEAR(rig.velocity().x, c.velocity.x, 1e-5) << c.name;
         EXPECT_NEAR(rig.velocity().y, c.velocity.y, 1e-5) << c.name;

@@ -12,9 +12,12 @@ namespace {
 
 b2BodyType NativeType(BodyType type) {
     switch (type) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -25,7 +28,6 @@ int DepthOf(const GameObject& object) {
     for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
     return depth;
 }
-
 
 void PhysicsWorld::BuildBody(BodyRecord& record) {
     const Transform& t = record.object->transform();
@@ -118,7 +120,7 @@ void PhysicsWorld::DestroyBody(BodyRecord& record) {
     record.body = nullptr;
     if (record.retired) return;
     record.retired = true;
-    orderDirty_ = true;  // the write order is remade before it is walked again
+    orderDirty_ = true;                                         // the write order is remade before it is walked again
     retiredBodies_.push_back(std::move(bodies_[record.slot]));  // its slot is closed up later
 }
 

@@ -176,7 +176,8 @@ void PhysicsWorld::TakeCarrierVelocity(BodyRecord& record, const BodyRecord& car
         rodeBefore ? carrier.velocityBeforeSync + b2Cross(carrier.angularBeforeSync, r) : b2Vec2(0, 0);
     const float turnBefore = rodeBefore ? carrier.angularBeforeSync : 0;
     body.SetLinearVelocity(body.GetLinearVelocity() + now - before);
-    if (!body.IsFixedRotation()) body.SetAngularVelocity(body.GetAngularVelocity() + c.GetAngularVelocity() - turnBefore);
+    if (!body.IsFixedRotation())
+        body.SetAngularVelocity(body.GetAngularVelocity() + c.GetAngularVelocity() - turnBefore);
 }
 
 // A riding body whose carrier came to rest (its pose, and so the body's object, no longer moves):
@@ -206,8 +207,7 @@ bool PhysicsWorld::MovedOnlyWithCarrier(const BodyRecord& record, const BodyReco
 void PhysicsWorld::WriteBack() {
     for (BodyRecord* record : writeOrder_) {
         b2Body* body = record->body;
-        if (!body || !record->rigidbody || body->GetType() == b2_staticBody || !body->IsEnabled() ||
-            !body->IsAwake())
+        if (!body || !record->rigidbody || body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake())
             continue;
         // A kinematic body moves on its own only by the velocity game code gave it; otherwise it
         // went where its object was, the object is the truth, and an ancestor written back above

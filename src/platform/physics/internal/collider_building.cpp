@@ -18,7 +18,9 @@ Vec2 AbsScale(const Transform& t) {
     return {std::abs(s.x), std::abs(s.y)};
 }
 
-bool Near(Vec2 a, Vec2 b) { return (a - b).Length() <= kPoseTolerance; }
+bool Near(Vec2 a, Vec2 b) {
+    return (a - b).Length() <= kPoseTolerance;
+}
 
 // The collider object's pose in the frame of the body's object (position, rotation).
 void PoseInBody(const Transform& collider, const Transform& body, Vec2& position, float& rotation) {

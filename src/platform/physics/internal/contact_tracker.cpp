@@ -31,8 +31,8 @@ void ContactTracker::Release(Pair& pair, ColliderRecord* leaver) {
     if (pair.nativeTouches > 0 || pair.scanned || pair.over || pair.held) return;
     pair.over = true;
     index_.erase(Key(pair.a, pair.b));
-    Event& exit = events_.emplace_back(Event{Kind::Exit, pair.a, pair.b, pair.trigger,
-                                             static_cast<size_t>(&pair - pairs_.data())});
+    Event& exit = events_.emplace_back(
+        Event{Kind::Exit, pair.a, pair.b, pair.trigger, static_cast<size_t>(&pair - pairs_.data())});
     if (leaver) Leaving(exit, leaver);
 }
 
@@ -65,7 +65,9 @@ void ContactTracker::End(ColliderRecord* a, ColliderRecord* b, b2Contact* contac
     Release(*p);
 }
 
-void ContactTracker::BeginScanned(ColliderRecord* a, ColliderRecord* b) { Touch(a, b).scanned = true; }
+void ContactTracker::BeginScanned(ColliderRecord* a, ColliderRecord* b) {
+    Touch(a, b).scanned = true;
+}
 
 void ContactTracker::EndScanned(ColliderRecord* a, ColliderRecord* b) {
     Pair* p = Find(a, b);
@@ -83,8 +85,7 @@ void ContactTracker::EndAllOf(ColliderRecord* record) {
     // Exits already waiting (a body disabled just before) are delivered as the collider was.
     for (size_t i = cursor_; i < events_.size(); ++i) {
         Event& e = events_[i];
-        if (e.kind == Kind::Exit && !e.leaver && (e.a == record || e.b == record))
-            Leaving(e, record);
+        if (e.kind == Kind::Exit && !e.leaver && (e.a == record || e.b == record)) Leaving(e, record);
     }
     for (Pair& p : pairs_) {
         if (p.over || (p.a != record && p.b != record)) continue;
@@ -138,8 +139,7 @@ void ContactTracker::DeliverStays() {
 }
 
 void ContactTracker::Compact() {
-    if (flushDepth_ > 0 || std::none_of(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.over; }))
-        return;
+    if (flushDepth_ > 0 || std::none_of(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.over; })) return;
     std::erase_if(pairs_, [](const Pair& p) { return p.over; });
     index_.clear();
     for (size_t i = 0; i < pairs_.size(); ++i) index_[Key(pairs_[i].a, pairs_[i].b)] = i;
@@ -160,22 +160,23 @@ void ContactTracker::Deliver(const Event& e, const Pair* pair) {
         auto here = [&](const ColliderRecord* r) { return r == e.leaver || r->collider; };
         if (!here(e.a) || !here(e.b)) return;
         if (toA()) DeliverSide(e.kind, e.trigger, e.sideA, e.a, e.sideB, watch(e.b), nullptr);
-        if (here(e.a) && here(e.b) && toB())
-            DeliverSide(e.kind, e.trigger, e.sideB, e.b, e.sideA, watch(e.a), nullptr);
+        if (here(e.a) && here(e.b) && toB()) DeliverSide(e.kind, e.trigger, e.sideB, e.b, e.sideA, watch(e.a), nullptr);
         return;
     }
     if (!e.a->collider || !e.b->collider) return;
     entered(true);
     if (toA()) DeliverSide(e.kind, e.trigger, SideOf(*e.a), e.a, SideOf(*e.b), e.b, pair);
     if (!e.a->collider || !e.b->collider) return;  // a handler took one of them away
-    if (pair && pair->over) pair = nullptr;         // or ended the pair
+    if (pair && pair->over) pair = nullptr;        // or ended the pair
     entered(false);
     if (toB()) DeliverSide(e.kind, e.trigger, SideOf(*e.b), e.b, SideOf(*e.a), e.a, pair);
 }
 
 namespace {
 
-bool Receives(const Component& c) { return c.isActiveAndEnabled() && !c.gameObject().isDestroyed(); }
+bool Receives(const Component& c) {
+    return c.isActiveAndEnabled() && !c.gameObject().isDestroyed();
+}
 
 template <class Fn>
 void ForEachReceiver(GameObject& object, Fn&& fn) {
@@ -188,13 +189,11 @@ void ForEachReceiver(GameObject& object, Fn&& fn) {
 
 }  // namespace
 
-void ContactTracker::DeliverSide(Kind kind, bool trigger, const Side& self,
-                                 const ColliderRecord* selfRecord, const Side& other,
-                                 const ColliderRecord* otherRecord, const Pair* pair) {
+void ContactTracker::DeliverSide(Kind kind, bool trigger, const Side& self, const ColliderRecord* selfRecord,
+                                 const Side& other, const ColliderRecord* otherRecord, const Pair* pair) {
     Collider& own = *self.collider;
     GameObject* objects[2] = {&own.gameObject(), nullptr};
-    if (Rigidbody* rb = self.rigidbody; rb && &rb->gameObject() != objects[0])
-        objects[1] = &rb->gameObject();
+    if (Rigidbody* rb = self.rigidbody; rb && &rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
     if (!trigger) FillCollision(self, selfRecord, other, pair);
     auto otherHere = [&] { return !otherRecord || otherRecord->collider; };
     for (GameObject* object : objects) {
@@ -221,8 +220,8 @@ void ContactTracker::DeliverSide(Kind kind, bool trigger, const Side& self,
     }
 }
 
-void ContactTracker::FillCollision(const Side& self, const ColliderRecord* selfRecord,
-                                   const Side& other, const Pair* pair) {
+void ContactTracker::FillCollision(const Side& self, const ColliderRecord* selfRecord, const Side& other,
+                                   const Pair* pair) {
     collision_.collider = other.collider;
     collision_.otherCollider = self.collider;
     collision_.rigidbody = other.rigidbody;

@@ -13,7 +13,7 @@ namespace rumbler {
 // DeliverStays, outside every native callback. A pair may touch through several native
 // contacts (a wheel on two edges of a chain): it enters at the first and exits after the last.
 class ContactTracker {
-public:
+  public:
     void Begin(ColliderRecord* a, ColliderRecord* b, b2Contact* contact);
     void End(ColliderRecord* a, ColliderRecord* b, b2Contact* contact);
     // Pairs of two non-dynamic bodies, found by our own overlap scan (Box2D forms no contact).
@@ -40,16 +40,16 @@ public:
 
     size_t pairCount() const { return index_.size(); }
 
-private:
+  private:
     struct Pair {
         ColliderRecord* a;  // the lower id
         ColliderRecord* b;
         int nativeTouches = 0;
         bool scanned = false;
         bool trigger = false;
-        bool fresh = true;   // entered this step: no stay yet
-        bool over = false;   // ended, waiting to be dropped
-        bool held = false;   // its fixtures are being remade
+        bool fresh = true;  // entered this step: no stay yet
+        bool over = false;  // ended, waiting to be dropped
+        bool held = false;  // its fixtures are being remade
         bool enteredA = false,
              enteredB = false;  // the side was told of the enter: it hears the exit
         std::vector<b2Contact*> contacts;
@@ -89,10 +89,9 @@ private:
     void Deliver(const Event& e, const Pair* pair);
     // `otherRecord` is checked between handlers (one may take the other collider away); nullptr
     // for a collider that has left already.
-    void DeliverSide(Kind kind, bool trigger, const Side& self, const ColliderRecord* selfRecord,
-                     const Side& other, const ColliderRecord* otherRecord, const Pair* pair);
-    void FillCollision(const Side& self, const ColliderRecord* selfRecord, const Side& other,
-                       const Pair* pair);
+    void DeliverSide(Kind kind, bool trigger, const Side& self, const ColliderRecord* selfRecord, const Side& other,
+                     const ColliderRecord* otherRecord, const Pair* pair);
+    void FillCollision(const Side& self, const ColliderRecord* selfRecord, const Side& other, const Pair* pair);
     static void FillPoints(const void* pair, const void* self, std::vector<ContactPoint>& points);
     void Compact();
 };

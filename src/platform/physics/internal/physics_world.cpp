@@ -9,8 +9,7 @@
 
 namespace rumbler {
 
-PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
-    : settings_(settings), world_(ToB2(settings.gravity)) {
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings), world_(ToB2(settings.gravity)) {
     world_.SetContactListener(this);
     world_.SetContactFilter(this);
     world_.SetDestructionListener(this);
@@ -25,8 +24,12 @@ PhysicsWorld::~PhysicsWorld() {
     world_.SetDestructionListener(nullptr);
 }
 
-BodyRecord* PhysicsWorld::RecordOf(const Rigidbody& rb) const { return rb.record_; }
-ColliderRecord* PhysicsWorld::RecordOf(const Collider& c) const { return c.record_; }
+BodyRecord* PhysicsWorld::RecordOf(const Rigidbody& rb) const {
+    return rb.record_;
+}
+ColliderRecord* PhysicsWorld::RecordOf(const Collider& c) const {
+    return c.record_;
+}
 
 // --- joining and leaving ---
 
@@ -90,8 +93,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     DetachCollider(*record);
     record->collider = nullptr;
     collider.record_ = nullptr;
-    retiredColliders_.push_back(
-        std::move(colliders_[record->slot]));  // its slot is closed up later
+    retiredColliders_.push_back(std::move(colliders_[record->slot]));  // its slot is closed up later
     contacts_.DeliverQueued();  // exits, once it is gone: a handler may remove it or others again
 }
 

@@ -21,7 +21,7 @@ int DepthOf(const GameObject& object);
 // to components. Components join and leave through Add/Remove; native objects are made lazily
 // (before a step, a query or a body read) and destroyed at once, never inside a native callback.
 class PhysicsWorld : b2ContactListener, b2ContactFilter, b2DestructionListener {
-public:
+  public:
     explicit PhysicsWorld(const PhysicsSettings& settings);
     ~PhysicsWorld() override;
 
@@ -45,14 +45,13 @@ public:
     // Frees records of components that have left (after every callback that might name them).
     void ReleaseRetired();
 
-    std::vector<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
-                                    bool hitTriggers);
+    std::vector<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool hitTriggers);
     std::vector<Collider*> Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask);
 
     b2World& native() { return world_; }
     ContactTracker& contacts() { return contacts_; }
 
-private:
+  private:
     const PhysicsSettings& settings_;
     b2World world_;
     b2Body* ground_ = nullptr;  // fixed body for joints connected to the world

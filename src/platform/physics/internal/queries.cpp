@@ -7,7 +7,9 @@ namespace rumbler {
 
 namespace {
 
-bool InMask(const ColliderRecord& r, uint32_t mask) { return (mask >> r.layer) & 1u; }
+bool InMask(const ColliderRecord& r, uint32_t mask) {
+    return (mask >> r.layer) & 1u;
+}
 
 struct RayCollector : b2RayCastCallback {
     uint32_t mask;

@@ -41,8 +41,8 @@ void Skip(std::string_view where, const char* why) {
 
 }  // namespace
 
-void AddFixtures(b2Body& body, const ColliderShape& piece, const b2FixtureDef& base,
-                 std::vector<b2Fixture*>& out, std::string_view where) {
+void AddFixtures(b2Body& body, const ColliderShape& piece, const b2FixtureDef& base, std::vector<b2Fixture*>& out,
+                 std::string_view where) {
     switch (piece.kind) {
         case ColliderShape::Kind::Circle: {
             if (!(piece.radius > b2_linearSlop)) return Skip(where, "radius too small");

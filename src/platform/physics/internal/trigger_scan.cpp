@@ -19,8 +19,7 @@ bool FixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
     const b2Transform& xb = b.GetBody()->GetTransform();
     for (int i = 0; i < a.GetShape()->GetChildCount(); ++i)
         for (int j = 0; j < b.GetShape()->GetChildCount(); ++j)
-            if (b2TestOverlap(a.GetAABB(i), b.GetAABB(j)) &&
-                b2TestOverlap(a.GetShape(), i, b.GetShape(), j, xa, xb))
+            if (b2TestOverlap(a.GetAABB(i), b.GetAABB(j)) && b2TestOverlap(a.GetShape(), i, b.GetShape(), j, xa, xb))
                 return true;
     return false;
 }
@@ -58,8 +57,7 @@ std::vector<b2AABB> KinematicBoxes(const b2World& world) {
 }
 
 bool Meets(const b2AABB& box, const std::vector<b2AABB>& boxes) {
-    return std::any_of(boxes.begin(), boxes.end(),
-                       [&](const b2AABB& b) { return b2TestOverlap(box, b); });
+    return std::any_of(boxes.begin(), boxes.end(), [&](const b2AABB& b) { return b2TestOverlap(box, b); });
 }
 
 }  // namespace
@@ -70,8 +68,7 @@ bool Meets(const b2AABB& box, const std::vector<b2AABB>& boxes) {
 void PhysicsWorld::ScanStillTriggers() {
     std::vector<RecordPair> found;
     // Static triggers away from every kinematic body find nothing: their queries are skipped.
-    const std::vector<b2AABB> kinematic =
-        kinematicCount_ > 0 ? KinematicBoxes(world_) : std::vector<b2AABB>{};
+    const std::vector<b2AABB> kinematic = kinematicCount_ > 0 ? KinematicBoxes(world_) : std::vector<b2AABB>{};
     for (auto& c : colliders_) {
         if (!c) continue;
         ColliderRecord& record = *c;
