@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from scene_json import write_or_check
+from scene_json import write_template
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 PAGES = os.path.join(ROOT, "assets", "tutorial", "help_pages.json")
@@ -130,28 +130,12 @@ def prefab():
             button("close", [700, 400], [150, 150], "hud/btn_close")], active=False)]}
 
 
-def dump(value, indent=0, width=120):
-    """JSON that keeps a value on one line when it fits, so the file reads like a hand-written one."""
-    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)):
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, list):
-        inner = [pad + dump(v, indent + 2, width) for v in value]
-        return "[\n" + ",\n".join(inner) + "\n" + " " * indent + "]"
-    inner = [pad + json.dumps(k, ensure_ascii=False) + ": " + dump(v, indent + 2, width) for k, v in value.items()]
-    return "{\n" + ",\n".join(inner) + "\n" + " " * indent + "}"
-
-
-def render():
-    header = ("// Written by tools/authoring/help_plane_prefab.py from assets/tutorial/help_pages.json: edit those\n"
-              "// and run the script. The help overlay: a home page with a button per device and a page per device.\n")
-    return header + dump(prefab()) + "\n"
+HEADER = ("// Written by tools/authoring/help_plane_prefab.py from assets/tutorial/help_pages.json: edit those\n"
+          "// and run the script. The help overlay: a home page with a button per device and a page per device.\n")
 
 
 def main(argv=None):
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    return write_or_check(OUT, render(), argv)
+    return write_template(OUT, HEADER, prefab(), argv)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 """Builders for the objects and components of scene and template files."""
 import argparse
+import json
+import os
 import sys
 
 
@@ -46,3 +48,22 @@ def write_or_check(path, text, argv=None):
         return 0
     print("%s differs from what %s writes; run it and commit the result" % (path, sys.argv[0]), file=sys.stderr)
     return 1
+
+
+def dump(value, indent=0, width=120):
+    """JSON that keeps a value on one line when it fits, so the file reads like a hand-written one."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        inner = [pad + dump(v, indent + 2, width) for v in value]
+        return "[\n" + ",\n".join(inner) + "\n" + " " * indent + "]"
+    inner = [pad + json.dumps(k, ensure_ascii=False) + ": " + dump(v, indent + 2, width) for k, v in value.items()]
+    return "{\n" + ",\n".join(inner) + "\n" + " " * indent + "}"
+
+
+def write_template(path, header, value, argv=None):
+    """Writes (or with --check compares) a generated template: its header comment, then `value`."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return write_or_check(path, header + dump(value) + "\n", argv)

@@ -8,8 +8,8 @@ With --check it writes nothing and exits 1 when the committed file differs.
 import os
 import sys
 
-from help_plane_prefab import button, dump, image, node, rect, text, words, MIDDLE_CENTER, MIDDLE_LEFT
-from scene_json import write_or_check
+from help_plane_prefab import button, image, node, rect, text, words, MIDDLE_CENTER, MIDDLE_LEFT
+from scene_json import write_template
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 OUT = os.path.join(ROOT, "assets", "prefabs", "Settings", "SettingsPlane.json")
@@ -85,15 +85,12 @@ def prefab():
                 + rows + [back])], active=False)]}
 
 
-def render():
-    header = ("// Written by tools/authoring/settings_plane_prefab.py: edit the script and run it.\n"
-              "// The settings overlay: volumes, reading aloud, the language, full screen.\n")
-    return header + dump(prefab()) + "\n"
+HEADER = ("// Written by tools/authoring/settings_plane_prefab.py: edit the script and run it.\n"
+          "// The settings overlay: volumes, reading aloud, the language, full screen.\n")
 
 
 def main(argv=None):
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    return write_or_check(OUT, render(), argv)
+    return write_template(OUT, HEADER, prefab(), argv)
 
 
 if __name__ == "__main__":
