@@ -476,9 +476,14 @@ void TreeBuilder::RemoveComponents(GameObject& target, const nlohmann::json& typ
         const std::string name = type.is_string() ? type.get<std::string>() : type.dump();
         auto& all = target.components();
         auto it = std::find_if(all.begin(), all.end(), [&](auto& c) { return c->typeName() == name; });
-        if (it == all.end())
+        if (it == all.end()) {
             Fail(scope, path, "removeComponents: the object has no component " + name);
-        else if (!world_.Discard(**it))
+            continue;
+        }
+        std::shared_ptr<Component> kept = *it;
+        if (world_.Discard(*kept))
+            removed_.push_back(std::move(kept));
+        else
             Fail(scope, path, "removeComponents: " + name + " has already woken");
     }
 }
@@ -513,6 +518,7 @@ void TreeBuilder::ResolveReferences() {
         ref.assign(target);
     }
     refs_.clear();
+    removed_.clear();
 }
 
 size_t TreeBuilder::EstimateObjects(const nlohmann::json& node, ContentLibrary& library, int depth) {

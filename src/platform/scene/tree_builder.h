@@ -84,6 +84,9 @@ class TreeBuilder {
     ErrorSink& errors_;
     std::vector<Task> tasks_;  // a stack: the back runs next
     std::vector<PendingRef> refs_;
+    // Components an override took off: their reference fields are still pending, so they stay
+    // alive (detached, never woken) until the references are resolved.
+    std::vector<std::shared_ptr<Component>> removed_;
     FieldContext context_;
     size_t objectsBuilt_ = 0;
     std::map<std::string, LoadedLevel> prepared_;
