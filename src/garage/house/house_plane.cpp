@@ -12,6 +12,7 @@
 #include "garage/matter/drag_matter_plane.h"
 #include "garage/paint/draw_car_plane.h"
 #include "platform/log/log.h"
+#include "platform/math/hex_color.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
 #include "shared/ui/canvas_button.h"
@@ -30,12 +31,6 @@ constexpr const char* kHandHint = "HandAnim";
 namespace {
 constexpr double kHandHintSeconds = 5;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 }  // namespace
 
 void HousePlane::Init(MenuController& owner) {
@@ -140,16 +135,10 @@ void HousePlane::OpenChild(GameObject& t, int child) {
 }
 
 bool HousePlane::ParseHtmlColor(const std::string& text, Color& out) {
-    out = {0, 0, 0, 0};
-    if (text.size() != 7 || text[0] != '#') return false;
-    float channels[3];
-    for (int i = 0; i < 3; ++i) {
-        int hi = HexDigit(text[static_cast<size_t>(1 + 2 * i)]), lo = HexDigit(text[static_cast<size_t>(2 + 2 * i)]);
-        if (hi < 0 || lo < 0) return false;
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.f;
-    }
-    out = {channels[0], channels[1], channels[2], 1};
-    return true;
+    // The palette's colours are opaque "#rrggbb".
+    const std::optional<Color> parsed = text.size() == 7 ? ParseHexColor(text) : std::nullopt;
+    out = parsed.value_or(Color{0, 0, 0, 0});
+    return parsed.has_value();
 }
 
 void RegisterHousePlane() {
