@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "shared/settings/settings_plane.h"
 #include "shared/ui/canvas_button.h"
+#include "tutorial/dialogue/talk_tip.h"
 #include "tutorial/guide/start_teach_house.h"
 
 namespace rumbler {
@@ -42,6 +43,20 @@ void OfferFocus(CanvasButton* button) {
 
 void Click(CanvasButton* button) {
     if (button) button->onClick();
+}
+
+// The node a child plays next: the first open one not yet won, in map order, else the one
+// chosen last.
+LevelBtn* NodeToPlayNext(const MapPlane& map) {
+    LevelBtn* chosen = nullptr;
+    const int last = GameManager::Main().playerSetLevel();
+    for (const Ref<LevelBtn>& ref : map.levelBtns) {
+        LevelBtn* b = ref.get();
+        if (!b || !b->level.isOpen) continue;
+        if (b->level.setLevel == 0) return b;
+        if (b->id == last) chosen = b;
+    }
+    return chosen;
 }
 
 // The open nodes in map order.
@@ -113,7 +128,7 @@ void MenuKeys::HangingKeys(HousePlane& house, SelectTools& chosen) {
 void MenuKeys::MapKeys(MenuController& menu) {
     const Input& in = Engine::Current().input;
     MapPlane* map = menu.mapPlane.get();
-    OfferFocus(map->gotoGame.get());
+    RingTheWayOn(*map);
     if (in.GetKeyDown(Key::Escape)) {
         Click(map->gotoHouse.get());
         return;
@@ -134,6 +149,24 @@ void MenuKeys::MapKeys(MenuController& menu) {
     LevelBtn* next = open[static_cast<size_t>(index)];
     Click(next->btn.get());
     if (auto* rect = next->gameObject().GetComponent<RectTransform>()) map->SetMapPos(-rect->anchoredPosition);
+}
+
+// The ring starts on the node to play next, never on a locked one (not while the mentor's
+// bubble takes Enter and A); once a node is chosen it moves on to the go button, so Enter twice
+// (or A twice) chooses the node and starts it.
+void MenuKeys::RingTheWayOn(MapPlane& map) {
+    FocusNavigator& focus = Engine::Current().System<FocusNavigator>();
+    CanvasButton* go = map.gotoGame.get();
+    const bool goShown = Shown(go);
+    if (goShown && !goShown_ && focus.ringShown()) focus.Focus(&go->gameObject());
+    goShown_ = goShown;
+    if (goShown) {
+        OfferFocus(go);
+    } else if (TalkTip::Showing()) {
+        return;
+    } else if (LevelBtn* next = NodeToPlayNext(map); next && next->btn) {
+        focus.Offer(&next->btn->gameObject());
+    }
 }
 
 void RegisterMenuKeys() {

@@ -43,7 +43,19 @@ TalkTip::TalkTip() {
     }
 }
 
+TalkTip* TalkTip::current_ = nullptr;
+
+bool TalkTip::Showing() {
+    const GameObject* bubble = current_ ? current_->tip.get() : nullptr;
+    return bubble && bubble->activeInHierarchy();
+}
+
+void TalkTip::OnDestroy() {
+    if (current_ == this) current_ = nullptr;
+}
+
 void TalkTip::Awake() {
+    current_ = this;
     GameObject& self = gameObject();
     tip = self.Find(kTalkBubble);
     talkTip = self.ComponentAt<CanvasButton>("Tip/talkTip");

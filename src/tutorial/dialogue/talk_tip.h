@@ -40,9 +40,14 @@ class TalkTip : public Component {
 
     TalkTip();
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
+    // The scene's bubble is on screen: Enter and A belong to it, so no screen rings a button of
+    // its own meanwhile.
+    static bool Showing();
 
   private:
+    static TalkTip* current_;
     std::vector<std::string> everyTime_;  // keys shown on every occasion; the rest once
     std::vector<std::string> onceOnly_;
     Tween typing_;
