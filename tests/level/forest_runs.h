@@ -1,20 +1,11 @@
 #pragma once
 // The forest map's committed winning recordings, in the order a child plays the map; replayed by
 // the forest level tests and timed by the forest levels benchmark.
-#include <map>
+#include "level/level_run.h"
 
 namespace rumbler::testing {
 
-// One level's recording: the map node it is played on (the order of the nodes follows the map,
-// each opened by one won before it), its seed and length, and the collectibles it brings home.
-struct ForestRun {
-    int level;
-    int node;
-    const char* script;
-    int seed;
-    double seconds;
-    std::map<int, int> broughtHome;  // collectible number → how many
-};
+using ForestRun = LevelRun;
 
 inline const ForestRun kRuns[] = {
     {1, 1, "level1_win.txt", 7, 42, {}},          {2, 2, "forest_2_win.txt", 9, 84, {{1, 1}}},

@@ -1,0 +1,13 @@
+#pragma once
+// The desert map's committed winning recordings, in the order a child plays the map, each played
+// from a data folder where the forest is won; replayed by the desert level tests and timed by the
+// desert levels benchmark.
+#include "level/level_run.h"
+
+namespace rumbler::testing {
+
+inline const LevelRun kDesertRuns[] = {
+    {16, 16, "desert_16_win.txt", 9, 101, {{0, 1}}},
+};
+
+}  // namespace rumbler::testing

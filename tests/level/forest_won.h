@@ -1,0 +1,64 @@
+#pragma once
+// The progress a child has when the forest is won, written into a data folder by the game's own
+// progression code, so that the desert's recordings start from it without replaying the forest.
+#include <cstddef>
+#include <filesystem>
+#include <iterator>
+
+#include "core/state/game_manager.h"
+#include "core/state/progression_tables.h"
+#include "core/state/show_device_anim_enum.h"
+#include "platform/app/engine.h"
+#include "platform/storage/prefs.h"
+#include "tutorial/once_flag.h"
+
+namespace rumbler::testing {
+
+struct NodeWin {
+    int level;  // content level
+    int node;   // the map node it is won on
+};
+
+// The forest's content levels in the order a child wins them, each on its map node.
+inline constexpr NodeWin kForestWins[] = {{1, 1},  {2, 2},  {3, 3},  {4, 4},   {5, 5},   {6, 11},  {7, 6},  {8, 7},
+                                          {9, 10}, {10, 8}, {11, 9}, {12, 12}, {13, 13}, {14, 14}, {15, 15}};
+
+// The one-time dialogues and device tutorials the forest shows, each with the content level that
+// first shows it (the tutorials' flags are the help pages' "帮助教程_" flags).
+struct OnceSeen {
+    int level;
+    const char* flag;
+};
+inline const OnceSeen kForestOnceSeen[] = {
+    {1, "展示对话_进入游戏"},     {1, "展示对话_到达终点"},  {1, "展示对话_关卡完成"}, {2, "帮助教程_压力装置"},
+    {3, "帮助教程_维修装置"},     {4, "帮助教程_牵引装置"},  {4, "展示对话_燃料不足"}, {6, "帮助教程_灭火装置"},
+    {8, "帮助教程_自动收集装置"}, {10, "帮助教程_风帆装置"},
+};
+
+// Wins the first `count` forest levels in the store of `dataDir` as the game records a win
+// (unlocks, the node's content level, the nodes it opens, the next map once the forest is
+// complete), marks each device's showcase as seen, as a child who watched it has, and takes the
+// one-time flags of the dialogues and tutorials those levels show.
+inline void SeedForestWins(const std::filesystem::path& dataDir, size_t count = std::size(kForestWins)) {
+    std::filesystem::create_directories(dataDir);
+    Engine engine;
+    engine.prefs = Prefs::Open(dataDir / "prefs.sqlite3");
+    GameManager::ResetMainForTests();
+    GameManager& game = GameManager::Main();
+    for (size_t i = 0; i < count; ++i) {
+        game.selectLevel = kForestWins[i].level;
+        game.SetPlayerSetLevel(kForestWins[i].node);
+        game.GameEnd();
+        if (auto it = game.showDeviceAnims.find(kForestWins[i].level); it != game.showDeviceAnims.end())
+            engine.prefs->SetInt(TextName(it->second) + "安装动画播放完毕", 1);
+    }
+    // Winning the first level counts as the tutorial drive done.
+    if (count > 0) engine.prefs->SetInt("isTeach", 1);
+    const int last = count > 0 ? kForestWins[count - 1].level : 0;
+    for (const OnceSeen& seen : kForestOnceSeen)
+        if (seen.level <= last) TakeOnceFlag(seen.flag);
+    engine.prefs->Flush();
+    GameManager::ResetMainForTests();
+}
+
+}  // namespace rumbler::testing

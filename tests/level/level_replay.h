@@ -1,0 +1,95 @@
+#pragma once
+// Replays a map's winning recordings in a test and checks what a win leaves: the events it sent
+// and the progress the game stored.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/state/progression_tables.h"
+#include "level/level_run.h"
+#include "support/headless_game.h"
+
+namespace rumbler::testing {
+
+struct Played {
+    RunResult run;
+    nlohmann::json state;
+    std::vector<std::string> events;
+};
+
+inline Played Play(const LevelRun& r, const std::filesystem::path& dir) {
+    HeadlessRun h = RunHeadless(dir, "level_" + std::to_string(r.level), ReplayArgs(r));
+    return {h.result, h.state, h.Sends()};
+}
+
+inline int CountOf(const std::vector<std::string>& events, const std::string& name) {
+    return static_cast<int>(std::count(events.begin(), events.end(), name));
+}
+
+// The map nodes of a state dump by id.
+inline std::map<int, nlohmann::json> Nodes(const nlohmann::json& state) {
+    std::map<int, nlohmann::json> nodes;
+    for (const auto& l : state["game"]["Levels"]["levels"]) nodes[l["id"].get<int>()] = l;
+    return nodes;
+}
+
+// The nodes open once `won` are won: the first node, the neighbours each won node opens, and
+// each next map's first node once every node of a map is won.
+inline std::set<int> OpenedBy(const std::vector<int>& won) {
+    const ProgressionTables tables = ProgressionTables::Standard();
+    std::set<int> open = {1};
+    const std::set<int> done(won.begin(), won.end());
+    for (int node : won)
+        for (int n : tables.openLevelList.at(node)) open.insert(n);
+    for (int first = 1; first + kNodesPerMap <= kMapNodeCount; first += kNodesPerMap) {
+        bool all = true;
+        for (int id = first; id < first + kNodesPerMap; ++id) all = all && done.count(id) == 1;
+        if (all) open.insert(first + kNodesPerMap);
+    }
+    return open;
+}
+
+// The collectibles stored in "GetMatter", by number.
+inline std::map<int, int> StoredMatters(const nlohmann::json& state) {
+    std::map<int, int> counted;
+    const auto stored = nlohmann::json::parse(state["prefs"]["GetMatter"].get<std::string>());
+    for (const auto& m : stored["getmatters"]) counted[m["index"].get<int>()] = m["number"].get<int>();
+    return counted;
+}
+
+// The win of `r`: the package repaired the station, nothing punished or lost on the way, and the
+// game's progress moved on as a first win of that content level on that node does.
+inline void ExpectWon(const LevelRun& r, const Played& p) {
+    ASSERT_EQ(p.run.status, 0) << r.script << ": " << p.run.output;
+    EXPECT_EQ(CountOf(p.events, "GameWin"), 1) << r.script;
+    EXPECT_EQ(CountOf(p.events, "GameOver"), 0) << r.script;
+    EXPECT_EQ(CountOf(p.events, "开启惩罚"), 0) << r.script << ": the package was never left lying";
+    EXPECT_EQ(p.state["game"]["selectLevel"], r.level) << r.script;
+    EXPECT_EQ(Nodes(p.state)[r.node]["setLevel"], r.level) << r.script;
+    EXPECT_EQ(p.state["prefs"]["NextSetLevel"], r.level + 1) << r.script;
+    const ProgressionTables tables = ProgressionTables::Standard();
+    if (auto it = tables.unLockDevice.find(r.level); it != tables.unLockDevice.end()) {
+        EXPECT_EQ(p.state["prefs"][it->second], 1) << r.script << " unlocks " << it->second;
+    }
+    for (int opened : tables.openLevelList.at(r.node))
+        EXPECT_TRUE(Nodes(p.state)[opened]["isOpen"].get<bool>()) << r.script << " opens node " << opened;
+}
+
+// The collectibles `r` brings home are owned after its win.
+inline void ExpectBroughtHome(const LevelRun& r, const Played& p) {
+    for (const auto& [number, count] : r.broughtHome) {
+        int owned = 0;
+        for (const auto& m : p.state["game"]["getMatters"]["getmatters"])
+            if (m["index"] == number) owned = m["number"].get<int>();
+        EXPECT_GE(owned, count) << r.script << ": collectible " << number << " brought home";
+    }
+}
+
+}  // namespace rumbler::testing
