@@ -5,6 +5,7 @@
 #include "platform/physics/rigidbody.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
+#include "vehicle/hazard/disaster_device.h"
 #include "vehicle/hazard/gather_device.h"
 #include "vehicle/propulsion/drive_controller.h"
 
@@ -35,6 +36,12 @@ nlohmann::ordered_json DumpVehicle(const CarController& car) {
     float healthMax = 0;
     j["minHealth"] = car.GetMinDisaster(healthMax);
     j["healthMax"] = healthMax;
+    // Each damageable device's health and fire, so a recording can be checked for where lightning struck.
+    nlohmann::ordered_json devices = nlohmann::ordered_json::array();
+    for (const auto& device : car.randomDisaster)
+        if (const DisasterDevice* d = device.get())
+            devices.push_back({{"name", d->gameObject().name}, {"health", d->health}, {"fire", d->fireBehavior}});
+    j["devices"] = devices;
     if (const GatherDevice* gather = car.gatherDevice.get()) {
         j["isGather"] = gather->isGather();
         nlohmann::ordered_json gathered = nlohmann::ordered_json::array();
