@@ -8,6 +8,7 @@ namespace rumbler::testing {
 
 inline const LevelRun kDesertRuns[] = {
     {16, 16, "desert_16_win.txt", 9, 101, {{0, 1}}},
+    {17, 17, "desert_17_win.txt", 9, 100, {{2, 1}}},
 };
 
 }  // namespace rumbler::testing
