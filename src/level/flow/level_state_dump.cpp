@@ -1,11 +1,12 @@
-// Adds the end station (and where it shows on the screen), the repair package, the HUD's gauges and
-// the backdrop's pictures to the --state dump while a driving level runs.
+// Adds the end station (and where it shows on the screen), the repair package, the HUD's gauges,
+// the backdrop's pictures and the rain to the --state dump while a driving level runs.
 #include "level/flow/game_controller.h"
 #include "level/flow/game_end_device.h"
 #include "level/flow/game_end_key.h"
 #include "level/hud/game_canvas_controller.h"
 #include "platform/app/app_hooks.h"
 #include "platform/app/engine.h"
+#include "platform/effects/rain.h"
 #include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -70,6 +71,8 @@ nlohmann::ordered_json DumpLevel(Engine& engine) {
     }
     if (const GameCanvasController* hud = GameCanvasController::Main) j["hud"] = DumpHud(*hud);
     if (auto* controller = engine.world.FindComponent<GameController>()) j["backdrop"] = DumpBackdrop(*controller);
+    if (const Rain* rain = engine.world.FindComponent<Rain>())
+        j["rain"] = {{"look", rain->look}, {"intensity", rain->currentIntensity()}};
     return j;
 }
 

@@ -6,6 +6,7 @@ namespace rumbler {
 void RegisterEffectsLayer() {
     // Component types, by name: their order does not matter.
     RUMBLER_REGISTER(RegisterRain);
+    RUMBLER_REGISTER(RegisterRainLook);
 }
 
 }  // namespace rumbler

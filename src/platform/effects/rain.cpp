@@ -17,6 +17,13 @@ constexpr float kMinLength = 0.02f;  // screen heights
 constexpr float kMaxLength = 0.06f;
 constexpr int kMaxSegments = 6;           // pieces a slanted streak is drawn in
 constexpr float kReferenceHeight = 1080;  // pixels for a 2-pixel streak
+// Snow falls far slower than rain and sways as it falls.
+constexpr float kSnowSlowFall = 0.16f;  // screen heights per second at the lightest snow
+constexpr float kSnowFastFall = 0.32f;  // … at full snow
+constexpr float kSwayRate = 1.6f;       // radians of sway per second
+constexpr float kSwayWidth = 0.025f;    // screen heights either side
+constexpr float kFlakeShare = 0.2f;     // a flake's width over its streak length
+constexpr float kTwoPi = 6.2831853f;
 }  // namespace
 
 void Rain::OnEnable() {
@@ -45,6 +52,7 @@ Rain::Streak Rain::NewStreak(bool anywhere) const {
     s.y = anywhere ? random.Float(0.f, 1.f) : 1.f + random.Float(0.f, 0.1f);
     s.length = random.Float(kMinLength, kMaxLength);
     s.pace = random.Float(0.8f, 1.2f);
+    s.phase = random.Float(0.f, kTwoPi);
     return s;
 }
 
@@ -59,12 +67,19 @@ void Rain::Fade(float dt) {
 }
 
 void Rain::Fall(float dt) {
-    const float fall = Lerp(kSlowFall, kFastFall, current_) * dt;
+    const bool snow = Snowing();
+    const float fall =
+        (snow ? Lerp(kSnowSlowFall, kSnowFastFall, current_) : Lerp(kSlowFall, kFastFall, current_)) * dt;
     const int visible = VisibleCount();
     for (int i = 0; i < visible; ++i) {
         Streak& s = streaks_[i];
         s.y -= fall * s.pace;
         s.x += wind * fall * s.pace;
+        if (snow) {
+            // x follows kSwayWidth * sin(phase): its change over this frame.
+            s.phase += kSwayRate * s.pace * dt;
+            s.x += kSwayWidth * std::cos(s.phase) * kSwayRate * s.pace * dt;
+        }
         if (s.y + s.length < 0) s = NewStreak(false);
     }
 }
@@ -81,6 +96,13 @@ void Rain::Paint(ScreenPainter& painter) {
     if (screen.y <= 0) return;
     aspect_ = screen.x / screen.y;
     const int visible = std::min(VisibleCount(), static_cast<int>(streaks_.size()));
+    if (Snowing())
+        PaintFlakes(painter, screen, visible);
+    else
+        PaintStreaks(painter, screen, visible);
+}
+
+void Rain::PaintStreaks(ScreenPainter& painter, Vec2 screen, int visible) const {
     const float thickness = std::max(1.f, 2.f * screen.y / kReferenceHeight);  // pixels
     const Color tint{color.r, color.g, color.b, color.a * Lerp(0.4f, 1.f, current_)};
     const float lengthScale = Lerp(0.6f, 1.f, current_);
@@ -98,10 +120,23 @@ void Rain::Paint(ScreenPainter& painter) {
     }
 }
 
+// A flake is a small cross of two rectangles, which reads as a round blob at its size.
+void Rain::PaintFlakes(ScreenPainter& painter, Vec2 screen, int visible) const {
+    const Color tint{color.r, color.g, color.b, color.a * Lerp(0.5f, 1.f, current_)};
+    for (int i = 0; i < visible; ++i) {
+        const Streak& s = streaks_[i];
+        const float size = std::max(2.f, s.length * kFlakeShare * screen.y);  // pixels
+        const float narrow = size * 0.6f;
+        const float x = s.x * screen.y, y = s.y * screen.y;
+        painter.FillRect({x - size / 2, y - narrow / 2, size, narrow}, tint);
+        painter.FillRect({x - narrow / 2, y - size / 2, narrow, size}, tint);
+    }
+}
+
 void RegisterRain() {
     RegisterComponent<Rain>("Rain", {Field("intensity", &Rain::intensity), Field("wind", &Rain::wind),
                                      Field("fadeSeconds", &Rain::fadeSeconds), Field("maxStreaks", &Rain::maxStreaks),
-                                     Field("color", &Rain::color)});
+                                     Field("color", &Rain::color), Field("look", &Rain::look)});
 }
 
 }  // namespace rumbler

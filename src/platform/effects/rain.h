@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/math/vec.h"
@@ -11,7 +12,8 @@ class ScreenPainter;
 // Screen-space rain drawn over the world and under the UI. `intensity` is where the rain is
 // heading (0 = dry, 1 = full); the shown intensity follows it over `fadeSeconds`, and with it
 // the number of streaks, their fall speed and their opacity. Runs on game time, so rain stands
-// still while the game is paused.
+// still while the game is paused. With `look` "snow" the same weather falls as slow flakes that
+// sway from side to side.
 class Rain : public Component {
   public:
     float intensity = 0;    // 0..1
@@ -19,6 +21,10 @@ class Rain : public Component {
     float fadeSeconds = 1;  // seconds from dry to full and back; 0 switches at once
     int maxStreaks = 400;   // streaks at full intensity
     Color color{0.78f, 0.84f, 0.95f, 0.6f};
+    std::string look = kRainLook;  // kRainLook or kSnowLook
+
+    static constexpr const char* kRainLook = "rain";
+    static constexpr const char* kSnowLook = "snow";
 
     // The intensity shown now, 0..1.
     float currentIntensity() const { return current_; }
@@ -34,6 +40,7 @@ class Rain : public Component {
         float x = 0, y = 0;
         float length = 0;  // screen heights at full intensity
         float pace = 1;    // multiplies the fall speed
+        float phase = 0;   // a flake's place in its sway, radians
     };
     std::vector<Streak> streaks_;
     float current_ = 0;
@@ -44,6 +51,9 @@ class Rain : public Component {
     Streak NewStreak(bool anywhere) const;
     void Fade(float dt);
     void Fall(float dt);
+    bool Snowing() const { return look == kSnowLook; }
+    void PaintStreaks(ScreenPainter& painter, Vec2 screen, int visible) const;
+    void PaintFlakes(ScreenPainter& painter, Vec2 screen, int visible) const;
 };
 
 }  // namespace rumbler

@@ -190,13 +190,16 @@ class ArtReader {
                 Positive(value, key, out.step);
             else if (key == "inset")
                 Positive(value, key, out.inset);
+            else if (key == "rain")
+                Rain(value, out.rain);
             else if (key == "decor" && value.is_object()) {
                 for (auto& [name, entry] : value.items())
                     if (name != "note" && name != "//")
                         if (auto art = Art(entry, "decor." + name)) out.decor.emplace(name, *art);
             } else {
                 Fail(key,
-                     "unknown key (an art set takes ground, deep, hill, wall, cliff, edge, step, inset, decor {…})");
+                     "unknown key (an art set takes ground, deep, hill, wall, cliff, edge, step, inset, rain, decor "
+                     "{…})");
             }
         }
     }
@@ -218,6 +221,18 @@ class ArtReader {
             out = v.get<float>();
         else
             Fail(where, "expects a number above 0, got " + v.dump());
+    }
+
+    // {"look": "rain" or "snow", "color": …}; the colour is read as the component reads it.
+    void Rain(const Json& v, Json& out) {
+        const bool lookKnown = v.is_object() && v.contains("look") && v["look"].is_string() &&
+                               (v["look"] == "rain" || v["look"] == "snow");
+        if (!lookKnown) return Fail("rain", "expects {\"look\": \"rain\" or \"snow\", \"color\": …}, got " + v.dump());
+        for (auto& [key, value] : v.items())
+            if (key != "look" && key != "color" && key != "note")
+                return Fail("rain." + key, "not a rain setting (look, color)");
+        out = v;
+        out.erase("note");
     }
 
     std::optional<LevelArt> Art(const Json& v, const std::string& where) {
@@ -273,6 +288,11 @@ Json ExpandLevel(const LevelLayout& level, const LevelArtSet& art, const std::st
                         {"transform", {{"position", {level.stationX, level.GroundAt(level.stationX).value_or(0)}}}}});
     for (const LevelPlacement& p : level.props) children.push_back(Prop(level, p));
     if (level.start) children.push_back(Node("起点", {*level.start, level.GroundAt(*level.start).value_or(0)}));
+    if (!art.rain.is_null()) {
+        Json look = art.rain;
+        look["type"] = "RainLook";
+        children.push_back(Node("天气", {0, 0}, Json::array({look})));
+    }
     return {{"name", name}, {"active", false}, {"children", children}};
 }
 

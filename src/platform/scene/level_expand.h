@@ -28,11 +28,13 @@ struct LevelArt {
 //     "edge":   {"sprite": "mechanisms/cliff", "order": 23, "y": -3.35, "size": [1, 7.5], "scale": [1, 1.25]},
 //                                                    // the earth wall at a gap's edges, "size" as drawn
 //     "step": 10, "inset": 5,
+//     "rain":   {"look": "snow", "color": "#ffffffe6"},   // how the level's rain falls ("rain" or "snow")
 //     "decor":  { "tree": {"sprite": "forest/tree", "order": 10}, "bush": {…, "y": -0.1} } }
 struct LevelArtSet {
     std::string displayName;
     std::optional<LevelArt> ground, deep, hill, wall, cliff, edge;
     float step = 10, inset = 5;
+    nlohmann::json rain;  // the RainLook fields the level's rain takes, or null for the scene's own rain
     std::map<std::string, LevelArt, std::less<>> decor;
 };
 
@@ -40,7 +42,8 @@ LevelArtSet ReadLevelArtSet(const ContentFile& file, ErrorSink& errors);
 
 // The object tree of a level: a scene object node named `name`, inactive, holding the ground
 // ("地面": its edge collider on the ground layer and the strips of art under it, a picture per
-// hill), the solid ends, the zones, the level's own objects, the decor, the station and the props.
+// hill), the solid ends, the zones, the level's own objects, the decor, the station, the props and,
+// when the art set names one, the look of the rain ("天气").
 nlohmann::json ExpandLevel(const LevelLayout& level, const LevelArtSet& art, const std::string& name,
                            ErrorSink& errors);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/engine.h"
+#include "platform/effects/rain_look.h"
 #include "platform/render/screen_overlays.h"
 #include "platform/render/screen_painter.h"
 
@@ -94,6 +95,58 @@ TEST_F(RainTest, DisabledRainLeavesTheOverlays) {
     rain.fadeSeconds = 0;
     rain.gameObject().SetActive(false);
     EXPECT_TRUE(PaintAfter(kFrame).rects.empty());
+}
+
+// Snow is the same weather drawn as flakes: small round blobs (two crossed rectangles each) that
+// fall several times slower than rain and sway from side to side with no wind.
+TEST_F(RainTest, SnowFallsAsSlowSwayingFlakes) {
+    rain.fadeSeconds = 0;
+    rain.intensity = 1;
+    const float rainFall = [&] {
+        float before = PaintAfter(kFrame).rects.at(0).first.y;
+        return before - PaintAfter(kFrame).rects.at(0).first.y;
+    }();
+    rain.look = Rain::kSnowLook;
+    auto flakes = PaintAfter(kFrame);
+    ASSERT_EQ(flakes.rects.size(), 400u) << "two rectangles a flake";
+    for (auto& [rect, color] : flakes.rects) {
+        EXPECT_GE(std::min(rect.width, rect.height), 2.f);
+        EXPECT_LE(std::max(rect.width, rect.height), 14.f);
+    }
+    const ScreenRect start = flakes.rects[0].first;
+    const float snowFall = start.y - PaintAfter(kFrame).rects.at(0).first.y;
+    EXPECT_GT(snowFall, 0);
+    EXPECT_LT(snowFall * 4, rainFall);
+    float left = start.x, right = start.x;
+    for (int i = 0; i < 40; ++i) {
+        const float x = PaintAfter(2 * kFrame).rects.at(0).first.x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    EXPECT_GT(right - left, 10) << "a flake sways";
+}
+
+// A look set on a level reaches every rain of the world, hidden ones too; a colour of alpha 0
+// keeps the rain's own.
+TEST_F(RainTest, ARainLookGivesEveryRainItsLookAndColour) {
+    GameObject& hidden = GameObject::Create("hidden rain");
+    Rain& other = hidden.AddComponent<Rain>();
+    hidden.SetActive(false);
+    const Color own = rain.color;
+    GameObject& level = GameObject::Create("level");
+    level.SetActive(false);
+    RainLook& look = level.AddComponent<RainLook>();
+    look.look = Rain::kSnowLook;
+    level.SetActive(true);
+    EXPECT_EQ(rain.look, Rain::kSnowLook);
+    EXPECT_EQ(other.look, Rain::kSnowLook);
+    EXPECT_EQ(rain.color.a, own.a);
+
+    level.SetActive(false);
+    look.color = {1, 1, 1, 0.9f};
+    level.SetActive(true);
+    EXPECT_FLOAT_EQ(rain.color.a, 0.9f);
+    EXPECT_FLOAT_EQ(other.color.r, 1);
 }
 
 }  // namespace

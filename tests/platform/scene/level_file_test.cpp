@@ -10,6 +10,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/app/run_binary.h"
+#include "platform/effects/rain_look.h"
 #include "platform/objects/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/edge_collider.h"
@@ -168,12 +169,21 @@ TEST_F(LevelFiles, AGapSplitsTheRoadIntoRunsWithEarthWallsAtItsEdges) {
     EXPECT_NEAR(root->Find("桥")->transform().position().y, 1.4f, 1e-4f) << "the road's height over the gap";
 }
 
-// A level naming the desert's art set is clean in the asset check (every picture it names exists
-// and rasterises) and builds with the desert's pictures on its ground, ends and decor.
-TEST_F(LevelFiles, ALevelInTheDesertArtSetChecksCleanAndDrawsInDesertPictures) {
-    std::filesystem::create_directories(assets / "levels" / "desert");
-    std::filesystem::copy_file(std::filesystem::path(RUMBLER_TEST_DATA) / "levels" / "desert_sampler.json",
-                               assets / "levels" / "desert" / "1.json");
+struct ArtSetCase {
+    const char* set;       // the art set and its sampler road, tests/data/levels/<set>_sampler.json
+    const char* rainLook;  // what the set makes the rain look like, "" for the scene's own rain
+    std::vector<const char*> pictures;
+};
+
+class ArtSetSamplers : public LevelFiles, public ::testing::WithParamInterface<ArtSetCase> {};
+
+// A level naming a map's art set is clean in the asset check (every picture it names exists and
+// rasterises) and builds with that set's pictures on its ground, ends and decor, never the forest's.
+TEST_P(ArtSetSamplers, ChecksCleanAndDrawsInItsOwnPictures) {
+    const std::string set = GetParam().set;
+    std::filesystem::create_directories(assets / "levels" / set);
+    std::filesystem::copy_file(std::filesystem::path(RUMBLER_TEST_DATA) / "levels" / (set + "_sampler.json"),
+                               assets / "levels" / set / "1.json");
     const AssetCheckReport report = CheckAssetFolder(assets);
     EXPECT_EQ(report.errors, std::vector<std::string>{});
     EXPECT_EQ(report.levels, 1u);
@@ -181,7 +191,7 @@ TEST_F(LevelFiles, ALevelInTheDesertArtSetChecksCleanAndDrawsInDesertPictures) {
     Engine engine;
     ContentLibrary library(assets);
     ErrorSink errors;
-    LoadedLevel level = LoadLevel(library, "desert/1", "1", errors);
+    LoadedLevel level = LoadLevel(library, set + "/1", "1", errors);
     GameObject& holder = engine.world.CreateObject("holder");
     TreeBuilder builder(engine.world, library, errors);
     GameObject* root = builder.AddTemplate(level.tree, holder);
@@ -196,9 +206,48 @@ TEST_F(LevelFiles, ALevelInTheDesertArtSetChecksCleanAndDrawsInDesertPictures) {
         for (const auto& child : o.transform().children()) visit(*child);
     };
     visit(*root);
-    for (const char* picture : {"ground", "sand", "hill", "ruin_wall", "mesa", "cliff", "palm", "cactus", "shrub",
-                                "flowers", "rock", "ruins", "oasis", "sign_start", "sign_goal"})
-        EXPECT_TRUE(drawn.contains(std::string("desert/") + picture)) << picture;
+    for (const char* picture : GetParam().pictures) EXPECT_TRUE(drawn.contains(set + "/" + picture)) << picture;
+    const RainLook* look = root->GetComponentInChildren<RainLook>(true);
+    EXPECT_EQ(look ? look->look : "", GetParam().rainLook);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, ArtSetSamplers,
+                         ::testing::Values(ArtSetCase{"desert",
+                                                      "",
+                                                      {"ground", "sand", "hill", "ruin_wall", "mesa", "cliff", "palm",
+                                                       "cactus", "shrub", "flowers", "rock", "ruins", "oasis",
+                                                       "sign_start", "sign_goal"}},
+                                           ArtSetCase{"snow",
+                                                      "snow",
+                                                      {"ground", "rock_deep", "hill", "snow_fence", "crag", "ice_wall",
+                                                       "pine", "bush", "snowdrops", "rock", "snowman", "ice_cave",
+                                                       "frozen_lake", "lantern", "sign_start", "sign_goal"}}),
+                         [](const auto& param) { return std::string(param.param.set); });
+
+// An art set's rain entry names a known look and only the settings a rain look takes.
+TEST(LevelArtSets, ARainEntryNeedsAKnownLookAndOnlyItsOwnSettings) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"look": "snow", "color": "#ffffffe0"})", ""},
+        {R"({"look": "rain"})", ""},
+        {R"({"look": "hail"})", "rain: expects {\"look\": \"rain\" or \"snow\""},
+        {R"("snow")", "rain: expects {"},
+        {R"({"look": "snow", "speed": 2})", "rain.speed: not a rain setting"},
+    };
+    for (const auto& [rain, fragment] : cases) {
+        ErrorSink errors(true);
+        const ContentFile file{"levels/art/test.json", nlohmann::json::parse(std::string(R"({"rain": )") + rain + "}")};
+        const LevelArtSet art = ReadLevelArtSet(file, errors);
+        std::string all;
+        for (const std::string& e : errors.errors()) all += e + "\n";
+        if (*fragment == 0) {
+            EXPECT_EQ(all, "") << rain;
+            EXPECT_EQ(art.rain["look"], nlohmann::json::parse(rain)["look"]) << rain;
+        } else {
+            EXPECT_NE(all.find(std::string("levels/art/test.json: ") + fragment), std::string::npos)
+                << rain << ": " << all;
+            EXPECT_TRUE(art.rain.is_null()) << rain;
+        }
+    }
 }
 
 // The slots of a scene build only the level the chooser names; the others stay empty and keep
