@@ -52,7 +52,9 @@ Rain::Streak Rain::NewStreak(bool anywhere) const {
     s.y = anywhere ? random.Float(0.f, 1.f) : 1.f + random.Float(0.f, 0.1f);
     s.length = random.Float(kMinLength, kMaxLength);
     s.pace = random.Float(0.8f, 1.2f);
-    s.phase = random.Float(0.f, kTwoPi);
+    // From the draws above rather than a draw of its own: the game's random sequence, which
+    // recorded runs replay, stays the same whatever the rain looks like.
+    s.phase = std::fmod(s.x * 97.f + s.length * 1000.f, kTwoPi);
     return s;
 }
 
