@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, ArtSetSamplers,
                                                       "snow",
                                                       {"ground", "rock_deep", "hill", "snow_fence", "crag", "ice_wall",
                                                        "pine", "bush", "snowdrops", "rock", "snowman", "ice_cave",
-                                                       "frozen_lake", "lantern", "sign_start", "sign_goal"}}),
+                                                       "frozen_lake", "lantern", "drift", "sign_start", "sign_goal"}}),
                          [](const auto& param) { return std::string(param.param.set); });
 
 // An art set's rain entry names a known look and only the settings a rain look takes.
