@@ -8,6 +8,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/transform_tweens.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/driver/player_controller.h"
 #include "vehicle/energy/travel_limits.h"
 
 namespace rumbler {
@@ -51,10 +52,27 @@ void PowerDevice::FindParts() {
 void PowerDevice::FixedUpdate() {
     SetUp();
     if (!powerBtn) return;
+    KeepDriverBehindLever();
     // Equal limits would divide by zero; such a lever never reports power.
     float share = relativeValue != 0 ? (powerBtn->transform().localPosition().x - relativeMin) / relativeValue : 0.f;
     powerNumber = static_cast<int>(std::trunc(share * 100));
     if (carController) carController->SetPowerNumber(powerNumber);
+}
+
+// The lever is a body its joint drags along with the vehicle, so at speed, at the foot of a slope
+// or when it is snapped back, it can slip behind the driver. In front of it, between it and the
+// stop, he could neither push it nor walk back past it; he is put back behind it instead.
+void PowerDevice::KeepDriverBehindLever() {
+    PlayerController* driver = PlayerController::Main;
+    if (!driver || !driver->inCar || driver->isInLadder) return;
+    const Transform& frame = transform();
+    const Vec3 lever = powerBtn->transform().localPosition();
+    const Vec3 world = driver->transform().position();
+    const Vec2 at = frame.InverseTransformPoint({world.x, world.y});
+    if (at.x <= lever.x || at.x > lever.x + kAheadOfLever) return;
+    if (at.y < lever.y - kFeetBelowLever || at.y > lever.y + kLeverHeight) return;
+    const Vec2 behind = frame.TransformPoint({lever.x - kDriverBehindLever, at.y});
+    driver->transform().SetPosition({behind.x, behind.y, world.z});
 }
 
 void PowerDevice::SetFuelNumberForAnim(float fuel) {

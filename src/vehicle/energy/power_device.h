@@ -18,6 +18,13 @@ class PowerDevice : public CarDevice {
     static constexpr float kFreeForce = 100;      // newtons: the driver can push the lever
     static constexpr float kLockedForce = 10000;  // newtons: the joint pulls the lever back to zero
     static constexpr double kGaugeSeconds = 1;    // the gauge's animation after a fuel change
+    // Where the driver counts as stuck in front of the lever, in the device's frame from the
+    // lever's origin (his origin is at his feet; the lever stands 1 high on its origin), and how
+    // far behind it he is put back: as far as he stands when he pushes it.
+    static constexpr float kAheadOfLever = 2.0f;
+    static constexpr float kFeetBelowLever = 0.3f;
+    static constexpr float kLeverHeight = 1.0f;
+    static constexpr float kDriverBehindLever = 0.7f;
 
     Ref<GameObject> powerBtn;     // the lever, child "动力按钮"
     Ref<RelativeJoint> relative;  // the joint holding the lever: on it, or on the interior
@@ -39,6 +46,7 @@ class PowerDevice : public CarDevice {
   private:
     Tween gaugeTween_;
     void FindParts() override;
+    void KeepDriverBehindLever();
 };
 
 }  // namespace rumbler

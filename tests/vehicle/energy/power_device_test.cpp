@@ -8,6 +8,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/relative_joint.h"
 #include "platform/physics/rigidbody.h"
+#include "vehicle/driver/player_controller.h"
 #include "vehicle/energy/energy_fixture.h"
 #include "vehicle/energy/power_device.h"
 #include "vehicle/energy/travel_limits.h"
@@ -118,6 +119,31 @@ TEST_F(PowerLever, TheJointYieldsToThePushWhenOpenAndHoldsTheLeverAtZeroWhenLock
     device.SetBtnOpen(false);
     Seconds(1.5);
     EXPECT_EQ(device.powerNumber, 0) << "the locked joint pulls the lever back against the push";
+}
+
+// A driver on board who ends up in front of the lever (it slipped behind him) is put back behind
+// it, where pushing it drives again; anywhere else, or off the vehicle, he is left where he is.
+TEST_F(PowerLever, ADriverInFrontOfTheLeverIsPutBackBehindIt) {
+    PlayerController& driver = GameObject::Create("Pim").AddComponent<PlayerController>();
+    driver.inCar = true;
+    device.Init(nullptr);
+    struct Case {
+        Vec2 at;  // in the device's frame; the lever stands at (1, 0.5) and is 1 high
+        float x;  // where he is afterwards
+    } cases[] = {{{1.2f, 0.5f}, 1 - PowerDevice::kDriverBehindLever},
+                 {{2.5f, 0.3f}, 1 - PowerDevice::kDriverBehindLever},
+                 {{0.4f, 0.5f}, 0.4f},
+                 {{1.2f, 1.8f}, 1.2f},
+                 {{3.5f, 0.5f}, 3.5f}};
+    for (const Case& c : cases) {
+        driver.transform().SetPosition({c.at.x, c.at.y, 0});
+        Frames(2);  // at least one physics step
+        EXPECT_NEAR(driver.transform().position().x, c.x, 1e-4f) << c.at.x << ", " << c.at.y;
+    }
+    driver.transform().SetPosition({1.2f, 0.5f, 0});
+    driver.inCar = false;
+    Frames(2);
+    EXPECT_NEAR(driver.transform().position().x, 1.2f, 1e-4f) << "off the vehicle";
 }
 
 TEST_F(PowerLever, ALeverWithoutReadableTravelLimitsIsLoggedAndNeverReportsPower) {
