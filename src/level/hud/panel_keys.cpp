@@ -4,6 +4,7 @@
 #include "level/hud/hud_lookup.h"
 #include "platform/app/engine.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/named_object.h"
 #include "platform/ui/focus_navigator.h"
 #include "shared/settings/settings_plane.h"
 #include "shared/ui/canvas_button.h"
@@ -19,7 +20,8 @@ bool Shown(const Ref<GameObject>& panel) {
 
 // The help page's own Escape closes it; the pause menu does not open under it in the same frame.
 bool HelpPageOpen(const GameObject& hud) {
-    const GameObject* help = hud.world().FindByName("HelpTip");
+    static NamedObject helpTip("HelpTip");
+    const GameObject* help = helpTip.Find(hud.world());
     return help && help->activeInHierarchy();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/app/language_switch.h"
 #include "platform/objects/component_registry.h"
 #include "platform/objects/game_object.h"
+#include "platform/objects/named_object.h"
 #include "platform/ui/focus_navigator.h"
 #include "platform/ui/slider.h"
 #include "shared/settings/settings_keys.h"
@@ -46,7 +47,9 @@ CanvasButton* ButtonAt(const GameObject& root, const char* path) {
 }  // namespace
 
 SettingsPlane* SettingsPlane::Find() {
-    GameObject* o = Engine::Current().world.FindByName("SettingsPlane", true);
+    // Asked every frame by the screens under the overlay: remembered rather than searched for.
+    static NamedObject overlay("SettingsPlane");
+    GameObject* o = overlay.Find(Engine::Current().world);
     return o ? o->GetComponent<SettingsPlane>() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/objects/component_registry.h"
+#include "platform/objects/named_object.h"
 
 namespace rumbler {
 namespace {
@@ -56,6 +57,27 @@ TEST(Hierarchy, FindWalksChildNamesIncludingChineseOnes) {
     EXPECT_EQ(root.Find("动力装置/没有"), nullptr);
     EXPECT_EQ(engine.world.Find("汽车内部/动力装置"), &dev);
     EXPECT_EQ(btn.Path(), "汽车内部/动力装置/动力按钮");
+}
+
+// A remembered look-up never answers an object that is going away, renamed or of another world:
+// it finds the one that carries the name now.
+TEST(Hierarchy, NamedObjectFollowsTheObjectThatCarriesTheName) {
+    Engine engine;
+    NamedObject lookup("Overlay");
+    EXPECT_EQ(lookup.Find(engine.world), nullptr);
+    GameObject& first = GameObject::Create("Overlay");
+    first.SetActive(false);
+    EXPECT_EQ(lookup.Find(engine.world), &first);  // inactive ones too
+    GameObject& second = GameObject::Create("Overlay");
+    engine.world.Destroy(first);
+    EXPECT_EQ(lookup.Find(engine.world), &second);  // not the one being destroyed
+    engine.world.FlushDestroyed();
+    second.name = "Renamed";
+    EXPECT_EQ(lookup.Find(engine.world), nullptr);
+    second.name = "Overlay";
+    EXPECT_EQ(lookup.Find(engine.world), &second);
+    Engine other;
+    EXPECT_EQ(lookup.Find(other.world), nullptr);
 }
 
 TEST(Hierarchy, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
