@@ -73,7 +73,31 @@ void Engine::RunFixedSteps() {
     if (time.accumulator >= Time::kFixedDeltaTime) time.accumulator = 0;
 }
 
+namespace {
+
+// Holds the store's flushes over a frame, so everything the frame saves (a win, its dialogue
+// flags, the tutorial mark) is written in one transaction at the frame's end.
+class FrameFlushes {
+  public:
+    explicit FrameFlushes(std::unique_ptr<Prefs>& prefs) : prefs_(prefs), held_(prefs.get()) {
+        if (held_) held_->HoldFlushes();
+    }
+    ~FrameFlushes() {
+        // A store replaced during the frame was flushed when the old one closed.
+        if (held_ && prefs_.get() == held_) held_->ReleaseFlushes();
+    }
+    FrameFlushes(const FrameFlushes&) = delete;
+    FrameFlushes& operator=(const FrameFlushes&) = delete;
+
+  private:
+    std::unique_ptr<Prefs>& prefs_;
+    Prefs* held_;
+};
+
+}  // namespace
+
 void Engine::RunFrame(double unscaledDt) {
+    const FrameFlushes flushes(prefs);
     ++time.frameCount;
     time.unscaledDeltaTime = unscaledDt;
     time.unscaledTime += unscaledDt;

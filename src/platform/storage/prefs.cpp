@@ -57,7 +57,7 @@ Prefs::Prefs(std::unique_ptr<PrefsDatabase> database, PrefMap values)
     : database_(std::move(database)), values_(std::move(values)) {}
 
 Prefs::~Prefs() {
-    Flush();
+    Commit();
 }
 
 std::unique_ptr<Prefs> Prefs::Open(const fs::path& file) {
@@ -149,6 +149,22 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::Flush() {
+    if (holds_ == 0) return Commit();
+    flushHeld_ = true;
+    return savingWorks();
+}
+
+void Prefs::HoldFlushes() {
+    ++holds_;
+}
+
+void Prefs::ReleaseFlushes() {
+    if (holds_ == 0 || --holds_ > 0 || !flushHeld_) return;
+    flushHeld_ = false;
+    Commit();
+}
+
+bool Prefs::Commit() {
     if (database_ == nullptr && retryFile_) RetryStore();
     if (database_ == nullptr) {
         dirty_.clear();

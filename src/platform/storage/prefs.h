@@ -51,8 +51,13 @@ class Prefs {
     void DeleteAll();
 
     // False (logged) when the file could not be written; the changes stay pending for the next
-    // flush and the file keeps its previous state.
+    // flush and the file keeps its previous state. While flushes are held it only marks the
+    // store for the flush that ReleaseFlushes makes, and answers whether saving worked so far.
     bool Flush();
+    // Flushes asked for until the matching ReleaseFlushes are made once, by it: the engine holds
+    // them over each frame, so the saves of one frame cost one transaction and one disk sync.
+    void HoldFlushes();
+    void ReleaseFlushes();
     // False while changes cannot reach the file: it could not be used, or the last flush failed.
     bool savingWorks() const;
 
@@ -67,6 +72,7 @@ class Prefs {
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, PrefValue value);
     void RetryStore();
+    bool Commit();
 
     std::unique_ptr<PrefsDatabase> database_;  // null for a store in memory
     PrefMap values_;
@@ -79,6 +85,8 @@ class Prefs {
     // The file became readable again with progress of its own, so this run stays in memory.
     bool lostStore_ = false;
     bool flushFailed_ = false;
+    int holds_ = 0;
+    bool flushHeld_ = false;  // a Flush came while held
 };
 
 }  // namespace rumbler

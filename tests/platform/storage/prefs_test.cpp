@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/app/engine.h"
 #include "platform/log/log.h"
 #include "platform/storage/file_size_limit.h"
 #include "platform/storage/temp_folder.h"
@@ -106,6 +107,60 @@ TEST_F(PrefsTest, ChangesReachTheFileAtFlushAndAtCleanClose) {
     prefs.reset();
     EXPECT_EQ(Prefs::Open(file)->GetString("atClose"), "saved");
     EXPECT_TRUE(Log::TakeCapturedLines().empty());
+}
+
+// Flushes asked for while held are made once, at the last release; a store closed while held
+// still saves what it has.
+TEST_F(PrefsTest, HeldFlushesReachTheFileAtTheLastReleaseOrAtClose) {
+    auto prefs = Prefs::Open(file);
+    prefs->HoldFlushes();
+    prefs->HoldFlushes();
+    prefs->SetInt("won", 1);
+    EXPECT_TRUE(prefs->Flush());
+    prefs->SetInt("flag", 1);
+    EXPECT_TRUE(prefs->Flush());
+    prefs->ReleaseFlushes();
+    EXPECT_FALSE(Prefs::Open(file)->HasKey("won"));
+    prefs->ReleaseFlushes();
+    {
+        auto reader = Prefs::Open(file);
+        EXPECT_EQ(reader->GetInt("won"), 1);
+        EXPECT_EQ(reader->GetInt("flag"), 1);
+    }
+    prefs->ReleaseFlushes();  // one too many is harmless
+    prefs->HoldFlushes();
+    prefs->SetInt("atClose", 1);
+    EXPECT_TRUE(prefs->Flush());
+    prefs.reset();
+    EXPECT_EQ(Prefs::Open(file)->GetInt("atClose"), 1);
+    EXPECT_TRUE(Log::TakeCapturedLines().empty());
+}
+
+// Saves a key and flushes, twice in one update, noting what the file held after the first flush.
+struct SavesTwiceAFrame : Component {
+    fs::path file;
+    bool firstOnDiskInFrame = true;
+    void Update() override {
+        Prefs& prefs = *Engine::Current().prefs;
+        prefs.SetInt("first", 1);
+        prefs.Flush();
+        firstOnDiskInFrame = Prefs::Open(file)->HasKey("first");
+        prefs.SetInt("second", 2);
+        prefs.Flush();
+    }
+};
+
+// A frame's saves are written together when the frame ends.
+TEST_F(PrefsTest, TheSavesOfAFrameReachTheFileTogetherAtItsEnd) {
+    Engine engine;
+    engine.prefs = Prefs::Open(file);
+    auto& saver = GameObject::Create("saver").AddComponent<SavesTwiceAFrame>();
+    saver.file = file;
+    engine.RunFrame(1.0 / 60);
+    EXPECT_FALSE(saver.firstOnDiskInFrame);
+    const auto reader = Prefs::Open(file);
+    EXPECT_EQ(reader->GetInt("first"), 1);
+    EXPECT_EQ(reader->GetInt("second"), 2);
 }
 
 TEST_F(PrefsTest, DeletesReachTheFile) {
