@@ -53,6 +53,14 @@ std::vector<Collider*> PhysicsSystem::OverlapPoint(Vec2 point, uint32_t layerMas
     return world_->Overlap(probe, xf, layerMask);
 }
 
+bool PhysicsSystem::ColliderContains(const Collider& collider, Vec2 point) {
+    b2CircleShape probe;
+    probe.m_radius = 0;
+    b2Transform xf;
+    xf.Set(ToB2(point), 0);
+    return world_->Overlaps(collider, probe, xf);
+}
+
 std::vector<Collider*> PhysicsSystem::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, uint32_t layerMask) {
     b2PolygonShape box;
     box.SetAsBox(std::max(size.x * 0.5f, b2_linearSlop), std::max(size.y * 0.5f, b2_linearSlop));

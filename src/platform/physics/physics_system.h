@@ -32,6 +32,9 @@ class PhysicsSystem : public EngineSystem {
                                            bool hitTriggers = true);
     // Colliders containing the point / overlapping the box, in the order they joined.
     std::vector<Collider*> OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers);
+    // Whether `collider` contains the point: OverlapPoint's answer for one collider, without a
+    // search of the world.
+    bool ColliderContains(const Collider& collider, Vec2 point);
     std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees, uint32_t layerMask = kAllLayers);
 
     void PhysicsStep(double dt) override;

@@ -197,8 +197,7 @@ void PlayerController::OnTriggerStay(Collider& other) {
 // below his soles.
 bool PlayerController::IsUnderFeet(const Collider& other) const {
     const Vec3 p = transform().position();
-    const auto below = PhysicsSystem::Get().OverlapPoint({p.x, p.y - kSoleDepth});
-    return std::find(below.begin(), below.end(), &other) != below.end();
+    return PhysicsSystem::Get().ColliderContains(other, {p.x, p.y - kSoleDepth});
 }
 
 void PlayerController::OnCollisionStay(const Collision& collision) {

@@ -64,5 +64,24 @@ TEST_F(PhysicsQueries, OverlapPointAndBoxFindCollidersUnderTheMask) {
     EXPECT_EQ(physics.OverlapBox({4, 0}, {4.2f, 0.5f}, 90).size(), 1u);  // turned upright: the middle only
 }
 
+// A collider's own test answers what a search of the world would for it: at its edges, outside
+// it, and not at all once its object is inactive.
+TEST_F(PhysicsQueries, ColliderContainsAgreesWithOverlapPoint) {
+    auto& physics = PhysicsSystem::Get();
+    const Vec2 points[] = {{2, 0}, {2.5f, 0.5f}, {2.5f, 0.51f}, {1.49f, 0}, {4.2f, 0.3f}, {6, -0.5f}, {3, 0}};
+    for (int inactive = 0; inactive < 2; ++inactive) {
+        for (GameObject* o : {near_, middle_, far_}) {
+            const Collider& collider = *o->GetComponent<Collider>();
+            for (const Vec2 p : points) {
+                const auto found = physics.OverlapPoint(p);
+                const bool listed = std::find(found.begin(), found.end(), &collider) != found.end();
+                EXPECT_EQ(physics.ColliderContains(collider, p), listed) << o->name << " " << p.x << "," << p.y;
+            }
+        }
+        near_->SetActive(false);
+    }
+    EXPECT_FALSE(physics.ColliderContains(*near_->GetComponent<Collider>(), {2, 0}));
+}
+
 }  // namespace
 }  // namespace rumbler::test

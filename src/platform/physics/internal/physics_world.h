@@ -47,6 +47,8 @@ class PhysicsWorld : b2ContactListener, b2ContactFilter, b2DestructionListener {
 
     std::vector<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t mask, bool hitTriggers);
     std::vector<Collider*> Overlap(const b2Shape& shape, const b2Transform& xf, uint32_t mask);
+    // Whether `collider` is among those Overlap would answer (whatever its layer).
+    bool Overlaps(const Collider& collider, const b2Shape& shape, const b2Transform& xf);
 
     b2World& native() { return world_; }
     ContactTracker& contacts() { return contacts_; }

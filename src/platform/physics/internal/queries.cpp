@@ -85,4 +85,18 @@ std::vector<Collider*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Trans
     return out;
 }
 
+bool PhysicsWorld::Overlaps(const Collider& collider, const b2Shape& shape, const b2Transform& xf) {
+    FlushPending();
+    const ColliderRecord* r = collider.record_;
+    if (!r || !r->body || !r->body->body || !r->body->body->IsEnabled()) return false;
+    // The exact test Overlap makes of each fixture the broad phase offers: a fixture's box holds
+    // its shape, so asking the collider's own fixtures gives the same answer.
+    for (const b2Fixture* f : r->fixtures) {
+        const b2Transform& other = f->GetBody()->GetTransform();
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+            if (b2TestOverlap(&shape, 0, f->GetShape(), i, xf, other)) return true;
+    }
+    return false;
+}
+
 }  // namespace rumbler
