@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 #include <memory>
 
 #include "platform/math/vec.h"
@@ -28,7 +29,13 @@ class SurfaceFrame {
     Color PixelAt(int x, int y) const;
 
   private:
-    SurfaceFrame(SDL_Surface* surface, std::unique_ptr<RenderDevice> device);
+    struct FreePixels {
+        void operator()(void* pixels) const { std::free(pixels); }
+    };
+    using Pixels = std::unique_ptr<void, FreePixels>;
+
+    SurfaceFrame(Pixels pixels, SDL_Surface* surface, std::unique_ptr<RenderDevice> device);
+    Pixels pixels_;  // the surface's pixels, which the surface does not own
     SDL_Surface* surface_;
     std::unique_ptr<RenderDevice> device_;
 };
