@@ -125,7 +125,7 @@ PrefsDatabase::Opened PrefsDatabase::Open(const fs::path& file) {
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db));
     if (code != SQLITE_OK) {
         Fail(result, db, code, "open");
-    } else if (database->Prepare(result) && database->LoadAll(result)) {
+    } else if (database->Prepare(result, !existed) && database->LoadAll(result)) {
         result.status = OpenStatus::Ok;
         result.database = std::move(database);
         return result;
@@ -143,11 +143,14 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_close_v2(db_);
 }
 
-bool PrefsDatabase::Prepare(Opened& result) {
+bool PrefsDatabase::Prepare(Opened& result, bool created) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     std::string mode;
     std::string check;
-    int code = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    // A new file holds nothing to lose: it is set up without a sync at each step, then made
+    // durable at once by one checkpoint below.
+    int code =
+        sqlite3_exec(db_, created ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return Fail(result, db_, code, "read the file");
     code = QueryText(db_, "PRAGMA journal_mode=WAL", mode);
     if (code != SQLITE_OK) return Fail(result, db_, code, "set the journal mode");
@@ -165,6 +168,14 @@ bool PrefsDatabase::Prepare(Opened& result) {
                         "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
                         nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return Fail(result, db_, code, "create the table");
+    if (created) {
+        // Commits in WAL mode sync only the log: the file's own first pages (its header, the
+        // table) are copied into it and synced here, before anything is saved.
+        code = sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK && mode == "wal")
+            code = sqlite3_exec(db_, "PRAGMA wal_checkpoint(FULL)", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return Fail(result, db_, code, "set up the file");
+    }
     const struct {
         Statement& statement;
         const char* sql;

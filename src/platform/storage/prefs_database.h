@@ -67,7 +67,8 @@ class PrefsDatabase {
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
 
     // Pragmas, integrity check, table, statements; false with `result` filled in on failure.
-    bool Prepare(Opened& result);
+    // `created`: the file did not exist before it was opened.
+    bool Prepare(Opened& result, bool created);
     bool LoadAll(Opened& result);
     bool CommitSteps(bool removeAll, const std::set<std::string, std::less<>>& keys, const PrefMap& values);
     bool WriteKey(const std::string& key, const PrefValue& value);
