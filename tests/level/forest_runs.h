@@ -19,6 +19,8 @@ inline const ForestRun kRuns[] = {
     {9, 10, "forest_9_win.txt", 9, 84, {{6, 1}}},
     {10, 8, "forest_10_win.txt", 9, 118, {{1, 1}}},
     {11, 9, "forest_11_win.txt", 9, 118, {{2, 1}}},
+    {12, 12, "forest_12_win.txt", 9, 189, {{3, 1}}},
+    {13, 13, "forest_13_win.txt", 9, 88, {{1, 1}}},
 };
 
 }  // namespace rumbler::testing
