@@ -35,6 +35,9 @@ TEST_P(DesertLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
     Played p = Play(kDesertRuns[index], dir);
     ExpectWon(kDesertRuns[index], p);
     ExpectBroughtHome(kDesertRuns[index], p);
+    // Played under the desert's own sky and dunes, not the forest's.
+    EXPECT_EQ(p.state["level"]["backdrop"]["sky"], "desert/sky");
+    EXPECT_EQ(p.state["level"]["backdrop"]["rows"][0], "desert/dunes_far");
     std::filesystem::remove_all(dir);
 }
 
