@@ -9,6 +9,8 @@ namespace rumbler::testing {
 inline const LevelRun kDesertRuns[] = {
     {16, 16, "desert_16_win.txt", 9, 101, {{0, 1}}},
     {17, 17, "desert_17_win.txt", 9, 100, {{2, 1}}},
+    {18, 18, "desert_18_win.txt", 9, 112, {{1, 1}}},
+    {19, 26, "desert_19_win.txt", 9, 86, {{5, 1}}},
 };
 
 }  // namespace rumbler::testing
