@@ -14,8 +14,8 @@ constexpr const char* kToTheMap = "0.5 key space down\n0.55 key space up\n1.5 ke
 
 TEST(MapKeysFlow, TheRingWaitsOnTheNextNodeAndEnterTwiceStartsIt) {
     const auto dir = FreshDir("map-keys-flow");
-    HeadlessRun won = RunHeadless(dir, "won", "--scene DriveCar --node 1 --seed 7 --seconds 42 --input " +
-                                                  ScriptPath("level1_win.txt"));
+    HeadlessRun won = RunHeadless(
+        dir, "won", "--scene DriveCar --node 1 --seed 7 --seconds 42 --input " + ScriptPath("level1_win.txt"));
     ASSERT_EQ(won.Count("GameWin"), 1) << won.result.output;
 
     HeadlessRun opened = PlayScript(dir, "opened", "--seed 7 --scene House --seconds 2.5", kToTheMap);
