@@ -50,6 +50,9 @@ TEST(ForestMap, AllItsLevelsPlayedInOrderOpenTheMapAndCountTheCollectibles) {
     const std::set<int> open = OpenedBy(won);
     for (const auto& [id, node] : Nodes(last))
         EXPECT_EQ(node["isOpen"].get<bool>(), open.count(id) == 1) << "node " << id;
+    // The forest's last level leads on to the desert: its first node opens, the one after stays shut.
+    EXPECT_TRUE(Nodes(last)[16]["isOpen"].get<bool>()) << "the desert's first node";
+    EXPECT_FALSE(Nodes(last)[17]["isOpen"].get<bool>());
     std::map<int, int> counted = StoredMatters(last);
     for (const auto& [number, count] : collected) EXPECT_EQ(counted[number], count) << "collectible " << number;
     std::filesystem::remove_all(dir);

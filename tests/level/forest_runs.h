@@ -21,6 +21,8 @@ inline const ForestRun kRuns[] = {
     {11, 9, "forest_11_win.txt", 9, 118, {{2, 1}}},
     {12, 12, "forest_12_win.txt", 9, 189, {{3, 1}}},
     {13, 13, "forest_13_win.txt", 9, 88, {{1, 1}}},
+    {14, 14, "forest_14_win.txt", 9, 136, {{7, 1}}},
+    {15, 15, "forest_15_win.txt", 9, 232, {{2, 1}}},
 };
 
 }  // namespace rumbler::testing
