@@ -11,6 +11,7 @@ inline const LevelRun kDesertRuns[] = {
     {17, 17, "desert_17_win.txt", 9, 100, {{2, 1}}},
     {18, 18, "desert_18_win.txt", 9, 112, {{1, 1}}},
     {19, 26, "desert_19_win.txt", 9, 86, {{5, 1}}},
+    {20, 19, "desert_20_win.txt", 9, 135, {{4, 1}}},
 };
 
 }  // namespace rumbler::testing
