@@ -85,8 +85,9 @@ void DevicePainter::DrawTexture(const Texture& texture, const ScreenRect& rect, 
 
 void DevicePainter::FillRect(const ScreenRect& rect, Color color) {
     Pixel32 p = ToPixel(color);
-    SDL_SetRenderDrawColor(device_.renderer(), p.r, p.g, p.b, p.a);
     SDL_FRect r{rect.x, screenSize().y - rect.y - rect.height, rect.width, rect.height};
+    if (device_.FillDirect(r, p)) return;
+    SDL_SetRenderDrawColor(device_.renderer(), p.r, p.g, p.b, p.a);
     SDL_RenderFillRectF(device_.renderer(), &r);
 }
 

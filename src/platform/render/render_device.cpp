@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/render/image_budget.h"
+#include "platform/render/rect_fill.h"
 #include "platform/render/resample.h"
 #include "platform/render/span_image.h"
 #include "platform/render/texture.h"
@@ -259,6 +260,19 @@ bool RenderDevice::TrianglesDirect(const Texture* texture, std::span<const SDL_V
     SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
     RasterTriangles(*frameSurface_, clip, texture, vertices, indices, mode == SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool RenderDevice::FillDirect(const SDL_FRect& rect, Pixel32 colour) {
+    if (!direct()) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE) return false;
+    FlushDirect();
+    SDL_RenderFlush(renderer_);  // what SDL has queued goes underneath
+    SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    FillRectDirect(*frameSurface_, clip, FilledPixels(rect), colour, mode == SDL_BLENDMODE_BLEND);
     return true;
 }
 

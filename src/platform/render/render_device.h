@@ -11,6 +11,7 @@
 
 #include "platform/math/vec.h"
 #include "platform/render/frame_composer.h"
+#include "platform/render/texture.h"
 
 namespace rumbler {
 
@@ -18,9 +19,6 @@ namespace rumbler {
 uint32_t PackedTint(Color c);
 // `c` as SDL's colour bytes.
 SDL_Color ToSdl(Color c);
-
-class Texture;
-struct Pixel32;
 
 // One SDL renderer (a window's or a software one drawing into a surface) and the frame
 // target everything is drawn into. Owned by the display. Device coordinates are SDL's:
@@ -83,6 +81,11 @@ class RenderDevice {
     // software renderer draws at a fraction of its cost. false when SDL must draw them: a GPU,
     // a render target current, or a blend mode other than blending or none.
     bool TrianglesDirect(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    // Fills `rect` (device pixels, as SDL_RenderFillRectF takes it) with `colour` in the renderer's
+    // blend mode straight into a software frame, the pixels SDL fills, on several threads. false
+    // when SDL must fill it: a GPU, a render target current, or a blend mode other than blending
+    // or none.
+    bool FillDirect(const SDL_FRect& rect, Pixel32 colour);
     // Starts a frame (ages the exact-size copies).
     void BeginFrame();
     static constexpr int kKeepFrames = 120;

@@ -95,9 +95,12 @@ void DrawCamera(RenderDevice& device, Camera& camera, const SceneContents& scene
     SDL_RenderSetClipRect(device.renderer(), &clip);
     if (camera.clearBackground) {
         Pixel32 bg = ToPixel(camera.backgroundColor);
-        SDL_SetRenderDrawColor(device.renderer(), bg.r, bg.g, bg.b, bg.a);
         SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(device.renderer(), &clip);
+        const SDL_FRect all{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+        if (!device.FillDirect(all, bg)) {
+            SDL_SetRenderDrawColor(device.renderer(), bg.r, bg.g, bg.b, bg.a);
+            SDL_RenderFillRect(device.renderer(), &clip);
+        }
         SDL_SetRenderDrawBlendMode(device.renderer(), SDL_BLENDMODE_BLEND);
     }
     for (SpriteMask* m : scene.masks)
