@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "platform/render/parallel_rows.h"
 #include "platform/render/texture.h"
 
 namespace rumbler {
@@ -282,6 +284,11 @@ void PullInLastTexels(Triangle& t) {
 
 constexpr int64_t kAhead = 4;  // rows
 
+// Triangles covering more pixels than this are drawn on several threads, in bands at least
+// kRowsPerBand rows high.
+constexpr int64_t kBandedPixels = 100000;
+constexpr int kRowsPerBand = 32;
+
 void DrawTriangle(SDL_Surface& frame, const SDL_Rect& clip, Triangle t, const Texture* texture, bool blend) {
     PullInLastTexels(t);
     if (texture) {
@@ -373,6 +380,9 @@ void RasterTriangles(SDL_Surface& frame, const SDL_Rect& clip, const Texture* te
     if (!SDL_IntersectRect(&area, &clip, &area)) return;
     if (texture && (texture->width() <= 0 || texture->height() <= 0)) return;
     const int width = texture ? texture->width() : 0, height = texture ? texture->height() : 0;
+    std::vector<Triangle> triangles;
+    triangles.reserve(indices.size() / 3);
+    int64_t pixels = 0;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         Triangle t{};
         bool valid = true;
@@ -381,8 +391,20 @@ void RasterTriangles(SDL_Surface& frame, const SDL_Rect& clip, const Texture* te
             valid = index >= 0 && size_t(index) < vertices.size() &&
                     ToCorner(vertices[size_t(index)], width, height, t.c[k]);
         }
-        if (valid) DrawTriangle(frame, area, t, texture, blend);
+        if (!valid) continue;
+        pixels += std::abs(Cross(t.c[0], t.c[1], t.c[2].x, t.c[2].y)) / 8;  // half-pixel units, halved
+        triangles.push_back(t);
     }
+    // Large pictures (a turned full-screen glow) are drawn in bands of rows on several threads:
+    // every pixel is worked out on its own, so the bands draw exactly what one pass draws.
+    auto draw = [&](int begin, int end) {
+        const SDL_Rect band{area.x, area.y + begin, area.w, end - begin};
+        for (const Triangle& t : triangles) DrawTriangle(frame, band, t, texture, blend);
+    };
+    if (pixels < kBandedPixels)
+        draw(0, area.h);
+    else
+        ParallelRows(area.h, kRowsPerBand, draw);
 }
 
 }  // namespace rumbler

@@ -140,5 +140,39 @@ TEST_F(TriangleRasterTest, BadIndicesAndCornersDrawNothing) {
     EXPECT_EQ(Differences(), 0);
 }
 
+TEST(TriangleRasterBandsTest, AFrameSizedTurnedPictureDrawnInBandsIsSdlsPicture) {
+    // Large enough to be drawn on several threads: every band must meet its neighbours exactly.
+    constexpr int kW = 640, kH = 400;
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (SDL_Surface* s : {sdl, ours})
+        for (int i = 0; i < kW * kH; ++i) static_cast<uint32_t*>(s->pixels)[i] = 0xff000000u | uint32_t(i % 251) << 8;
+    Texture picture{37, 29};
+    for (size_t i = 0; i < picture.mutableRows().size(); ++i)
+        picture.mutableRows()[i] = {uint8_t(i * 7), uint8_t(i * 13), uint8_t(i * 3), uint8_t(i % 4 == 0 ? 255 : i * 5)};
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.width(),
+                                       picture.height());
+    SDL_UpdateTexture(t, nullptr, picture.rows().data(), picture.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A square turned by 17 degrees about the frame's centre, reaching past its edges.
+    const std::vector<SDL_Vertex> v{At(170, -90, 0, 0), At(700, 70, 1, 0), At(470, 490, 1, 1), At(-60, 330, 0, 1)};
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    const SDL_Rect clip{3, 7, kW - 10, kH - 11};
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometry(renderer, t, v.data(), int(v.size()), indices.data(), int(indices.size()));
+    SDL_RenderFlush(renderer);
+    RasterTriangles(*ours, clip, &picture, v, indices, true);
+    int differences = 0;
+    for (int i = 0; i < kW * kH; ++i)
+        differences +=
+            ((static_cast<uint32_t*>(sdl->pixels)[i] ^ static_cast<uint32_t*>(ours->pixels)[i]) & 0xffffffu) != 0;
+    EXPECT_EQ(differences, 0);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(sdl);
+    SDL_FreeSurface(ours);
+}
+
 }  // namespace
 }  // namespace rumbler
