@@ -231,6 +231,11 @@ std::string ArtLibrary::CheckPicture(const std::filesystem::path& file) {
     return texture ? std::string() : problem;
 }
 
+Vec2 ArtLibrary::SvgAuthoredSize(std::string_view name) {
+    const Art& art = Find(name);
+    return art.kind == Kind::Svg ? art.authoredSize : Vec2{};
+}
+
 Sprite ArtLibrary::Sharpen(const Sprite& sprite, Vec2 screenPixels) {
     if (sprite.art.empty() || !sprite.texture) return sprite;
     if (screenPixels.x <= sprite.rect.width * 1.01f && screenPixels.y <= sprite.rect.height * 1.01f) return sprite;

@@ -40,6 +40,9 @@ class ArtLibrary {
     // size); sprites not made from SVG art come back unchanged.
     Sprite Sharpen(const Sprite& sprite, Vec2 screenPixels);
 
+    // The authored size in pixels of SVG art; {0, 0} for other or missing art.
+    Vec2 SvgAuthoredSize(std::string_view name);
+
     // Decodes (or rasterises at its authored size) one picture file as Load would; "" when it
     // can be shown, otherwise why it cannot.
     static std::string CheckPicture(const std::filesystem::path& file);

@@ -130,6 +130,7 @@ void PrefetchArt(RenderDevice& device, const SceneContents& scene) {
         for (Renderer* r : scene.renderers)
             if (camera->Draws(r->gameObject().layer())) r->WantArt(ppu, wanted);
     }
+    if (auto* overlays = Engine::Current().FindSystem<ScreenOverlays>()) overlays->WantArt(wanted);
     if (!wanted.empty()) ArtLibrary::Get().Prefetch(wanted);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/app/engine_system.h"
+#include "platform/render/art_library.h"
 
 namespace rumbler {
 
@@ -19,6 +20,13 @@ class ScreenOverlays : public EngineSystem {
     int Add(int layer, Painter painter);
     void Remove(int id);
     void PaintAll(ScreenPainter& painter);
+    // What an overlay is about to paint, so the renderer rasterises it with the world's art, all
+    // at once, before the overlays paint.
+    using ArtWanted = std::function<void(std::vector<ArtLibrary::Request>&)>;
+    void AddArtWanted(ArtWanted wanted) { artWanted_.push_back(std::move(wanted)); }
+    void WantArt(std::vector<ArtLibrary::Request>& out) const {
+        for (const ArtWanted& wanted : artWanted_) wanted(out);
+    }
 
   private:
     struct Entry {
@@ -27,6 +35,7 @@ class ScreenOverlays : public EngineSystem {
     };
     std::vector<Entry> entries_;
     int nextId_ = 1;
+    std::vector<ArtWanted> artWanted_;
 };
 
 }  // namespace rumbler

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/app/engine.h"
 #include "platform/ui/graphic_fields.h"
@@ -49,6 +50,21 @@ void Image::Paint(ScreenPainter& painter, float alpha) const {
     if (filled) painter.PushClip(FilledBox(ScreenBox()));
     painter.DrawSprite(*art, place.rect, tint, place.degrees);
     if (filled) painter.PopClip();
+}
+
+void Image::WantArt(std::vector<ArtLibrary::Request>& out) const {
+    if (sprite.empty() || color.a <= 0 || !isActiveAndEnabled()) return;
+    const Vec2 authored = ArtLibrary::Get().SvgAuthoredSize(sprite);
+    if (authored.x <= 0 || authored.y <= 0) return;
+    // The rect DrawSprite is given, as FittedPlacement works it out from the authored size.
+    const ScreenRect box = Placement().rect;
+    const float w = std::abs(box.width) / authored.x, h = std::abs(box.height) / authored.y;
+    const float scale = preserveAspect ? std::min(w, h) : std::max(w, h);
+    if (sprite == wantedSprite_ && scale == wantedScale_) return;
+    wantedSprite_ = sprite;
+    wantedScale_ = scale;
+    out.push_back({sprite, 1});
+    if (scale > 1.01f) out.push_back({sprite, scale});
 }
 
 void RegisterImage() {

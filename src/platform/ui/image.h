@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "platform/render/art_library.h"
 
 #include "platform/ui/graphic.h"
 
@@ -23,10 +26,15 @@ class Image : public Graphic {
     int fillOrigin = 0;
 
     void Paint(ScreenPainter& painter, float alpha) const override;
+    // The art this image is about to paint, at the sizes its painting loads: as authored (the
+    // sprite lookup's) and at its size on screen when larger. Asks again only when those change.
+    void WantArt(std::vector<ArtLibrary::Request>& out) const;
 
   private:
     UiPlacement FittedPlacement(const Sprite* art) const;
     ScreenRect FilledBox(const ScreenRect& box) const;
+    mutable std::string wantedSprite_;
+    mutable float wantedScale_ = 0;
 };
 
 }  // namespace rumbler

@@ -5,6 +5,7 @@
 #include "platform/render/screen_overlays.h"
 #include "platform/ui/canvas_painting.h"
 #include "platform/ui/focus_navigator.h"
+#include "platform/ui/image.h"
 #include "platform/ui/pad_cursor.h"
 #include "platform/ui/ui_art_install.h"
 #include "platform/ui/ui_event_system.h"
@@ -26,6 +27,10 @@ void InstallUi(Engine& engine) {
     World& world = engine.world;
     engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer,
                                         [&world](ScreenPainter& painter) { PaintCanvases(world, painter); });
+    engine.System<ScreenOverlays>().AddArtWanted([&world](std::vector<ArtLibrary::Request>& out) {
+        for (Component* c : world.liveComponents())
+            if (auto* image = dynamic_cast<Image*>(c)) image->WantArt(out);
+    });
     engine.scriptTargets.pressElement = [&engine](const std::string& path, bool down) {
         return engine.System<UiScriptTaps>().Press(path, down);
     };
