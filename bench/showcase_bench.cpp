@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "garage/showcase/show_device_anim.h"
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 struct ShowcaseFrames : EngineSystem {
     static inline bool enabled = false;
     static inline std::map<std::string, std::vector<double>> byState;
+    static inline std::vector<double> firstFrames;  // each run's first frame
+    bool first = true;
     Clock::time_point start;
 
     void BeginFrame() override {
@@ -34,6 +37,7 @@ struct ShowcaseFrames : EngineSystem {
     }
     void EndFrame() override {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (std::exchange(first, false)) firstFrames.push_back(ms);
         auto* show = Engine::Current().world.FindComponent<ShowDeviceAnim>(true);
         if (!show || !show->anim) return;
         const std::string& state = show->anim->currentStateName();
@@ -59,6 +63,7 @@ void BM_ShowcaseStatesOffscreen(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "rumbler-showcase-bench";
     const std::string play = std::string(RUMBLER_TEST_DATA) + "/scripts/showcase_keys.txt";
     ShowcaseFrames::byState.clear();
+    ShowcaseFrames::firstFrames.clear();
     for (auto _ : state) {
         std::filesystem::remove_all(data);
         ShowcaseFrames::enabled = true;
@@ -76,6 +81,7 @@ void BM_ShowcaseStatesOffscreen(benchmark::State& state) {
         state.counters["p95Ms_" + name.substr(name.size() - 6)] = Percentile(ms, 95);  // 准备, 安装, 完成
     }
     state.counters["worstFrameMs"] = worst;
+    state.counters["firstFrameMs"] = Percentile(ShowcaseFrames::firstFrames, 50);
     state.counters["states"] = static_cast<double>(ShowcaseFrames::byState.size());
 }
 // The content levels whose first win shows a showcase, one per device kind.
