@@ -1,9 +1,9 @@
 // Every content level's busiest drawn frame at 1920 × 1080 offscreen. For each level file that has
-// a committed winning recording, the levels before it are won first (headless, nothing drawn) in
-// one data folder (the forest's written as won, the desert's played); then the recording is replayed drawing every
-// sixth frame, each drawn twice more (its copies then made), to find the frame slowest to draw; then it is replayed
-// again, drawing every frame from two seconds before that frame, and the frame is drawn once as played and kRedraws
-// times more.
+// a committed winning recording, a data folder is made where the levels before it are won (the
+// forest's written as won, the desert's played); then the recording is replayed drawing every
+// sixth frame, each drawn twice more (its copies then made), to find the frame slowest to draw;
+// then it is replayed again, drawing every frame from two seconds before that frame, and the frame
+// is drawn once as played and kRedraws times more.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
