@@ -11,7 +11,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/screen_tint.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/driver/player_controller.h"
 #include "vehicle/propulsion/drive_controller.h"
@@ -73,7 +73,7 @@ void CameraController::FindParts() {
     lightning = gameObject().ComponentAt<ParticleSystem>(vehicle_events::kLightning);
     winPar = gameObject().ComponentAt<ParticleSystem>("winPar");
     windPar = gameObject().ComponentAt<ParticleSystem>("Wind");
-    night = gameObject().ComponentAt<SpriteRenderer>("Night");
+    night = gameObject().ComponentAt<ScreenTint>("Night");
     nextCamera = gameObject().Find(kViewCamera);
 }
 

@@ -10,7 +10,7 @@ class GameObject;
 class PlayerController;
 class ParticleSystem;
 class Rain;
-class SpriteRenderer;
+class ScreenTint;
 class Transform;
 
 // The driving level's camera: follows the vehicle while the driver is aboard, frames vehicle
@@ -30,7 +30,7 @@ class CameraController : public Component {
     Vec3 playerPos;
     Ref<Rain> rainScript;
     Ref<ParticleSystem> lightning;
-    Ref<SpriteRenderer> night;
+    Ref<ScreenTint> night;  // "Night": darkens the view while it rains
     Ref<ParticleSystem> winPar;
     Ref<ParticleSystem> windPar;
     float changeSize = 0;

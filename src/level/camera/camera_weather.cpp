@@ -4,7 +4,7 @@
 #include "platform/effects/rain.h"
 #include "platform/objects/game_object.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sprite_renderer.h"
+#include "platform/render/screen_tint.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_builders.h"
 
@@ -12,7 +12,7 @@ namespace rumbler {
 
 namespace {
 
-// Darkness of the night sprite while it rains, and how fast it comes and goes.
+// Darkness of the night tint while it rains, and how fast it comes and goes.
 constexpr float kRainNightAlpha = 0.2f;
 constexpr double kNightFadeSeconds = 0.5;
 constexpr double kShakeSeconds = 0.5;
@@ -22,11 +22,11 @@ constexpr ShakeSettings kStrikeShake{.strength = 1, .vibrato = 10, .randomness =
 
 void CameraController::SetRain(bool raining) {
     if (Rain* rain = rainScript.get()) rain->intensity = raining ? 1.f : 0.f;
-    SpriteRenderer* sprite = night.get();
-    if (!sprite) return;
+    ScreenTint* tint = night.get();
+    if (!tint) return;
     const Color to{0, 0, 0, raining ? kRainNightAlpha : 0.f};
     tween::ColorTo(
-        &sprite->gameObject(), [sprite] { return sprite->color; }, [sprite](Color c) { sprite->color = c; }, to,
+        &tint->gameObject(), [tint] { return tint->color; }, [tint](Color c) { tint->color = c; }, to,
         kNightFadeSeconds);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/objects/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/screen_tint.h"
 #include "platform/render/sprite_renderer.h"
 #include "vehicle/car/vehicle_fixture.h"
 #include "vehicle/driver/driver_fixture.h"
@@ -35,7 +36,7 @@ inline CameraController& MakeCameraObject(bool withEffects = true) {
         AddParticles(object, "Lightning");
         AddParticles(object, "winPar");
         AddParticles(object, "Wind").gameObject().SetActive(false);
-        AddChild(object, "Night").AddComponent<SpriteRenderer>().color = Color::Clear();
+        AddChild(object, "Night").AddComponent<ScreenTint>().color = Color::Clear();
         AddChild(object, "Camera");
     }
     return object.AddComponent<CameraController>();

@@ -12,7 +12,7 @@ using CameraWeather = CameraTest;
 
 TEST_F(CameraWeather, RainDarkensTheNightInHalfASecondAndDryingLightensIt) {
     Rain& rain = *cam.rainScript;
-    SpriteRenderer& night = *cam.night;
+    ScreenTint& night = *cam.night;
     EventSystemManager::Main().Send("RainStart");
     EXPECT_EQ(rain.intensity, 1);
     v.Seconds(0.25);
