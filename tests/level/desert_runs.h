@@ -12,6 +12,7 @@ inline const LevelRun kDesertRuns[] = {
     {18, 18, "desert_18_win.txt", 9, 112, {{1, 1}}},
     {19, 26, "desert_19_win.txt", 9, 86, {{5, 1}}},
     {20, 19, "desert_20_win.txt", 9, 135, {{4, 1}}},
+    {21, 20, "desert_21_win.txt", 9, 170, {{7, 1}}},
 };
 
 }  // namespace rumbler::testing
