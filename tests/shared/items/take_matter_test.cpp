@@ -212,5 +212,37 @@ TEST_F(CarriedItem, TheReturnZoneBringsALostItemBackOnlyToAnEmptyHand) {
     EXPECT_EQ(cubeObject.transform().position(), pimObject.transform().position());
 }
 
+// The zone as a level places it under a ravine: a trigger box met by an item falling into it, so
+// the physics step's trigger calls do the work. Empty-handed, the driver (here a bare controller
+// in the air) gets the item back where he is; carrying something else, he gets nothing back and
+// the item falls straight on.
+TEST_F(CarriedItem, AnItemDroppedIntoTheReturnZoneComesBackToTheEmptyHandedDriver) {
+    GameObject& zone = GameObject::Create("物品返还");
+    zone.transform().SetPosition({0, -12, 0});
+    zone.AddComponent<GetMatterReturn>();
+    auto& area = zone.AddComponent<BoxCollider>();
+    area.size = {27, 20};
+    area.isTrigger = true;
+    for (bool handFull : {false, true}) {
+        SCOPED_TRACE(handFull ? "hand full" : "hand empty");
+        pimObject.transform().SetPosition({0, 0, 0});
+        cube.TakeIn(pim);
+        Wait(0.15);
+        cube.TakeOut(pim);
+        pimObject.transform().SetPosition({-4, 2, 0});
+        pim.isTakeMatter = handFull;
+        Wait(1);
+        const Vec3 at = cubeObject.transform().position();
+        const Vec3 driver = pimObject.transform().position();
+        if (handFull) {
+            EXPECT_FLOAT_EQ(at.x, 0) << "falls straight on";
+        } else {
+            EXPECT_FLOAT_EQ(at.x, driver.x) << "handed back to the driver";
+            EXPECT_NEAR(at.y, driver.y, 1);
+        }
+        pim.isTakeMatter = false;
+    }
+}
+
 }  // namespace
 }  // namespace rumbler::test
