@@ -1,6 +1,6 @@
 // Every content level's busiest drawn frame at 1920 × 1080 offscreen. For each level file that has
 // a committed winning recording, a data folder is made where the levels before it are won (the
-// forest's written as won, the desert's played); then the recording is replayed drawing every
+// forest's written as won, the desert's and the snow's played); then the recording is replayed drawing every
 // sixth frame, each drawn twice more (its copies then made), to find the frame slowest to draw;
 // then it is replayed again, drawing every frame from two seconds before that frame, and the frame
 // is drawn once as played and kRedraws times more.
@@ -17,6 +17,7 @@
 #include "level/desert_runs.h"
 #include "level/forest_runs.h"
 #include "level/forest_won.h"
+#include "level/snow_runs.h"
 #include "level_run_timing.h"
 #include "platform/app/app_hooks.h"
 #include "platform/app/application.h"
@@ -36,7 +37,8 @@ double MsSince(Clock::time_point t0) {
 }
 
 // A map's committed recordings and how a data folder for one of them is made: the forest's
-// earlier levels are written as won, the desert's are played after the forest is written as won.
+// earlier levels are written as won, the desert's are played after the forest is written as won,
+// the snow's after the forest and the desert are written as won.
 // A map's level file k holds content level firstLevel + k.
 struct MapRuns {
     const char* map;
@@ -54,6 +56,11 @@ const MapRuns kMaps[] = {
      [](size_t index, const std::filesystem::path& data) {
          SeedForestWins(data);
          return WinInOrder(kDesertRuns, index, data);
+     }},
+    {"snow", 30, kSnowRuns,
+     [](size_t index, const std::filesystem::path& data) {
+         SeedDesertWins(data);
+         return WinInOrder(kSnowRuns, index, data);
      }},
 };
 

@@ -1,9 +1,13 @@
 #pragma once
-// The progress a child has when the forest is won, written into a data folder by the game's own
-// progression code, so that the desert's recordings start from it without replaying the forest.
+// The progress a child has when the forest (and the desert) are won, written into a data folder by
+// the game's own progression code, so that a later map's recordings start from it without
+// replaying the maps before.
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <iterator>
+#include <span>
 
 #include "core/state/game_manager.h"
 #include "core/state/progression_tables.h"
@@ -23,6 +27,11 @@ struct NodeWin {
 inline constexpr NodeWin kForestWins[] = {{1, 1},  {2, 2},  {3, 3},  {4, 4},   {5, 5},   {6, 11},  {7, 6},  {8, 7},
                                           {9, 10}, {10, 8}, {11, 9}, {12, 12}, {13, 13}, {14, 14}, {15, 15}};
 
+// The desert's content levels in the order a child wins them, each on its map node.
+inline constexpr NodeWin kDesertWins[] = {{16, 16}, {17, 17}, {18, 18}, {19, 26}, {20, 19},
+                                          {21, 20}, {22, 21}, {23, 28}, {24, 22}, {25, 23},
+                                          {26, 24}, {27, 25}, {28, 27}, {29, 29}, {30, 30}};
+
 // The one-time dialogues and device tutorials the forest shows, each with the content level that
 // first shows it (the tutorials' flags are the help pages' "帮助教程_" flags).
 struct OnceSeen {
@@ -35,30 +44,42 @@ inline const OnceSeen kForestOnceSeen[] = {
     {8, "帮助教程_自动收集装置"}, {10, "帮助教程_风帆装置"},
 };
 
-// Wins the first `count` forest levels in the store of `dataDir` as the game records a win
-// (unlocks, the node's content level, the nodes it opens, the next map once the forest is
+// Wins each level of `maps`, one list after another, in the store of `dataDir` as the game
+// records a win (unlocks, the node's content level, the nodes it opens, the next map once a map is
 // complete), marks each device's showcase as seen, as a child who watched it has, and takes the
 // one-time flags of the dialogues and tutorials those levels show.
-inline void SeedForestWins(const std::filesystem::path& dataDir, size_t count = std::size(kForestWins)) {
+inline void SeedWins(const std::filesystem::path& dataDir, std::initializer_list<std::span<const NodeWin>> maps) {
     std::filesystem::create_directories(dataDir);
     Engine engine;
     engine.prefs = Prefs::Open(dataDir / "prefs.sqlite3");
     GameManager::ResetMainForTests();
     GameManager& game = GameManager::Main();
-    for (size_t i = 0; i < count; ++i) {
-        game.selectLevel = kForestWins[i].level;
-        game.SetPlayerSetLevel(kForestWins[i].node);
-        game.GameEnd();
-        if (auto it = game.showDeviceAnims.find(kForestWins[i].level); it != game.showDeviceAnims.end())
-            engine.prefs->SetInt(TextName(it->second) + "安装动画播放完毕", 1);
-    }
+    int last = 0;
+    for (std::span<const NodeWin> wins : maps)
+        for (const NodeWin& win : wins) {
+            game.selectLevel = win.level;
+            game.SetPlayerSetLevel(win.node);
+            game.GameEnd();
+            if (auto it = game.showDeviceAnims.find(win.level); it != game.showDeviceAnims.end())
+                engine.prefs->SetInt(TextName(it->second) + "安装动画播放完毕", 1);
+            last = std::max(last, win.level);
+        }
     // Winning the first level counts as the tutorial drive done.
-    if (count > 0) engine.prefs->SetInt("isTeach", 1);
-    const int last = count > 0 ? kForestWins[count - 1].level : 0;
+    if (last > 0) engine.prefs->SetInt("isTeach", 1);
     for (const OnceSeen& seen : kForestOnceSeen)
         if (seen.level <= last) TakeOnceFlag(seen.flag);
     engine.prefs->Flush();
     GameManager::ResetMainForTests();
+}
+
+// The first `count` forest levels won.
+inline void SeedForestWins(const std::filesystem::path& dataDir, size_t count = std::size(kForestWins)) {
+    SeedWins(dataDir, {std::span(kForestWins).first(count)});
+}
+
+// The forest won and the first `count` desert levels after it.
+inline void SeedDesertWins(const std::filesystem::path& dataDir, size_t count = std::size(kDesertWins)) {
+    SeedWins(dataDir, {kForestWins, std::span(kDesertWins).first(count)});
 }
 
 }  // namespace rumbler::testing

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,39 @@ inline void ExpectBroughtHome(const LevelRun& r, const Played& p) {
             if (m["index"] == number) owned = m["number"].get<int>();
         EXPECT_GE(owned, count) << r.script << ": collectible " << number << " brought home";
     }
+}
+
+// Wins `runs[0..count)` in `dir`, in order; false, with a failure, at the first not won.
+inline bool ReplayWins(std::span<const LevelRun> runs, size_t count, const std::filesystem::path& dir) {
+    for (size_t i = 0; i < count; ++i) {
+        Played p = Play(runs[i], dir);
+        if (CountOf(p.events, "GameWin") != 1) {
+            ADD_FAILURE() << runs[i].script << " did not win: " << p.run.output;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every run of a map played in order in `dir`, where the nodes `won` were won before: each is won,
+// the map ends with the nodes the won ones open, and the map's collectibles are counted.
+inline void ExpectMapPlayedInOrder(std::span<const LevelRun> runs, std::vector<int> won,
+                                   const std::filesystem::path& dir) {
+    std::map<int, int> collected;
+    nlohmann::json last;
+    for (const LevelRun& r : runs) {
+        Played p = Play(r, dir);
+        ExpectWon(r, p);
+        won.push_back(r.node);
+        for (const auto& [number, count] : r.broughtHome) collected[number] += count;
+        last = p.state;
+    }
+    ASSERT_FALSE(last.is_null());
+    const std::set<int> open = OpenedBy(won);
+    for (const auto& [id, node] : Nodes(last))
+        EXPECT_EQ(node["isOpen"].get<bool>(), open.count(id) == 1) << "node " << id;
+    std::map<int, int> counted = StoredMatters(last);
+    for (const auto& [number, count] : collected) EXPECT_EQ(counted[number], count) << "collectible " << number;
 }
 
 }  // namespace rumbler::testing
