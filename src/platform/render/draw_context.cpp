@@ -1,6 +1,8 @@
 #include "platform/render/draw_context.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
@@ -41,6 +43,29 @@ void DrawContext::Polygon(Texture* texture, const std::vector<ClipVertex>& polyg
     for (const auto& mask : masks) fan(ClipConvex(polygon, mask));
 }
 
+bool DrawContext::CropToClip(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(device.renderer(), &clip);
+    if (!SDL_RenderIsClipEnabled(device.renderer())) {
+        const Vec2 frame = device.frameSize();
+        clip = {0, 0, int(frame.x), int(frame.y)};
+    }
+    // The whole texels that reach into the clip, counted from the picture's drawn left and top
+    // edges (which are its last texels when mirrored).
+    auto crop = [](int& start, int& count, float& at, float& size, int clipStart, int clipSize, bool mirrored) {
+        const float perTexel = size / float(count);
+        const int first = std::clamp(int(std::floor((float(clipStart) - at) / perTexel)), 0, count);
+        const int end = std::clamp(int(std::ceil((float(clipStart + clipSize) - at) / perTexel)), first, count);
+        start += mirrored ? count - end : first;
+        at = std::round(at + float(first) * perTexel);
+        size = std::round(float(end - first) * perTexel);
+        count = end - first;
+        return count > 0 && size > 0;
+    };
+    return crop(src.x, src.w, dst.x, dst.w, clip.x, clip.w, flipX) &&
+           crop(src.y, src.h, dst.y, dst.h, clip.y, clip.h, flipY);
+}
+
 bool DrawContext::AxisAlignedCopy(Texture* texture, const WorldQuad& corners, const WorldQuad& uv, Color tint) {
     Vec2 a = view.WorldToDevice(corners[0]), b = view.WorldToDevice(corners[1]);
     Vec2 c = view.WorldToDevice(corners[2]), d = view.WorldToDevice(corners[3]);
@@ -60,7 +85,9 @@ bool DrawContext::AxisAlignedCopy(Texture* texture, const WorldQuad& corners, co
     SDL_FRect dst{left, top, right - left, bottom - top};
     if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
     ++drawCalls;
-    const SDL_Rect at{int(left), int(top), int(dst.w), int(dst.h)};
+    if (std::int64_t(dst.w) * std::int64_t(dst.h) > device.maxExactPixels() && !CropToClip(src, dst, flipX, flipY))
+        return true;
+    const SDL_Rect at{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
     if (device.CopyExact(*texture, src, at, flipX, flipY, PackedTint(tint))) return true;
     // Too large for an exact-size copy: SDL scales it.
     SDL_Texture* gpu = texture->DeviceTexture(device);

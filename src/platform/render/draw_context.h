@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL.h>
+
 #include <array>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct DrawContext {
   private:
     // Draws an unrotated quad as a rectangle copy; false when the quad is rotated or sheared.
     bool AxisAlignedCopy(Texture* texture, const WorldQuad& corners, const WorldQuad& uv, Color tint);
+    // Cuts a picture drawn far larger than the screen (a dimming sheet scaled to cover any zoom) to
+    // the whole texels that reach into the clip, placed where they fall in the whole picture, so
+    // only that part is resampled and drawn. false when nothing of it shows.
+    bool CropToClip(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY);
     // A rotated rectangle as a turned copy (device corners a b c d); false when sheared or mirrored.
     bool RotatedCopy(Texture* texture, Vec2 a, Vec2 b, Vec2 c, Vec2 d, const WorldQuad& uv, Color tint);
 };

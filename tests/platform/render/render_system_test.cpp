@@ -2,6 +2,7 @@
 
 #include "offscreen_fixture.h"
 #include "platform/render/art_library.h"
+#include "platform/render/render_device.h"
 #include "platform/render/sorting_offset.h"
 #include "platform/render/sprite_mask.h"
 
@@ -71,6 +72,36 @@ TEST_F(OffscreenScene, TurnedSpriteCoversItsDiamondAndNotTheCornersAround) {
     ExpectColorNear(Pixel(96, 54), kRed);
     ExpectColorNear(Pixel(96 + 26, 54), kRed);                 // the corner of the diamond reaches 30 pixels out
     ExpectColorNear(Pixel(96 + 19, 54 + 19), Color::Black());  // the unturned square's corner
+}
+
+TEST_F(OffscreenScene, APictureFarLargerThanTheScreenShowsItsVisiblePartInPlace) {
+    // 200 × 100 texels, red on the left half and blue on the right, scaled to 2,160 × 1,080
+    // pixels, with the halves meeting 2 units right of the middle (22 pixels): too large for a
+    // copy of the whole, so only what shows is copied.
+    auto picture = std::make_shared<Texture>(200, 100, kBlue);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) picture->SetPixel(x, y, kRed);
+    for (const bool flip : {false, true}) {
+        auto& sheet = engine.world.CreateObject("Sheet").AddComponent<SpriteRenderer>();
+        sheet.SetSprite(Sprite::FromTexture(picture));
+        sheet.flipX = flip;
+        sheet.transform().SetLocalPosition({flip ? -2.f : 2.f, 0, 0});
+        sheet.transform().SetLocalScale({100, 100, 1});
+        engine.RunFrame(1.0 / 60);
+        const Color left = flip ? kBlue : kRed, right = flip ? kRed : kBlue;
+        const int edge = flip ? 96 - 22 : 96 + 22;
+        for (const int y : {0, 54, 107}) {
+            ExpectColorNear(Pixel(0, y), left);
+            ExpectColorNear(Pixel(edge - 12, y), left);
+            ExpectColorNear(Pixel(edge + 12, y), right);
+            ExpectColorNear(Pixel(191, y), right);
+        }
+        const RenderDevice* device = display->device();
+        ASSERT_NE(device, nullptr);
+        EXPECT_GT(device->copyBytes(), 0u);
+        EXPECT_LT(device->copyBytes(), size_t(4) << 20) << "only the part on screen is copied";
+        sheet.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(OffscreenScene, ASortingOffsetRaisesEverySpriteBelowItsObject) {
