@@ -1,6 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
-#include <SDL_mixer.h>
+#include "platform/audio/mixer_library.h"
 
 namespace rumbler {
 
@@ -12,7 +12,7 @@ AudioClip::~AudioClip() {
 }
 
 void AudioClip::ReleaseSamples() {
-    if (samples_) Mix_FreeChunk(samples_);
+    if (samples_) MixerLibrary::Get()->FreeChunk(samples_);  // samples come only from a loaded mixer
     samples_ = nullptr;
 }
 

@@ -1,12 +1,12 @@
 #include "platform/audio/mixer_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/wav_header.h"
 #include "platform/log/log.h"
 
@@ -27,26 +27,28 @@ MixerDevice::MixerDevice(bool headless, bool dummy) {
         return;
     }
     subsystemStarted_ = true;
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+    mix_ = MixerLibrary::Get();
+    if (!mix_) return;
+    mix_->Init(MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
+    if (mix_->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
         Log::WarningOnce("audio-open", std::string("audio: cannot open a device, running silent: ") + Mix_GetError());
         return;
     }
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency_, &format, &channels);
+    mix_->QuerySpec(&frequency_, &format, &channels);
     bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    channels_ = Mix_AllocateChannels(0);
+    channels_ = mix_->AllocateChannels(0);
     open_ = frequency_ > 0 && bytesPerFrame_ > 0;
 }
 
 MixerDevice::~MixerDevice() {
     if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        mix_->HaltChannel(-1);
+        mix_->CloseAudio();
     }
     if (subsystemStarted_) {
-        Mix_Quit();
+        if (mix_) mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     if (forcedDummy_) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -74,7 +76,7 @@ bool MixerDevice::Load(const std::filesystem::path& file, Loaded& out) const {
         out.seconds = WavSeconds(file, ok);
         return ok;
     }
-    out.samples = Mix_LoadWAV(file.c_str());
+    out.samples = mix_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!out.samples) return false;
     out.seconds = double(out.samples->alen) / bytesPerFrame_ / frequency_;
     return true;
@@ -82,32 +84,32 @@ bool MixerDevice::Load(const std::filesystem::path& file, Loaded& out) const {
 
 void MixerDevice::EnsureChannels(int count) {
     if (!open_ || count <= channels_) return;
-    channels_ = Mix_AllocateChannels(count);
+    channels_ = mix_->AllocateChannels(count);
 }
 
 void MixerDevice::Play(int channel, Mix_Chunk* samples, bool loop) {
-    if (open_ && samples && channel < channels_) Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    if (open_ && samples && channel < channels_) mix_->PlayChannelTimed(channel, samples, loop ? -1 : 0, -1);
 }
 
 void MixerDevice::Pause(int channel) {
-    if (open_ && channel < channels_) Mix_Pause(channel);
+    if (open_ && channel < channels_) mix_->Pause(channel);
 }
 
 void MixerDevice::Resume(int channel) {
-    if (open_ && channel < channels_) Mix_Resume(channel);
+    if (open_ && channel < channels_) mix_->Resume(channel);
 }
 
 void MixerDevice::Halt(int channel) {
-    if (open_ && channel < channels_) Mix_HaltChannel(channel);
+    if (open_ && channel < channels_) mix_->HaltChannel(channel);
 }
 
 void MixerDevice::SetVolume(int channel, float volume) {
     if (!open_ || channel >= channels_) return;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    mix_->Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 bool MixerDevice::Sounding(int channel) const {
-    return open_ && channel < channels_ && Mix_Playing(channel) != 0;
+    return open_ && channel < channels_ && mix_->Playing(channel) != 0;
 }
 
 }  // namespace rumbler

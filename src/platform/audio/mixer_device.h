@@ -5,6 +5,8 @@ struct Mix_Chunk;
 
 namespace rumbler {
 
+struct MixerLibrary;
+
 // The SDL2_mixer device and its channels. When the device cannot be opened every call is a
 // no-op, so sound logic runs the same with or without a sound card.
 class MixerDevice {
@@ -36,6 +38,7 @@ class MixerDevice {
     bool Sounding(int channel) const;
 
   private:
+    const MixerLibrary* mix_ = nullptr;  // set once the audio subsystem started
     bool open_ = false;
     bool subsystemStarted_ = false;
     bool forcedDummy_ = false;
