@@ -8,6 +8,7 @@ namespace rumbler::testing {
 
 inline const LevelRun kSnowRuns[] = {
     {31, 31, "snow_31_win.txt", 9, 102, {{3, 1}}},
+    {32, 32, "snow_32_win.txt", 9, 100, {{6, 1}}},
 };
 
 }  // namespace rumbler::testing
