@@ -9,6 +9,7 @@ namespace rumbler::testing {
 inline const LevelRun kSnowRuns[] = {
     {31, 31, "snow_31_win.txt", 9, 102, {{3, 1}}},
     {32, 32, "snow_32_win.txt", 9, 100, {{6, 1}}},
+    {33, 33, "snow_33_win.txt", 21, 86, {{7, 1}}},
 };
 
 }  // namespace rumbler::testing
