@@ -36,12 +36,17 @@ INSTANTIATE_TEST_SUITE_P(Desert, DesertLevel, ::testing::Range(0, static_cast<in
                          [](const auto& param) { return "Level" + std::to_string(kDesertRuns[param.param].level); });
 
 // Every desert recording in order in one data folder where the forest is won: the map ends with
-// the nodes the won ones open, and the desert's collectibles are counted.
+// the nodes the won ones open, the snow mountain's first among them, and the desert's collectibles
+// are counted.
 TEST(DesertMap, AllItsLevelsPlayedInOrderOpenTheMapAndCountTheCollectibles) {
     const auto dir = ForestWonDir("desert-map");
     std::vector<int> won;
     for (const NodeWin& w : kForestWins) won.push_back(w.node);
-    ExpectMapPlayedInOrder(kDesertRuns, won, dir);
+    const nlohmann::json last = ExpectMapPlayedInOrder(kDesertRuns, won, dir);
+    // The whole desert won opens the snow mountain's first node.
+    ASSERT_EQ(std::size(kDesertRuns), static_cast<size_t>(kNodesPerMap));
+    ASSERT_FALSE(last.is_null());
+    EXPECT_TRUE(Nodes(last)[2 * kNodesPerMap + 1]["isOpen"].get<bool>());
     std::filesystem::remove_all(dir);
 }
 

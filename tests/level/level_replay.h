@@ -106,9 +106,10 @@ inline bool ReplayWins(std::span<const LevelRun> runs, size_t count, const std::
 }
 
 // Every run of a map played in order in `dir`, where the nodes `won` were won before: each is won,
-// the map ends with the nodes the won ones open, and the map's collectibles are counted.
-inline void ExpectMapPlayedInOrder(std::span<const LevelRun> runs, std::vector<int> won,
-                                   const std::filesystem::path& dir) {
+// the map ends with the nodes the won ones open, and the map's collectibles are counted; the last
+// run's state is returned for a map's own checks.
+inline nlohmann::json ExpectMapPlayedInOrder(std::span<const LevelRun> runs, std::vector<int> won,
+                                             const std::filesystem::path& dir) {
     std::map<int, int> collected;
     nlohmann::json last;
     for (const LevelRun& r : runs) {
@@ -118,12 +119,14 @@ inline void ExpectMapPlayedInOrder(std::span<const LevelRun> runs, std::vector<i
         for (const auto& [number, count] : r.broughtHome) collected[number] += count;
         last = p.state;
     }
-    ASSERT_FALSE(last.is_null());
+    EXPECT_FALSE(last.is_null());
+    if (last.is_null()) return last;
     const std::set<int> open = OpenedBy(won);
     for (const auto& [id, node] : Nodes(last))
         EXPECT_EQ(node["isOpen"].get<bool>(), open.count(id) == 1) << "node " << id;
     std::map<int, int> counted = StoredMatters(last);
     for (const auto& [number, count] : collected) EXPECT_EQ(counted[number], count) << "collectible " << number;
+    return last;
 }
 
 }  // namespace rumbler::testing
