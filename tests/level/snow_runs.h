@@ -10,6 +10,10 @@ inline const LevelRun kSnowRuns[] = {
     {31, 31, "snow_31_win.txt", 9, 102, {{3, 1}}},
     {32, 32, "snow_32_win.txt", 9, 100, {{6, 1}}},
     {33, 33, "snow_33_win.txt", 21, 86, {{7, 1}}},
+    {34, 34, "snow_34_win.txt", 9, 116, {{4, 1}}},
+    {35, 35, "snow_35_win.txt", 9, 172, {{5, 1}}},
+    {36, 39, "snow_36_win.txt", 9, 82, {{3, 1}}},
+    {37, 38, "snow_37_win.txt", 9, 112, {{6, 1}}},
 };
 
 }  // namespace rumbler::testing
