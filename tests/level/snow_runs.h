@@ -6,6 +6,8 @@
 
 namespace rumbler::testing {
 
+// One row a level, so rows added in level order stay one to a line.
+// clang-format off
 inline const LevelRun kSnowRuns[] = {
     {31, 31, "snow_31_win.txt", 9, 102, {{3, 1}}},
     {32, 32, "snow_32_win.txt", 9, 100, {{6, 1}}},
@@ -15,5 +17,6 @@ inline const LevelRun kSnowRuns[] = {
     {36, 39, "snow_36_win.txt", 9, 82, {{3, 1}}},
     {37, 38, "snow_37_win.txt", 9, 112, {{6, 1}}},
 };
+// clang-format on
 
 }  // namespace rumbler::testing
