@@ -32,6 +32,11 @@ inline constexpr NodeWin kDesertWins[] = {{16, 16}, {17, 17}, {18, 18}, {19, 26}
                                           {21, 20}, {22, 21}, {23, 28}, {24, 22}, {25, 23},
                                           {26, 24}, {27, 25}, {28, 27}, {29, 29}, {30, 30}};
 
+// The snow mountain's content levels in the order a child wins them, each on its map node.
+inline constexpr NodeWin kSnowWins[] = {{31, 31}, {32, 32}, {33, 33}, {34, 34}, {35, 35},
+                                        {36, 39}, {37, 38}, {38, 43}, {39, 44}, {40, 40},
+                                        {41, 36}, {42, 37}, {43, 41}, {44, 42}, {45, 45}};
+
 // The one-time dialogues and device tutorials the forest shows, each with the content level that
 // first shows it (the tutorials' flags are the help pages' "帮助教程_" flags).
 struct OnceSeen {
@@ -80,6 +85,11 @@ inline void SeedForestWins(const std::filesystem::path& dataDir, size_t count = 
 // The forest won and the first `count` desert levels after it.
 inline void SeedDesertWins(const std::filesystem::path& dataDir, size_t count = std::size(kDesertWins)) {
     SeedWins(dataDir, {kForestWins, std::span(kDesertWins).first(count)});
+}
+
+// The forest and the desert won and the first `count` snow levels after them.
+inline void SeedSnowWins(const std::filesystem::path& dataDir, size_t count) {
+    SeedWins(dataDir, {kForestWins, kDesertWins, std::span(kSnowWins).first(count)});
 }
 
 }  // namespace rumbler::testing

@@ -19,4 +19,8 @@ inline const LevelRun kSnowRuns[] = {
 };
 // clang-format on
 
+// The finale, the game's last level, played where every snow level before it is won. It joins the
+// table above once the levels between have their recordings.
+inline const LevelRun kSnowFinale = {45, 45, "snow_45_win.txt", 9, 232, {{2, 1}}};
+
 }  // namespace rumbler::testing
