@@ -33,9 +33,8 @@ inline constexpr NodeWin kDesertWins[] = {{16, 16}, {17, 17}, {18, 18}, {19, 26}
                                           {26, 24}, {27, 25}, {28, 27}, {29, 29}, {30, 30}};
 
 // The snow mountain's content levels in the order a child wins them, each on its map node.
-inline constexpr NodeWin kSnowWins[] = {{31, 31}, {32, 32}, {33, 33}, {34, 34}, {35, 35},
-                                        {36, 39}, {37, 38}, {38, 43}, {39, 44}, {40, 40},
-                                        {41, 36}, {42, 37}, {43, 41}, {44, 42}, {45, 45}};
+inline constexpr NodeWin kSnowWins[] = {{31, 31}, {32, 32}, {33, 33}, {34, 34}, {35, 35}, {36, 39}, {37, 38}, {38, 43},
+                                        {39, 44}, {40, 40}, {41, 36}, {42, 37}, {43, 41}, {44, 42}, {45, 45}};
 
 // The one-time dialogues and device tutorials the forest shows, each with the content level that
 // first shows it (the tutorials' flags are the help pages' "帮助教程_" flags).
