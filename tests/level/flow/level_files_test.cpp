@@ -14,15 +14,15 @@ TEST(ContentLevelFiles, EachContentLevelHasItsMapsFile) {
     for (const auto& [level, file] : cases) EXPECT_EQ(LevelFileOf(level), file) << level;
 }
 
-// Content level 45 (the last of the snow mountain) has no file yet: the run stops with the content
+// Content level 44 (on the snow mountain) has no file yet: the run stops with the content
 // error instead of dropping the vehicle into an empty world.
 TEST(ContentLevelFiles, PlayingALevelWithoutAFileIsAContentErrorNamingIt) {
     auto dir = testing::FreshDir("level-without-file");
     auto run =
-        testing::RunGame("--headless --scene DriveCar --level 45 --frames 30 --data-dir " + (dir / "data").string());
+        testing::RunGame("--headless --scene DriveCar --level 44 --frames 30 --data-dir " + (dir / "data").string());
     EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("content level 45"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("levels/snow/15.json"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("content level 44"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("levels/snow/14.json"), std::string::npos) << run.output;
     std::filesystem::remove_all(dir);
 }
 
