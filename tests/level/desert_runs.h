@@ -6,6 +6,8 @@
 
 namespace rumbler::testing {
 
+// One row a level, so rows added in level order stay one to a line.
+// clang-format off
 inline const LevelRun kDesertRuns[] = {
     {16, 16, "desert_16_win.txt", 9, 101, {{0, 1}}},
     {17, 17, "desert_17_win.txt", 9, 100, {{2, 1}}},
@@ -23,5 +25,6 @@ inline const LevelRun kDesertRuns[] = {
     {29, 29, "desert_29_win.txt", 9, 136, {{2, 1}}},
     {30, 30, "desert_30_win.txt", 9, 232, {{4, 1}}},
 };
+// clang-format on
 
 }  // namespace rumbler::testing
