@@ -16,6 +16,7 @@ inline const LevelRun kSnowRuns[] = {
     {35, 35, "snow_35_win.txt", 9, 172, {{5, 1}}},
     {36, 39, "snow_36_win.txt", 9, 82, {{3, 1}}},
     {37, 38, "snow_37_win.txt", 9, 112, {{6, 1}}},
+    {38, 43, "snow_38_win.txt", 21, 100, {{4, 1}}},
 };
 // clang-format on
 
