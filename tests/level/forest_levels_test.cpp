@@ -36,25 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Forest, ForestLevel, ::testing::Range(1, static_cast<in
 // nodes the won ones open, and the collectibles of every level are counted.
 TEST(ForestMap, AllItsLevelsPlayedInOrderOpenTheMapAndCountTheCollectibles) {
     const auto dir = FreshDir("forest-map");
-    std::vector<int> won;
-    std::map<int, int> collected;
-    nlohmann::json last;
-    for (const ForestRun& r : kRuns) {
-        Played p = Play(r, dir);
-        ExpectWon(r, p);
-        won.push_back(r.node);
-        for (const auto& [number, count] : r.broughtHome) collected[number] += count;
-        last = p.state;
-    }
+    const nlohmann::json last = ExpectMapPlayedInOrder(kRuns, {}, dir);
     ASSERT_FALSE(last.is_null());
-    const std::set<int> open = OpenedBy(won);
-    for (const auto& [id, node] : Nodes(last))
-        EXPECT_EQ(node["isOpen"].get<bool>(), open.count(id) == 1) << "node " << id;
     // The forest's last level leads on to the desert: its first node opens, the one after stays shut.
     EXPECT_TRUE(Nodes(last)[16]["isOpen"].get<bool>()) << "the desert's first node";
     EXPECT_FALSE(Nodes(last)[17]["isOpen"].get<bool>());
-    std::map<int, int> counted = StoredMatters(last);
-    for (const auto& [number, count] : collected) EXPECT_EQ(counted[number], count) << "collectible " << number;
     std::filesystem::remove_all(dir);
 }
 
