@@ -474,8 +474,8 @@ def map_plane():
         button("GoToHouse", "hud/btn_home", (120, -120), (170, 170), [
             words("Label", (0, -115), (260, 56), "回车库", "Garage", 42, [1, 1, 1, 1]),
         ], anchor=((0, 1), (0, 1))),
-        button("GoToGame", "hud/btn_play", (-200, 200), (240, 240), [
-            words("Label", (0, -150), (300, 60), "出发！", "Go!", 50, [1, 1, 1, 1]),
+        button("GoToGame", "hud/btn_play", (-200, 250), (240, 240), [
+            words("Label", (0, -168), (300, 60), "出发！", "Go!", 50, [1, 1, 1, 1]),
         ], active=False, anchor=((1, 0), (1, 0)), note="pulses; shown once a node is chosen"),
     ], active=False, note="the map: forest, desert and snow mountain as one picture; drag to scroll")
 
