@@ -21,8 +21,8 @@ class DesertLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(DesertLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
     const int index = GetParam();
-    const auto dir = ForestWonDir("desert-level-" + std::to_string(kDesertRuns[index].level));
-    ASSERT_TRUE(ReplayWins(kDesertRuns, index, dir));
+    const auto dir = FreshDir("desert-level-" + std::to_string(kDesertRuns[index].level));
+    SeedDesertWins(dir / "data", static_cast<size_t>(index));
     Played p = Play(kDesertRuns[index], dir);
     ExpectWon(kDesertRuns[index], p);
     ExpectBroughtHome(kDesertRuns[index], p);

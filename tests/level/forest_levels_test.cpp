@@ -1,6 +1,7 @@
 // The forest map played through: each content level's committed recording wins it from the progress
-// the levels before it leave (their recordings replayed in the same data folder, in order), so
-// every level is proven winnable with exactly the devices the vehicle has by then.
+// the levels before it leave (their wins seeded through the game's own progression code, which the
+// seeded-wins test checks against replaying them), so every level is proven winnable with exactly
+// the devices the vehicle has by then; and every recording replayed in order in one data folder.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "level/forest_runs.h"
+#include "level/forest_won.h"
 #include "level/level_replay.h"
 
 namespace rumbler::testing {
@@ -19,10 +21,7 @@ class ForestLevel : public ::testing::TestWithParam<int> {};
 TEST_P(ForestLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
     const int index = GetParam();
     const auto dir = FreshDir("forest-level-" + std::to_string(kRuns[index].level));
-    for (int i = 0; i < index; ++i) {
-        Played before = Play(kRuns[i], dir);
-        ASSERT_EQ(CountOf(before.events, "GameWin"), 1) << kRuns[i].script << ": " << before.run.output;
-    }
+    SeedForestWins(dir / "data", static_cast<size_t>(index));
     Played p = Play(kRuns[index], dir);
     ExpectWon(kRuns[index], p);
     ExpectBroughtHome(kRuns[index], p);

@@ -21,8 +21,8 @@ class SnowLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(SnowLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
     const int index = GetParam();
-    const auto dir = DesertWonDir("snow-level-" + std::to_string(kSnowRuns[index].level));
-    ASSERT_TRUE(ReplayWins(kSnowRuns, index, dir));
+    const auto dir = FreshDir("snow-level-" + std::to_string(kSnowRuns[index].level));
+    SeedSnowWins(dir / "data", static_cast<size_t>(index));
     Played p = Play(kSnowRuns[index], dir);
     ExpectWon(kSnowRuns[index], p);
     ExpectBroughtHome(kSnowRuns[index], p);
