@@ -1,12 +1,18 @@
 // --node and --level from the command line: only what a player could choose is played.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/app/assets_without_level.h"
 #include "platform/app/run_binary.h"
 
 namespace rumbler::testing {
 namespace {
 
+// Played with the game's assets where content level 44 has no file.
 TEST(ChosenNode, ANodeThatIsNotThereOrNotOpenIsRefusedOutsideDev) {
+    const auto assetsDir = FreshDir("chosen-node-assets");
+    setenv("RUMBLER_ASSETS", AssetsWithoutLevel(assetsDir, "snow", "14").c_str(), 1);
     struct Case {
         const char* args;
         int status;
@@ -29,6 +35,8 @@ TEST(ChosenNode, ANodeThatIsNotThereOrNotOpenIsRefusedOutsideDev) {
         }
         std::filesystem::remove_all(dir);
     }
+    unsetenv("RUMBLER_ASSETS");
+    std::filesystem::remove_all(assetsDir);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Which level file a content level plays, and what a played level without one does.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "level/flow/level_files.h"
+#include "platform/app/assets_without_level.h"
 #include "platform/app/run_binary.h"
 
 namespace rumbler {
@@ -14,12 +17,14 @@ TEST(ContentLevelFiles, EachContentLevelHasItsMapsFile) {
     for (const auto& [level, file] : cases) EXPECT_EQ(LevelFileOf(level), file) << level;
 }
 
-// Content level 44 (on the snow mountain) has no file yet: the run stops with the content
+// Content level 44 (on the snow mountain) with its file taken away: the run stops with the content
 // error instead of dropping the vehicle into an empty world.
 TEST(ContentLevelFiles, PlayingALevelWithoutAFileIsAContentErrorNamingIt) {
     auto dir = testing::FreshDir("level-without-file");
+    setenv("RUMBLER_ASSETS", testing::AssetsWithoutLevel(dir, "snow", "14").c_str(), 1);
     auto run =
         testing::RunGame("--headless --scene DriveCar --level 44 --frames 30 --data-dir " + (dir / "data").string());
+    unsetenv("RUMBLER_ASSETS");
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("content level 44"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("levels/snow/14.json"), std::string::npos) << run.output;
