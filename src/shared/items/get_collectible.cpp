@@ -11,8 +11,14 @@
 namespace rumbler {
 namespace {
 
-// The vehicle's storage room: a collectible lying there at the win is brought home.
+// The vehicle's rooms that carry a collectible home: the storage room, where the driver puts it
+// down on board, and the collection box, which the collection device fills.
 constexpr const char* kStorageRoom = "汽车停留室";
+constexpr const char* kCollectionBox = "物品存放室";
+
+bool InTheVehicle(const GameObject& room) {
+    return room.name == kStorageRoom || room.name == kCollectionBox;
+}
 
 bool OnHook(const GameObject& object) {
     const GameObject* parent = object.parent();
@@ -29,7 +35,7 @@ void GetCollectible::Start() {
 
 void GetCollectible::Count() {
     const GameObject* parent = gameObject().parent();
-    bool broughtHome = parent && (parent->name == kStorageRoom || OnHook(gameObject()));
+    bool broughtHome = parent && (InTheVehicle(*parent) || OnHook(gameObject()));
     if (broughtHome) GameManager::Main().getMatters().PlayerGetMatter(index, 1);
 }
 

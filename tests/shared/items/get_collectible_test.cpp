@@ -27,8 +27,9 @@ class Collectibles : public ::testing::Test {
     int Owned(int index) { return GameManager::Main().getMatters().GetMatterNumber(index); }
 };
 
-TEST_F(Collectibles, AtTheWinOnlyThoseInTheStorageRoomOrOnAHookCount) {
+TEST_F(Collectibles, AtTheWinOnlyThoseInTheStorageRoomTheCollectionBoxOrOnAHookCount) {
     GameObject& storage = GameObject::Create("汽车停留室");
+    GameObject& box = GameObject::Create("物品存放室");
     GameObject& hook = GameObject::Create("hook", &storage);
     hook.AddComponent<MatterPos>();
     GameObject& elsewhere = GameObject::Create("level");
@@ -36,13 +37,17 @@ TEST_F(Collectibles, AtTheWinOnlyThoseInTheStorageRoomOrOnAHookCount) {
     for (int i = 0; i < 20; ++i) Collectible(&elsewhere, 7);  // mostly deactivated, never count
     Collectible(&hook, 4);
     GameObject& carried = Collectible(&elsewhere, 5);
+    GameObject& gathered = Collectible(&elsewhere, 6);
     engine.RunFrame(1.0 / 60);
     carried.SetActive(true);
     carried.SetParent(&storage, true);  // brought into the storage room
+    gathered.SetActive(true);
+    gathered.SetParent(&box, true);  // pulled in by the collection device
 
     EventSystemManager::Main().Send("GetCollectible");
     EXPECT_EQ(Owned(4), 1);
     EXPECT_EQ(Owned(5), 1);
+    EXPECT_EQ(Owned(6), 1);
     EXPECT_EQ(Owned(7), 0);
 }
 
