@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -37,7 +39,7 @@ const std::map<std::string, bool> kGameEffects = {
     {"行驶", true},      {"终点故障", false}, {"修理", true},  {"游戏胜利", false}, {"爆炸", false},
     {"失败", false},     {"胜利弹窗", false}, {"打雷", false}, {"捡东西", false},   {"跳", false},
     {"添加燃料", false}, {"减压", false},     {"开门", false}, {"机关启动", false}, {"牵引桥运作", false},
-    {"点击", false},     {"拖拽正确", false}, {"起火", true},  {"维修工具", true},  {"灭火器", true}};
+    {"点击", false},     {"拖拽正确", false}, {"起火", true},  {"维修工具", true},  {"灭火", true}};
 const std::set<std::string> kGameMusic = {"地图背景", "开车背景"};
 
 /// A loop's seam may be at most this many times more abrupt than its typical sample step.
@@ -81,6 +83,23 @@ TEST(SoundgenCatalog, EveryGameSoundHasARecipe) {
         ASSERT_TRUE(sources.contains(name)) << name;
         EXPECT_EQ(sources.at(name).kind, SoundKind::Music) << name;
     }
+}
+
+// The held tools name their looping sound in the content ("audioName"); a name without a recipe
+// plays nothing.
+TEST(SoundgenCatalog, EverySoundTheContentNamesHasARecipe) {
+    const auto sources = sources_by_name();
+    const std::regex named(R"re("audioName"\s*:\s*"([^"]+)")re");
+    int found = 0;
+    for (const char* folder : {"prefabs", "scenes"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(kAudioDir.parent_path() / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            for (std::sregex_iterator m(text.begin(), text.end(), named), end; m != end; ++m, ++found)
+                EXPECT_TRUE(sources.contains((*m)[1].str())) << (*m)[1].str() << " in " << entry.path();
+        }
+    EXPECT_GT(found, 0);
 }
 
 TEST(SoundgenRender, SameRecipeGivesSameBytes) {
