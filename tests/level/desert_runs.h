@@ -23,7 +23,7 @@ inline const LevelRun kDesertRuns[] = {
     {27, 25, "desert_27_win.txt", 9, 114, {{1, 1}}},
     {28, 27, "desert_28_win.txt", 9, 88, {{1, 1}}},
     {29, 29, "desert_29_win.txt", 9, 136, {{2, 1}}},
-    {30, 30, "desert_30_win.txt", 9, 232, {{4, 1}}},
+    {30, 30, "desert_30_win.txt", 9, 237, {{4, 1}}},
 };
 // clang-format on
 
