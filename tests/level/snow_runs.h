@@ -18,6 +18,7 @@ inline const LevelRun kSnowRuns[] = {
     {37, 38, "snow_37_win.txt", 9, 112, {{6, 1}}},
     {38, 43, "snow_38_win.txt", 21, 100, {{4, 1}}},
     {39, 44, "snow_39_win.txt", 9, 138, {{1, 1}}},
+    {40, 40, "snow_40_win.txt", 9, 130, {{7, 1}}},
 };
 // clang-format on
 
