@@ -22,6 +22,14 @@ inline const LevelRun kSnowRuns[] = {
 };
 // clang-format on
 
+// Levels recorded before the rows between them and the table above: each is played where every
+// snow level before it is won, and moves into the table once the rows before it are in.
+// clang-format off
+inline const LevelRun kSnowAhead[] = {
+    {43, 41, "snow_43_win.txt", 21, 96, {{0, 1}}},
+};
+// clang-format on
+
 // The finale, the game's last level, played where every snow level before it is won. It joins the
 // table above once the levels between have their recordings.
 inline const LevelRun kSnowFinale = {45, 45, "snow_45_win.txt", 9, 232, {{2, 1}}};
