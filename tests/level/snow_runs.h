@@ -19,6 +19,7 @@ inline const LevelRun kSnowRuns[] = {
     {38, 43, "snow_38_win.txt", 21, 100, {{4, 1}}},
     {39, 44, "snow_39_win.txt", 9, 138, {{1, 1}}},
     {40, 40, "snow_40_win.txt", 9, 130, {{7, 1}}},
+    {41, 36, "snow_41_win.txt", 21, 90, {{0, 1}}},
 };
 // clang-format on
 
