@@ -28,6 +28,7 @@ inline const LevelRun kSnowRuns[] = {
 // clang-format off
 inline const LevelRun kSnowAhead[] = {
     {43, 41, "snow_43_win.txt", 21, 96, {{0, 1}}},
+    {44, 42, "snow_44_win.txt", 9, 138, {{5, 1}}},
 };
 // clang-format on
 
