@@ -10,7 +10,7 @@ namespace rumbler::testing {
 // clang-format off
 inline const LevelRun kSnowRuns[] = {
     {31, 31, "snow_31_win.txt", 9, 102, {{3, 1}}},
-    {32, 32, "snow_32_win.txt", 9, 100, {{6, 1}}},
+    {32, 32, "snow_32_win.txt", 9, 104, {{6, 1}}},
     {33, 33, "snow_33_win.txt", 21, 86, {{7, 1}}},
     {34, 34, "snow_34_win.txt", 9, 116, {{4, 1}}},
     {35, 35, "snow_35_win.txt", 9, 172, {{5, 1}}},
