@@ -166,7 +166,8 @@ int RunFrames(Engine& engine, Display& display, std::optional<InputScriptPlayer>
                 engine.ReportFailure(failure);
         }
         if (recorder) recorder->EndFrame();
-        engine.drawThisFrame = !display.headless() || ShotDue(shots, engine.time.unscaledTime + dt);
+        engine.exactFrame = ShotDue(shots, engine.time.unscaledTime + dt);
+        engine.drawThisFrame = !display.headless() || engine.exactFrame;
         engine.RunFrame(dt);
         display.Present();
         for (auto it = shots.begin(); it != shots.end();) {

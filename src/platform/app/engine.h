@@ -38,6 +38,10 @@ class Engine {
     // False on headless frames that nobody looks at (no screenshot due): the renderer skips
     // drawing them, which keeps scripted runs far faster than real time.
     bool drawThisFrame = true;
+    // The frame must show every picture exactly (a screenshot is due): the renderer then makes
+    // each copy it needs before drawing it, instead of drawing a near one for a frame or two
+    // while the copy is made in the background.
+    bool exactFrame = true;
     Time time;
     Random random;
     Routines routines{time};

@@ -20,10 +20,27 @@ void Cover(std::pair<int, int>& c, int a, int b) {
     }
 }
 
+// Nearest-pixel scaling of `from` pixels onto `to`: the source pixel of drawn pixel `i`, and
+// the first drawn pixel whose source is `s` or later.
+int SourceOf(int i, int from, int to) {
+    return int((2 * (long long)i + 1) * from / (2 * (long long)to));
+}
+int FirstDrawnOf(int s, int from, int to) {
+    const long long num = 2 * (long long)s * to - from, den = 2 * (long long)from;
+    return int(std::max(0LL, num <= 0 ? 0 : (num + den - 1) / den));
+}
+
 }  // namespace
 
 void FrameComposer::Add(std::shared_ptr<const SpanImage> image, int x, int y, const SDL_Rect& clip) {
-    draws_.push_back({std::move(image), x, y, clip});
+    const int width = image->width(), height = image->height();
+    draws_.push_back({std::move(image), x, y, clip, width, height});
+}
+
+void FrameComposer::AddScaled(std::shared_ptr<const SpanImage> image, int x, int y, int width, int height,
+                              const SDL_Rect& clip) {
+    if (width <= 0 || height <= 0) return;
+    draws_.push_back({std::move(image), x, y, clip, width, height});
 }
 
 void FrameComposer::Flush(SDL_Surface& frame) {
@@ -50,9 +67,11 @@ FrameComposer::Reach FrameComposer::FindCovers(int frameWidth, int frameHeight) 
     for (size_t i = draws_.size(); i-- > 0;) {
         Draw& d = draws_[i];
         d.left = std::max(d.clip.x, std::max(d.x, 0));
-        d.right = std::min({d.clip.x + d.clip.w, d.x + d.image->width(), frameWidth});
+        d.right = std::min({d.clip.x + d.clip.w, d.x + d.width, frameWidth});
         d.top = std::max({d.y, d.clip.y, 0});
-        d.bottom = std::min({d.y + d.image->height(), d.clip.y + d.clip.h, frameHeight});
+        d.bottom = std::min({d.y + d.height, d.clip.y + d.clip.h, frameHeight});
+        const int imageWidth = d.image->width(), imageHeight = d.image->height();
+        const bool scaled = d.width != imageWidth || d.height != imageHeight;
         if (d.left >= d.right || d.top >= d.bottom) {
             d.bottom = d.top;
             continue;
@@ -66,7 +85,11 @@ FrameComposer::Reach FrameComposer::FindCovers(int frameWidth, int frameHeight) 
             std::pair<int, int>& c = cover_[size_t(row)];
             anyCovered = anyCovered || c.first < c.second;
             covers_.push_back(c);
-            const auto [a, b] = d.image->WidestOpaque(row - d.y);
+            auto [a, b] = d.image->WidestOpaque(scaled ? SourceOf(row - d.y, imageHeight, d.height) : row - d.y);
+            if (scaled && a < b) {
+                a = FirstDrawnOf(a, imageWidth, d.width);
+                b = FirstDrawnOf(b, imageWidth, d.width);
+            }
             Cover(c, std::max(d.x + a, d.left), std::min(d.x + b, d.right));
         }
         if (anyCovered)
@@ -88,6 +111,7 @@ void FrameComposer::DrawBand(SDL_Surface& frame, int firstRow, int endRow) const
 void FrameComposer::DrawRow(const Draw& d, uint32_t* out, int row) const {
     const std::pair<int, int> covered =
         d.covers == kNoCover ? std::pair{0, 0} : covers_[d.covers + size_t(row - d.top)];
+    if (d.width != d.image->width() || d.height != d.image->height()) return DrawScaledRow(d, out, row, covered);
     for (const SpanImage::Run& run : d.image->RowRuns(row - d.y)) {
         const int a = std::max(d.x + run.x, d.left), b = std::min(d.x + run.x + run.length, d.right);
         if (a >= b) continue;
@@ -95,6 +119,27 @@ void FrameComposer::DrawRow(const Draw& d, uint32_t* out, int row) const {
         const int start = d.x + run.x;  // the frame x of the run's first pixel
         auto put = [&](int p, int q) {
             if (p < q) PutPixels(out + p, in + (p - start), q - p, run.opaque);
+        };
+        if (covered.first >= covered.second || b <= covered.first || a >= covered.second) {
+            put(a, b);
+        } else {
+            put(a, std::min(b, covered.first));
+            put(std::max(a, covered.second), b);
+        }
+    }
+}
+
+void FrameComposer::DrawScaledRow(const Draw& d, uint32_t* out, int row, std::pair<int, int> covered) const {
+    const int imageWidth = d.image->width();
+    for (const SpanImage::Run& run : d.image->RowRuns(SourceOf(row - d.y, d.image->height(), d.height))) {
+        const int a = std::max(d.x + FirstDrawnOf(run.x, imageWidth, d.width), d.left);
+        const int b = std::min(d.x + FirstDrawnOf(run.x + run.length, imageWidth, d.width), d.right);
+        const uint32_t* in = d.image->PixelsOf(run) - run.x;  // indexed by source column
+        auto put = [&](int p, int q) {
+            for (int x = p; x < q; ++x) {
+                const uint32_t texel = in[SourceOf(x - d.x, imageWidth, d.width)];
+                out[x] = run.opaque ? texel : PremultipliedOver(texel, out[x]);
+            }
         };
         if (covered.first >= covered.second || b <= covered.first || a >= covered.second) {
             put(a, b);

@@ -92,6 +92,8 @@ class RowWorkers {
     bool stopping_ = false;
 };
 
+thread_local bool rowsOnThisThread = false;
+
 std::mutex& CallerMutex() {
     static std::mutex m;
     return m;
@@ -101,6 +103,7 @@ std::mutex& CallerMutex() {
 
 void ParallelRows(int rows, int minRowsPerBand, const std::function<void(int, int)>& body) {
     if (rows <= 0) return;
+    if (rowsOnThisThread) return body(0, rows);
     const int most = std::max(1, rows / std::max(minRowsPerBand, 1));
     RowWorkers& workers = RowWorkers::Get();
     const int bands = std::min(most, workers.threads() * 2);
@@ -108,6 +111,10 @@ void ParallelRows(int rows, int minRowsPerBand, const std::function<void(int, in
     // One job at a time; a caller arriving meanwhile waits its turn.
     std::lock_guard turn(CallerMutex());
     workers.Run(bands, rows, body);
+}
+
+void KeepRowsOnThisThread() {
+    rowsOnThisThread = true;
 }
 
 }  // namespace rumbler

@@ -1,7 +1,10 @@
 #include "platform/render/render_device.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "platform/render/image_budget.h"
@@ -23,6 +26,11 @@ unsigned long long nextDeviceId = 1;
 
 RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* frameSurface)
     : renderer_(renderer), frameSurface_(frameSurface), id_(nextDeviceId++) {
+    // Copies come and go as large buffers, many made on other threads: with a fixed threshold
+    // each is mapped on its own and its memory goes back to the system when it is dropped,
+    // instead of the heap growing to the largest it ever was.
+    static const bool kMappedBuffers = mallopt(M_MMAP_THRESHOLD, 256 << 10) != 0;
+    (void)kMappedBuffers;
     LiveDevices().insert(id_);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -112,15 +120,32 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const std::vector<Pixel32>& pix
     return made;
 }
 
+// The texels of region `s` of `texture`, clamped to its edges as resampling reads them, as a
+// picture of their own that a background thread may read while the texture changes.
+std::shared_ptr<const Texture> RegionSnapshot(const Texture& texture, SDL_Rect s) {
+    auto snapshot = std::make_shared<Texture>(s.w, s.h);
+    std::vector<Pixel32>& rows = snapshot->mutableRows();
+    const int tw = texture.width(), th = texture.height();
+    for (int y = 0; y < s.h; ++y) {
+        const Pixel32* in = texture.rows().data() + size_t(std::clamp(s.y + y, 0, th - 1)) * size_t(tw);
+        Pixel32* out = rows.data() + size_t(y) * size_t(s.w);
+        if (s.x >= 0 && s.x + s.w <= tw)
+            std::copy(in + s.x, in + s.x + s.w, out);
+        else
+            for (int x = 0; x < s.w; ++x) out[x] = in[std::clamp(s.x + x, 0, tw - 1)];
+    }
+    return snapshot;
+}
+
 }  // namespace
 
-RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque,
-                                         const std::function<std::vector<Pixel32>(int&, int&)>& make) {
+RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque, Texture& texture, SDL_Rect source,
+                                         const Make& make) {
     Copy& copy = copies_[key];
     copy.lastUsed = frame_;
     const bool wantSpans = direct();
-    if (wantSpans ? copy.spans != nullptr : copy.texture != nullptr) return &copy;
-    std::vector<Pixel32> pixels = make(copy.width, copy.height);
+    if (HasForm(copy)) return &copy;
+    std::vector<Pixel32> pixels = make(texture, source.x, source.y, copy.width, copy.height);
     size_t made = 0;
     if (wantSpans) {
         copy.spans = std::make_shared<SpanImage>(pixels, copy.width, copy.height);
@@ -136,10 +161,118 @@ RenderDevice::Copy* RenderDevice::Cached(const CopyKey& key, bool opaque,
     return nullptr;
 }
 
-bool RenderDevice::Draw(Copy& copy, int x, int y, uint32_t tint) {
-    if (copy.spans && direct()) return DrawDirect(copy, x, y, tint);
+std::map<RenderDevice::CopyKey, RenderDevice::Copy>::iterator RenderDevice::NearestCopy(const CopyKey& key) {
+    constexpr int kLow = std::numeric_limits<int>::min();
+    const auto& [serial, version, sx, sy, sw, sh, w, h, mirror, turn] = key;
+    auto best = copies_.end();
+    long long bestScore = std::numeric_limits<long long>::max();
+    for (auto it = copies_.lower_bound({serial, version, sx, sy, sw, sh, kLow, kLow, kLow, kLow}); it != copies_.end();
+         ++it) {
+        const auto& [s2, v2, x2, y2, w2, h2, cw, ch, m2, t2] = it->first;
+        if (std::tie(s2, v2, x2, y2, w2, h2) != std::tie(serial, version, sx, sy, sw, sh)) break;
+        // The same mirroring, a turn a few steps off at most: it looks the same for a few frames.
+        if (m2 != mirror || std::abs(t2 - turn) > kStandInTurns || !HasForm(it->second)) continue;
+        const long long score = std::abs(t2 - turn) * 1000000LL + std::abs(cw - w) + std::abs(ch - h);
+        if (score < bestScore) {
+            bestScore = score;
+            best = it;
+        }
+    }
+    return best;
+}
+
+void RenderDevice::Install(const CopyKey& key, CopyMaker::Job& job) {
+    if (!job.image && job.pixels.empty()) return;  // dropped unmade
+    Copy& copy = copies_[key];
+    if (copy.width != 0 && (copy.width != job.width || copy.height != job.height)) return;
+    copy.width = job.width;
+    copy.height = job.height;
+    copy.lastUsed = std::max(copy.lastUsed, job.lastAsked.load());
+    size_t made = 0;
+    if (job.image && !copy.spans) {
+        copy.spans = std::move(job.image);
+        made = copy.spans->bytes();
+    } else if (!job.pixels.empty() && !copy.texture) {
+        copy.texture = MakeTexture(renderer_, job.pixels, copy.width, copy.height, job.opaque);
+        made = copy.texture ? job.pixels.size() * sizeof(Pixel32) : 0;
+    }
+    copy.bytes += made;
+    copyBytes_ += made;
+    if (!copy.spans && !copy.texture) copies_.erase(key);
+}
+
+void RenderDevice::TakeFinished() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (!it->second->done) {
+            ++it;
+            continue;
+        }
+        Install(it->first, *it->second);
+        it = pending_.erase(it);
+    }
+}
+
+void RenderDevice::FinishCopies() {
+    if (maker_) maker_->Finish();
+    TakeFinished();
+}
+
+bool RenderDevice::DrawCopy(const CopyKey& key, Texture& texture, SDL_Rect source, bool opaque, const Make& make,
+                            const Place& place, bool settled, uint32_t tint) {
+    auto own = copies_.find(key);
+    if (own != copies_.end() && HasForm(own->second)) {
+        own->second.lastUsed = frame_;
+        return Draw(own->second, place(own->second, key), tint);
+    }
+    auto pending = pending_.find(key);
+    if (pending != pending_.end() && pending->second->done) {
+        Install(key, *pending->second);
+        pending_.erase(pending);
+        pending = pending_.end();
+        own = copies_.find(key);
+        if (own != copies_.end() && HasForm(own->second)) {
+            own->second.lastUsed = frame_;
+            return Draw(own->second, place(own->second, key), tint);
+        }
+    }
+    auto standIn = standIns_ ? NearestCopy(key) : copies_.end();
+    if (standIn != copies_.end()) {
+        const int w = std::get<6>(key), h = std::get<7>(key), cw = std::get<6>(standIn->first),
+                  ch = std::get<7>(standIn->first);
+        auto near = [](int a, int b) { return float(std::max(a, b)) <= float(std::min(a, b)) * kStandInStretch; };
+        const bool sizeNear = near(w, cw) && near(h, ch);
+        // While the size keeps changing a copy near it serves; one of its own is made once it
+        // settles, turns, or goes beyond kStandInStretch.
+        if ((settled || !sizeNear || std::get<9>(standIn->first) != std::get<9>(key)) &&
+            (pending != pending_.end() || pending_.size() < kMostPending)) {
+            if (pending != pending_.end()) {
+                pending->second->lastAsked = frame_;
+            } else {
+                if (!maker_) maker_ = std::make_unique<CopyMaker>();
+                auto job = std::make_shared<CopyMaker::Job>();
+                job->make = [make, snapshot = RegionSnapshot(texture, source)](int& madeW, int& madeH) {
+                    return make(*snapshot, 0, 0, madeW, madeH);
+                };
+                job->spans = direct();
+                job->opaque = opaque;
+                job->lastAsked = frame_;
+                pending = pending_.emplace(key, job).first;
+                maker_->Submit(std::move(job));
+            }
+        }
+        if (pending != pending_.end() || sizeNear) {
+            standIn->second.lastUsed = frame_;
+            return Draw(standIn->second, place(standIn->second, standIn->first), tint);
+        }
+    }
+    Copy* copy = Cached(key, opaque, texture, source, make);
+    return copy && Draw(*copy, place(*copy, key), tint);
+}
+
+bool RenderDevice::Draw(Copy& copy, SDL_Rect at, uint32_t tint) {
+    if (copy.spans && direct()) return DrawDirect(copy, at, tint);
     if (!copy.texture) return false;
-    SDL_Rect dst{x, y, copy.width, copy.height};
+    const SDL_Rect dst = at;
     if (tint == kNoTint) return SDL_RenderCopy(renderer(), copy.texture, nullptr, &dst) == 0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(copy.texture, &blend);
@@ -153,21 +286,21 @@ bool RenderDevice::Draw(Copy& copy, int x, int y, uint32_t tint) {
     return drawn;
 }
 
-bool RenderDevice::DrawDirect(Copy& copy, int x, int y, uint32_t tint) {
+bool RenderDevice::DrawDirect(Copy& copy, SDL_Rect at, uint32_t tint) {
     SDL_Rect clip{0, 0, frameSurface_->w, frameSurface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    if (tint == kNoTint) {
-        composer_.Add(copy.spans, x, y, clip);
-        return true;
-    }
-    if (!copy.tinted || copy.tintedWith != tint) {
+    if (tint != kNoTint && (!copy.tinted || copy.tintedWith != tint)) {
         const size_t before = copy.tinted ? copy.tinted->bytes() : 0;
         copy.tinted = copy.spans->Tinted(tint);
         copy.tintedWith = tint;
         copy.bytes += copy.tinted->bytes() - before;
         copyBytes_ += copy.tinted->bytes() - before;
     }
-    composer_.Add(copy.tinted, x, y, clip);
+    const auto& image = tint == kNoTint ? copy.spans : copy.tinted;
+    if (at.w == copy.width && at.h == copy.height)
+        composer_.Add(image, at.x, at.y, clip);
+    else
+        composer_.AddScaled(image, at.x, at.y, at.w, at.h, clip);
     return true;
 }
 
@@ -197,15 +330,17 @@ bool RenderDevice::CopyExact(Texture& texture, SDL_Rect s, SDL_Rect dst, bool fl
     const auto [w, h] =
         CopySize({texture.serial(), texture.version(), s.x, s.y, s.w, s.h, mirror}, s.w, s.h, width, height);
     CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, w, h, mirror, 0};
-    Copy* copy = Cached(key, opaque, [&, w = w, h = h](int& madeW, int& madeH) {
+    auto make = [s, w = w, h = h, flipX, flipY](const Texture& source, int x, int y, int& madeW, int& madeH) {
         madeW = w;
         madeH = h;
-        std::vector<Pixel32> pixels = Resample(texture, s.x, s.y, s.w, s.h, w, h);
+        std::vector<Pixel32> pixels = Resample(source, x, y, s.w, s.h, w, h);
         Mirror(pixels, w, h, flipX, flipY);
         return pixels;
-    });
-    // A stepped size is centred where the asked one would be.
-    return copy && Draw(*copy, dst.x + (width - w) / 2, dst.y + (height - h) / 2, tint);
+    };
+    // A stepped size is centred where the asked one would be; a stand-in fills the rect asked.
+    const SDL_Rect at{dst.x + (width - w) / 2, dst.y + (height - h) / 2, w, h};
+    auto place = [&](const Copy&, const CopyKey& made) { return made == key ? at : dst; };
+    return DrawCopy(key, texture, s, opaque, make, place, w == width && h == height, tint);
 }
 
 namespace {
@@ -240,12 +375,21 @@ bool RenderDevice::CopyTurned(Texture& texture, SDL_Rect s, int width, int heigh
         texture.isRenderTarget())
         return false;
     const int turn = int(std::lround(std::remainder(degrees, 360.f) / kTurnStep));
+    // Turned draws note their sizes apart from the unturned ones of the same picture.
+    constexpr int kTurned = 4;
+    const bool settled = CopySize({texture.serial(), texture.version(), s.x, s.y, s.w, s.h, kTurned}, s.w, s.h, width,
+                                  height) == std::pair{width, height};
     CopyKey key{texture.serial(), texture.version(), s.x, s.y, s.w, s.h, width, height, 0, turn};
-    Copy* copy = Cached(key, false, [&](int& w, int& h) {
-        return ResampleTurned(texture, s.x, s.y, s.w, s.h, width, height, float(turn) * kTurnStep, w, h);
-    });
-    return copy && Draw(*copy, int(std::lround(centre.x - float(copy->width) / 2)),
-                        int(std::lround(centre.y - float(copy->height) / 2)), tint);
+    auto make = [s, width, height, turn](const Texture& source, int x, int y, int& w, int& h) {
+        return ResampleTurned(source, x, y, s.w, s.h, width, height, float(turn) * kTurnStep, w, h);
+    };
+    // Centred on `centre`; a stand-in of another size is stretched by the ratio of the sizes.
+    auto place = [&](const Copy& copy, const CopyKey& made) {
+        const float sx = float(width) / float(std::get<6>(made)), sy = float(height) / float(std::get<7>(made));
+        const int w = int(std::lround(float(copy.width) * sx)), h = int(std::lround(float(copy.height) * sy));
+        return SDL_Rect{int(std::lround(centre.x - float(w) / 2)), int(std::lround(centre.y - float(h) / 2)), w, h};
+    };
+    return DrawCopy(key, texture, s, false, make, place, settled, tint);
 }
 
 bool RenderDevice::TrianglesDirect(const Texture* texture, std::span<const SDL_Vertex> vertices,
@@ -276,9 +420,12 @@ bool RenderDevice::FillDirect(const SDL_FRect& rect, Pixel32 colour) {
     return true;
 }
 
-void RenderDevice::BeginFrame() {
+void RenderDevice::BeginFrame(bool standIns) {
     FlushDirect();
     ++frame_;
+    standIns_ = standIns;
+    if (maker_) maker_->SetFrame(frame_);
+    TakeFinished();
     TrimCopies();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/math/vec.h"
+#include "platform/render/copy_maker.h"
 #include "platform/render/frame_composer.h"
 #include "platform/render/texture.h"
 
@@ -86,8 +87,19 @@ class RenderDevice {
     // when SDL must fill it: a GPU, a render target current, or a blend mode other than blending
     // or none.
     bool FillDirect(const SDL_FRect& rect, Pixel32 colour);
-    // Starts a frame (ages the exact-size copies).
-    void BeginFrame();
+    // Starts a frame (ages the exact-size copies). With `standIns`, a picture wanted at a size
+    // it has no copy for but has one at another size (or turn) is drawn from that one,
+    // stretched, while its own copy is made in the background; without (a frame that must be
+    // exact, such as a screenshot) every copy is made before it is drawn.
+    void BeginFrame(bool standIns = false);
+    // Waits for the copies being made in the background and takes them in.
+    void FinishCopies();
+    static constexpr size_t kMostPending = 32;  // copies made in the background at once
+    // A picture whose size keeps changing (the view zooming) is drawn from a copy of it up to
+    // this much larger or smaller, stretched, rather than from new copies every few frames.
+    static constexpr float kStandInStretch = 1.15f;
+    // A turned picture is drawn from a copy at most this many turn steps off meanwhile.
+    static constexpr int kStandInTurns = 5;
     static constexpr int kKeepFrames = 120;
     // Bytes the copies may take: kBudgetFrames full frames' worth, and at least 16 MB. Copies the
     // last frame drew are kept even beyond it, so a busy frame is not resampled again next frame.
@@ -118,15 +130,31 @@ class RenderDevice {
         long long frame = 0;
         std::vector<std::pair<int, int>> now, before;
     };
+    // Makes a copy's pixels from the region of `source` at (x, y) (the source rect's size),
+    // setting the copy's width and height.
+    using Make = std::function<std::vector<Pixel32>(const Texture& source, int x, int y, int& width, int& height)>;
+    // The copy for `key` with its top-left corner where `place` puts it, in the form this draw
+    // needs: its own, or a stand-in (another size or turn of the same picture) while its own
+    // is made in the background. Made now when it has no stand-in. false when it cannot be made.
+    // `settled`: the size asked is one asked last frame too. Where `copy`, made for `key`, is drawn.
+    using Place = std::function<SDL_Rect(const Copy& copy, const CopyKey& key)>;
+    bool DrawCopy(const CopyKey& key, Texture& texture, SDL_Rect source, bool opaque, const Make& make,
+                  const Place& place, bool settled, uint32_t tint);
+    // The nearest copy of the same picture in the form this draw needs, for a stand-in; end() if none.
+    std::map<CopyKey, Copy>::iterator NearestCopy(const CopyKey& key);
+    bool HasForm(const Copy& copy) const { return direct() ? copy.spans != nullptr : copy.texture != nullptr; }
+    // Takes in the background copies that are done.
+    void TakeFinished();
+    void Install(const CopyKey& key, CopyMaker::Job& job);
     // `width` × `height` for `source`, or the nearest step of the size ladder when the picture
     // was drawn last frame but at other sizes only.
     std::pair<int, int> CopySize(const SourceKey& source, int sourceWidth, int sourceHeight, int width, int height);
     // The cached copy for `key` in the form this draw needs, made from the pixels `make` returns
-    // (setting width and height) when missing. nullptr when it cannot be made.
-    Copy* Cached(const CopyKey& key, bool opaque, const std::function<std::vector<Pixel32>(int&, int&)>& make);
-    // Draws `copy` with its top-left corner at (x, y), multiplied by `tint`.
-    bool Draw(Copy& copy, int x, int y, uint32_t tint);
-    bool DrawDirect(Copy& copy, int x, int y, uint32_t tint);
+    // when missing. nullptr when it cannot be made.
+    Copy* Cached(const CopyKey& key, bool opaque, Texture& texture, SDL_Rect source, const Make& make);
+    // Draws `copy` into `at` (its own size, or stretched to it), multiplied by `tint`.
+    bool Draw(Copy& copy, SDL_Rect at, uint32_t tint);
+    bool DrawDirect(Copy& copy, SDL_Rect at, uint32_t tint);
     // Drops copies unused for kKeepFrames frames, then the least recently used beyond the budget.
     void TrimCopies();
     void Drop(std::map<CopyKey, Copy>::iterator copy);
@@ -145,6 +173,9 @@ class RenderDevice {
     std::map<SourceKey, SizesSeen> sizesSeen_;
     size_t copyBytes_ = 0;
     long long frame_ = 0;
+    bool standIns_ = false;
+    std::map<CopyKey, std::shared_ptr<CopyMaker::Job>> pending_;
+    std::unique_ptr<CopyMaker> maker_;  // made on first use; last, so its threads stop first
 };
 
 }  // namespace rumbler

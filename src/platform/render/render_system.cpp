@@ -167,7 +167,7 @@ void RenderSystem::Render() {
     Engine& engine = Engine::Current();
     if (!engine.drawThisFrame) return;
     stats_ = {};
-    device_->BeginFrame();
+    device_->BeginFrame(!engine.exactFrame);
     TextCache::Get().Trim(engine.time.unscaledTime);
     device_->UseTarget(nullptr);
     SceneContents scene = Collect(engine.world);

@@ -17,19 +17,21 @@ int KindOf(Pixel32 p) {
     return p.a == 0 ? 0 : p.a == 255 ? 1 : 2;
 }
 
-// `src` (premultiplied) over `dst`, all four channels at once, two at a time.
-inline uint32_t Over(uint32_t src, uint32_t dst) {
-    const uint32_t keep = 255 - (src >> 24);
-    uint32_t rb = (dst & 0x00ff00ffu) * keep + 0x00800080u;
-    uint32_t ag = ((dst >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-    return src + (rb | ag);
-}
-
 }  // namespace
 
 SpanImage::SpanImage(const std::vector<Pixel32>& pixels, int width, int height) : width_(width), height_(height) {
+    // Sized exactly, not grown by doubling: copies are much of the game's memory.
+    size_t shown = 0, runs = 0;
+    for (int y = 0; y < height; ++y) {
+        const Pixel32* row = pixels.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const int kind = KindOf(row[x]);
+            shown += kind != 0;
+            runs += kind != 0 && (x == 0 || KindOf(row[x - 1]) != kind);
+        }
+    }
+    pixels_.reserve(shown);
+    runs_.reserve(runs);
     rowStart_.reserve(size_t(height) + 1);
     widestOpaque_.assign(size_t(height), {0, 0});
     for (int y = 0; y < height; ++y) {
@@ -56,7 +58,7 @@ void PutPixels(uint32_t* out, const uint32_t* in, int count, bool opaque) {
         std::memcpy(out, in, size_t(count) * sizeof(uint32_t));
         return;
     }
-    for (int i = 0; i < count; ++i) out[i] = Over(in[i], out[i]);
+    for (int i = 0; i < count; ++i) out[i] = PremultipliedOver(in[i], out[i]);
 }
 
 std::shared_ptr<const SpanImage> SpanImage::Tinted(uint32_t tint) const {

@@ -50,6 +50,16 @@ class SpanImage {
     std::vector<std::pair<int, int>> widestOpaque_;
 };
 
+// `src` (premultiplied) over `dst`, all four channels at once, two at a time.
+inline uint32_t PremultipliedOver(uint32_t src, uint32_t dst) {
+    const uint32_t keep = 255 - (src >> 24);
+    uint32_t rb = (dst & 0x00ff00ffu) * keep + 0x00800080u;
+    uint32_t ag = ((dst >> 8) & 0x00ff00ffu) * keep + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+    return src + (rb | ag);
+}
+
 // Puts `count` premultiplied pixels from `in` onto `out`: copied when opaque, else blended over.
 void PutPixels(uint32_t* out, const uint32_t* in, int count, bool opaque);
 

@@ -118,5 +118,43 @@ TEST_F(OffscreenScene, APictureChangingSizeReusesAFewCopiesAndOneHeldStillIsExac
     ExpectColorNear(Pixel(83, 58), {0, 0, 1, 1});
 }
 
+TEST_F(OffscreenScene, APictureAtANewSizeIsStretchedFromItsCopyUntilItsOwnIsMadeInTheBackground) {
+    RenderDevice& device = *display->device();
+    auto art = std::make_shared<Texture>(100, 20, Color{0, 1, 0, 1});  // green, its right half red
+    for (int x = 50; x < 100; ++x)
+        for (int y = 0; y < 20; ++y) art->SetPixel(x, y, {1, 0, 0, 1});
+    art->Apply();
+    float width = 100;
+    engine.System<ScreenOverlays>().Add(ScreenOverlays::kCanvasLayer, [&](ScreenPainter& p) {
+        p.FillRect({0, 0, 192, 108}, {0, 0, 1, 1});
+        p.DrawSprite(Sprite::FromTexture(art), {10, 40, width, 20}, Color::White());
+    });
+    auto expectDrawnAt160 = [&] {
+        ExpectColorNear(Pixel(12, 50), {0, 1, 0, 1});
+        ExpectColorNear(Pixel(85, 50), {0, 1, 0, 1});
+        ExpectColorNear(Pixel(96, 50), {1, 0, 0, 1});
+        ExpectColorNear(Pixel(167, 50), {1, 0, 0, 1});
+        ExpectColorNear(Pixel(174, 50), {0, 0, 1, 1});
+    };
+    engine.RunFrame(1.0 / 60);
+    const size_t oneCopy = device.copyBytes();
+    engine.exactFrame = false;
+    width = 160;
+    engine.RunFrame(1.0 / 60);
+    EXPECT_EQ(device.copyBytes(), oneCopy) << "drawn from the copy it had";
+    expectDrawnAt160();
+    device.FinishCopies();
+    const size_t twoCopies = device.copyBytes();
+    EXPECT_GT(twoCopies, oneCopy);
+    engine.RunFrame(1.0 / 60);
+    expectDrawnAt160();
+
+    // A frame that must be exact (a screenshot) makes its copy before drawing it.
+    engine.exactFrame = true;
+    width = 120;
+    engine.RunFrame(1.0 / 60);
+    EXPECT_GT(device.copyBytes(), twoCopies);
+}
+
 }  // namespace
 }  // namespace rumbler

@@ -50,5 +50,17 @@ TEST_F(FrameComposerTest, ATintedPictureIsMultipliedAndASeeThroughTintCoversNoth
     EXPECT_EQ(At(5), 0xff0000ffu);
 }
 
+TEST_F(FrameComposerTest, AStretchedPictureTakesTheNearestPixelAndHidesOnlyWhatItCovers) {
+    constexpr Pixel32 kBlue{0, 0, 255, 255}, kClear{};
+    composer.Add(Row(8, kRed), 0, 0, all);
+    composer.AddScaled(std::make_shared<SpanImage>(std::vector{kBlue, kBlue, kGreen, kGreen}, 4, 1), 0, 0, 6, 1, all);
+    // Shrunk to two pixels: its opaque half covers one, the red shows through the other.
+    composer.AddScaled(std::make_shared<SpanImage>(std::vector{kGreen, kGreen, kClear, kClear}, 4, 1), 6, 0, 2, 1, all);
+    composer.Flush(*frame);
+    const uint32_t want[8] = {0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff00ff00u,
+                              0xff00ff00u, 0xff00ff00u, 0xff00ff00u, 0xffff0000u};
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(x), want[x]) << "pixel " << x;
+}
+
 }  // namespace
 }  // namespace rumbler
