@@ -20,6 +20,7 @@ inline const LevelRun kSnowRuns[] = {
     {39, 44, "snow_39_win.txt", 9, 138, {{1, 1}}},
     {40, 40, "snow_40_win.txt", 9, 130, {{7, 1}}},
     {41, 36, "snow_41_win.txt", 21, 90, {{0, 1}}},
+    {42, 37, "snow_42_win.txt", 9, 100, {{5, 1}}},
 };
 // clang-format on
 
