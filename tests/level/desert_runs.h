@@ -20,7 +20,7 @@ inline const LevelRun kDesertRuns[] = {
     {24, 22, "desert_24_win.txt", 9, 100, {{6, 1}}},
     {25, 23, "desert_25_win.txt", 9, 100, {{1, 1}}},
     {26, 24, "desert_26_win.txt", 9, 134, {{6, 1}}},
-    {27, 25, "desert_27_win.txt", 9, 114, {{1, 1}}},
+    {27, 25, "desert_27_win.txt", 9, 120, {{1, 1}}},
     {28, 27, "desert_28_win.txt", 9, 89, {{1, 1}}},
     {29, 29, "desert_29_win.txt", 9, 136, {{2, 1}}},
     {30, 30, "desert_30_win.txt", 9, 237, {{4, 1}}},
