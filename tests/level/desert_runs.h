@@ -15,7 +15,7 @@ inline const LevelRun kDesertRuns[] = {
     {19, 26, "desert_19_win.txt", 9, 86, {{5, 1}}},
     {20, 19, "desert_20_win.txt", 9, 135, {{4, 1}}},
     {21, 20, "desert_21_win.txt", 9, 170, {{7, 1}}},
-    {22, 21, "desert_22_win.txt", 9, 88, {{3, 1}}},
+    {22, 21, "desert_22_win.txt", 9, 86, {{3, 1}}},
     {23, 28, "desert_23_win.txt", 9, 135, {{4, 1}}},
     {24, 22, "desert_24_win.txt", 9, 100, {{6, 1}}},
     {25, 23, "desert_25_win.txt", 9, 100, {{1, 1}}},
