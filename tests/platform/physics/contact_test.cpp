@@ -91,6 +91,46 @@ TEST(PhysicsContacts, ContactsReachTheRigidbodyObjectOfAChildCollider) {
     EXPECT_EQ(part.GetComponent<BoxCollider>()->attachedRigidbody(), car.GetComponent<Rigidbody>());
 }
 
+// Logs each trigger enter and exit as "self>other" or "self<other" with the step it came in.
+struct PassLog : Component {
+    std::vector<std::string>* log;
+    const int* step;
+    void OnTriggerEnter(Collider& other) override { Note('>', other); }
+    void OnTriggerExit(Collider& other) override { Note('<', other); }
+    void Note(char what, Collider& other) {
+        log->push_back(gameObject().name + what + other.gameObject().name + "@" + std::to_string(*step));
+    }
+};
+
+// A kinematic cart carries a trigger at each end past two still boxes: each end meets each box
+// on its own, while its own outline overlaps it, though the cart's triggers are scanned together.
+TEST(PhysicsContacts, EachTriggerOfAKinematicBodyMeetsStillBoxesByItsOwnOutline) {
+    Engine engine;
+    PhysicsSystem::Get().settings.gravity = {0, 0};
+    MakeBox("A", {4, 0}, {0.5f, 0.5f});
+    MakeBox("B", {8, 0}, {0.5f, 0.5f}, BodyType::Static);
+    GameObject& cart = GameObject::Create("Cart");
+    auto& rb = cart.AddComponent<Rigidbody>();
+    rb.bodyType = BodyType::Kinematic;
+    std::vector<std::string> log;
+    int step = 0;
+    for (auto [name, x] : {std::pair{"Front", 2.f}, std::pair{"Back", -2.f}}) {
+        GameObject& end = GameObject::Create(name, &cart);
+        end.transform().SetLocalPosition({x, 0, 0});
+        auto& box = end.AddComponent<BoxCollider>();
+        box.size = {0.5f, 0.5f};
+        box.isTrigger = true;
+        auto& pass = end.AddComponent<PassLog>();
+        pass.log = &log;
+        pass.step = &step;
+    }
+    PhysicsSteps(1);
+    rb.SetVelocity({5, 0});  // 0.1 a step; outlines touch within Box2D's skin
+    for (step = 1; step <= 120; ++step) PhysicsSteps(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Front>A@15", "Front<A@26", "Front>B@55", "Back>A@55", "Front<B@66",
+                                             "Back<A@66", "Back>B@95", "Back<B@106"}));
+}
+
 enum class Leave { DisableCollider, DeactivateObject, DestroyObject };
 
 class LeaveWhileTouching : public ::testing::TestWithParam<Leave> {};

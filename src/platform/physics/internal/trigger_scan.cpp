@@ -60,31 +60,98 @@ bool Meets(const b2AABB& box, const std::vector<b2AABB>& boxes) {
     return std::any_of(boxes.begin(), boxes.end(), [&](const b2AABB& b) { return b2TestOverlap(box, b); });
 }
 
+// The fixtures of other non-dynamic bodies whose broad-phase boxes meet a box, in the order the
+// broad phase reports them (a query's order is the tree's: a smaller box reports a subsequence).
+struct NearbyFixture {
+    b2AABB box;  // the broad phase's (fattened) box
+    b2Fixture* fixture;
+};
+struct NearbyQuery {
+    const b2BroadPhase* broadPhase;
+    const b2Body* body;
+    std::vector<NearbyFixture>* found;
+    bool QueryCallback(int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        const b2Body* other = proxy->fixture->GetBody();
+        // Same-body and dynamic fixtures are skipped by StillQuery whatever the trigger.
+        if (other != body && other->GetType() != b2_dynamicBody)
+            found->push_back({broadPhase->GetFatAABB(proxyId), proxy->fixture});
+        return true;
+    }
+};
+
+// One kinematic body's still triggers, queried together: a vehicle carries a score of them.
+struct KinematicTriggers {
+    const b2Body* body;
+    b2AABB bounds{{0, 0}, {0, 0}};
+    bool empty = true;
+    std::vector<NearbyFixture> nearby;
+
+    void Add(const b2AABB& box) {
+        if (empty)
+            bounds = box;
+        else
+            bounds.Combine(box);
+        empty = false;
+    }
+};
+
+KinematicTriggers& GroupOf(std::vector<KinematicTriggers>& groups, const b2Body* body) {
+    for (KinematicTriggers& g : groups)
+        if (g.body == body) return g;
+    return groups.emplace_back(KinematicTriggers{body});
+}
+
 }  // namespace
 
 // Box2D forms no contacts between two non-dynamic bodies, yet a static trigger zone must see a
 // kinematic body arrive and a kinematic trigger must see static ground: those pairs are found
 // here each step, by a broad-phase query around each such trigger and an exact overlap test.
+// The triggers of one kinematic body share one query around them all, each then taking the
+// fixtures whose boxes meet its own, in the same order its own query would have found them.
 void PhysicsWorld::ScanStillTriggers() {
     std::vector<RecordPair> found;
     // Static triggers away from every kinematic body find nothing: their queries are skipped.
     const std::vector<b2AABB> kinematic = kinematicCount_ > 0 ? KinematicBoxes(world_) : std::vector<b2AABB>{};
-    for (auto& c : colliders_) {
-        if (!c) continue;
-        ColliderRecord& record = *c;
-        if (!record.isTrigger || !record.collider || !record.body || !record.body->body) continue;
+    auto scanned = [&](const ColliderRecord& record) -> const b2Body* {
+        if (!record.isTrigger || !record.collider || !record.body || !record.body->body) return nullptr;
         const b2Body& body = *record.body->body;
-        if (!body.IsEnabled() || body.GetType() == b2_dynamicBody) continue;
-        if (body.GetType() == b2_staticBody && kinematicCount_ == 0) continue;
-        for (b2Fixture* f : record.fixtures) {
-            if (body.GetType() == b2_staticBody && !Meets(f->GetAABB(0), kinematic) &&
+        if (!body.IsEnabled() || body.GetType() == b2_dynamicBody) return nullptr;
+        if (body.GetType() == b2_staticBody && kinematicCount_ == 0) return nullptr;
+        return &body;
+    };
+    std::vector<KinematicTriggers> groups;
+    for (auto& c : colliders_) {
+        const b2Body* body = c ? scanned(*c) : nullptr;
+        if (!body || body->GetType() != b2_kinematicBody) continue;
+        KinematicTriggers& group = GroupOf(groups, body);
+        for (b2Fixture* f : c->fixtures)
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) group.Add(f->GetAABB(i));
+    }
+    const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+    for (KinematicTriggers& group : groups) {
+        NearbyQuery query{&broadPhase, group.body, &group.nearby};
+        broadPhase.Query(&query, group.bounds);
+    }
+    for (auto& c : colliders_) {
+        const b2Body* body = c ? scanned(*c) : nullptr;
+        if (!body) continue;
+        for (b2Fixture* f : c->fixtures) {
+            if (body->GetType() == b2_staticBody && !Meets(f->GetAABB(0), kinematic) &&
                 f->GetShape()->GetChildCount() == 1)
                 continue;
             StillQuery query;
             query.trigger = f;
             query.filter = this;
             query.found = &found;
-            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world_.QueryAABB(&query, f->GetAABB(i));
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                if (body->GetType() == b2_staticBody) {
+                    world_.QueryAABB(&query, f->GetAABB(i));
+                    continue;
+                }
+                for (const NearbyFixture& n : GroupOf(groups, body).nearby)
+                    if (b2TestOverlap(n.box, f->GetAABB(i))) query.ReportFixture(n.fixture);
+            }
         }
     }
     for (const RecordPair& p : found)
