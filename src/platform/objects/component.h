@@ -32,6 +32,18 @@ enum ComponentPhase : uint8_t {
 };
 template <class T>
 constexpr uint8_t PhasesOf();
+// The contact handlers a component type overrides: contact delivery calls only those.
+enum ContactHook : uint8_t {
+    kTriggerEnterHook = 1,
+    kTriggerStayHook = 2,
+    kTriggerExitHook = 4,
+    kCollisionEnterHook = 8,
+    kCollisionStayHook = 16,
+    kCollisionExitHook = 32,
+    kAllContactHooks = 63,
+};
+template <class T>
+constexpr uint8_t ContactHooksOf();
 // A new T that knows its exact type (a small index for typed look-ups without RTTI string
 // compares) and its phases. Components made otherwise are looked up with dynamic_cast and visited
 // by every pass, as before.
@@ -57,6 +69,8 @@ class Component : public std::enable_shared_from_this<Component> {
     void SetEnabled(bool on);
     // Enabled and its object active in the hierarchy: receives updates and contacts.
     bool isActiveAndEnabled() const;
+    // Whether its type overrides the contact handler `hook` (assumed for types made otherwise).
+    bool HasContactHook(ContactHook hook) const { return (contactHooks_ & hook) != 0; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -95,6 +109,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool enableNotified_ = false;  // OnEnable delivered and OnDisable still owed
     bool startQueued_ = false;
     uint8_t phases_ = kAllPhases;
+    uint8_t contactHooks_ = kAllContactHooks;
     int typeIndex_ = -1;  // of the exact type, -1 when unknown
 };
 
@@ -120,12 +135,34 @@ constexpr uint8_t PhasesOf() {
 }
 
 template <class T>
+constexpr uint8_t ContactHooksOf() {
+    // As for the frame hooks: a handler that is Component's own empty one is not called.
+    uint8_t hooks = 0;
+    using OnTrigger = void (Component::*)(Collider&);
+    using OnCollision = void (Component::*)(const Collision&);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>; })
+        hooks |= kTriggerEnterHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>; })
+        hooks |= kTriggerStayHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>; })
+        hooks |= kTriggerExitHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>; })
+        hooks |= kCollisionEnterHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>; })
+        hooks |= kCollisionStayHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>; })
+        hooks |= kCollisionExitHook;
+    return hooks;
+}
+
+template <class T>
 std::shared_ptr<T> MakeComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     auto made = std::make_shared<T>();
     Component& c = *made;
     c.typeIndex_ = ComponentTypeIndex<T>();
     c.phases_ = PhasesOf<T>();
+    c.contactHooks_ = ContactHooksOf<T>();
     return made;
 }
 

@@ -66,6 +66,16 @@ static_assert(PhasesOf<Recorder>() == kAllPhases);
 static_assert(PhasesOf<InheritsUpdate>() == kUpdatePhase);
 static_assert(PhasesOf<LateOnly>() == kLateUpdatePhase);
 static_assert(PhasesOf<Component>() == 0);
+// Contact delivery skips the handlers a type leaves empty, keeping inherited ones.
+struct TriggerStayOnly : Component {
+    void OnTriggerStay(Collider&) override {}
+};
+struct InheritsTriggerStay : TriggerStayOnly {
+    void OnCollisionExit(const Collision&) override {}
+};
+static_assert(ContactHooksOf<Component>() == 0);
+static_assert(ContactHooksOf<TriggerStayOnly>() == kTriggerStayHook);
+static_assert(ContactHooksOf<InheritsTriggerStay>() == (kTriggerStayHook | kCollisionExitHook));
 
 TEST_F(Lifecycle, EachPassVisitsTheComponentsWithItsHookInCreationOrder) {
     GameObject& o = GameObject::Create("o");

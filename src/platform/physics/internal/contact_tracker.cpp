@@ -178,12 +178,18 @@ bool Receives(const Component& c) {
     return c.isActiveAndEnabled() && !c.gameObject().isDestroyed();
 }
 
+// The handler a contact event calls.
+ContactHook HookOf(bool trigger, bool enter, bool stay) {
+    if (trigger) return enter ? kTriggerEnterHook : stay ? kTriggerStayHook : kTriggerExitHook;
+    return enter ? kCollisionEnterHook : stay ? kCollisionStayHook : kCollisionExitHook;
+}
+
 template <class Fn>
-void ForEachReceiver(GameObject& object, Fn&& fn) {
+void ForEachReceiver(GameObject& object, ContactHook hook, Fn&& fn) {
     // By index: a handler may add components (appended, reached too) but removal is deferred.
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
-        if (Receives(*c)) fn(*c);
+        if (c->HasContactHook(hook) && Receives(*c)) fn(*c);
     }
 }
 
@@ -196,9 +202,10 @@ void ContactTracker::DeliverSide(Kind kind, bool trigger, const Side& self, cons
     if (Rigidbody* rb = self.rigidbody; rb && &rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
     if (!trigger) FillCollision(self, selfRecord, other, pair);
     auto otherHere = [&] { return !otherRecord || otherRecord->collider; };
+    const ContactHook hook = HookOf(trigger, kind == Kind::Enter, kind == Kind::Stay);
     for (GameObject* object : objects) {
         if (!object || !otherHere()) continue;
-        ForEachReceiver(*object, [&](Component& c) {
+        ForEachReceiver(*object, hook, [&](Component& c) {
             if (!otherHere()) return;
             Collider& o = *other.collider;
             if (trigger) {
