@@ -66,8 +66,7 @@ bool FocusNavigator::IsReachable(GameObject& button) {
     const Vec2 center = rect->ScreenCenter();
     const Vec2 screen = Canvas::ScreenSize();
     if (center.x < 0 || center.y < 0 || center.x > screen.x || center.y > screen.y) return false;
-    auto hits = RaycastAllCanvases(Engine::Current().world, center);
-    for (GameObject* o = hits.empty() ? nullptr : hits.front(); o; o = o->parent())
+    for (GameObject* o = RaycastTopmostOfCanvases(Engine::Current().world, center); o; o = o->parent())
         if (o == &button) return true;
     return false;
 }

@@ -43,7 +43,20 @@ void CollectHits(GameObject& object, Vec2 p, std::vector<GameObject*>& out) {
     for (auto& child : object.transform().children()) CollectHits(*child, p, out);
 }
 
+// The last hit in paint order: later children are painted over earlier ones and over the object.
+GameObject* TopmostHit(GameObject& object, Vec2 p) {
+    if (!object.activeInHierarchy() || PassesThrough(object) || MaskExcludes(object, p)) return nullptr;
+    const auto& children = object.transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (GameObject* hit = TopmostHit(**it, p)) return hit;
+    return GraphicHit(object, p) ? &object : nullptr;
+}
+
 }  // namespace
+
+GameObject* GraphicRaycaster::RaycastTopmost(Vec2 screenPixel) const {
+    return isActiveAndEnabled() ? TopmostHit(gameObject(), screenPixel) : nullptr;
+}
 
 std::vector<GameObject*> GraphicRaycaster::RaycastAll(Vec2 screenPixel) const {
     std::vector<GameObject*> hits;
@@ -62,6 +75,14 @@ std::vector<GameObject*> RaycastAllCanvases(const World& world, Vec2 screenPixel
         for (GameObject* o : caster->RaycastAll(screenPixel)) hits.push_back(o);
     }
     return hits;
+}
+
+GameObject* RaycastTopmostOfCanvases(const World& world, Vec2 screenPixel) {
+    auto canvases = CanvasesInPaintOrder(world);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (auto* caster = (*it)->gameObject().GetComponent<GraphicRaycaster>())
+            if (GameObject* hit = caster->RaycastTopmost(screenPixel)) return hit;
+    return nullptr;
 }
 
 void RegisterGraphicRaycaster() {

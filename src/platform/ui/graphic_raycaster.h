@@ -16,10 +16,14 @@ class GraphicRaycaster : public Component {
     // (painted last) first. Inactive objects, subtrees of groups that do not block raycasts and
     // the parts of masked children outside their mask are skipped.
     std::vector<GameObject*> RaycastAll(Vec2 screenPixel) const;
+    // The first of RaycastAll, found without collecting the others.
+    GameObject* RaycastTopmost(Vec2 screenPixel) const;
 };
 
 // The hits of every canvas with a ray caster, topmost first: canvases of higher sortingOrder
 // before lower ones.
 std::vector<GameObject*> RaycastAllCanvases(const World& world, Vec2 screenPixel);
+// The first of RaycastAllCanvases, or nullptr.
+GameObject* RaycastTopmostOfCanvases(const World& world, Vec2 screenPixel);
 
 }  // namespace rumbler

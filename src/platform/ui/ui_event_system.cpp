@@ -12,8 +12,7 @@ namespace rumbler {
 namespace {
 
 GameObject* TopmostHit(Vec2 position) {
-    auto hits = RaycastAllCanvases(Engine::Current().world, position);
-    return hits.empty() ? nullptr : hits.front();
+    return RaycastTopmostOfCanvases(Engine::Current().world, position);
 }
 
 std::vector<Ref<GameObject>> ChainOf(GameObject* hit) {

@@ -15,8 +15,7 @@ namespace {
 
 // A tap lands on whatever is on top; say so when that is not the named element.
 void WarnIfCovered(GameObject& element, Vec2 at, const std::string& path) {
-    auto hits = RaycastAllCanvases(Engine::Current().world, at);
-    GameObject* top = hits.empty() ? nullptr : hits.front();
+    GameObject* top = RaycastTopmostOfCanvases(Engine::Current().world, at);
     for (GameObject* o = top; o; o = o->parent())
         if (o == &element) return;
     Log::Warning("tap " + path + ": the pointer at the element's centre hits " +

@@ -17,6 +17,13 @@ std::vector<std::string> Names(const std::vector<GameObject*>& hits) {
     return out;
 }
 
+// The hits at `p`, topmost first; the topmost-only search must find the first of them.
+std::vector<std::string> HitsAt(const World& world, Vec2 p) {
+    auto hits = RaycastAllCanvases(world, p);
+    EXPECT_EQ(RaycastTopmostOfCanvases(world, p), hits.empty() ? nullptr : hits.front());
+    return Names(hits);
+}
+
 TEST_F(UiRaycaster, AnswersHitsTopmostFirstAndSkipsWhatTakesNoPointers) {
     auto& back = Element("Back", nullptr, {0, 0}, {400, 400});
     Element("Btn", &back, {0, 0}, {100, 100});
@@ -24,9 +31,9 @@ TEST_F(UiRaycaster, AnswersHitsTopmostFirstAndSkipsWhatTakesNoPointers) {
     Element("Decor", nullptr, {0, 0}, {100, 100}).GetComponent<Image>()->raycastTarget = false;
     Element("Off", nullptr, {0, 0}, {100, 100}).SetActive(false);
     Vec2 centre{960, 540};
-    EXPECT_THAT(Names(RaycastAllCanvases(engine.world, centre)), ElementsAre("Btn", "Back"));
-    EXPECT_THAT(Names(RaycastAllCanvases(engine.world, {960 + 150, 540})), ElementsAre("Back"));
-    EXPECT_THAT(RaycastAllCanvases(engine.world, {10, 10}), IsEmpty());
+    EXPECT_THAT(HitsAt(engine.world, centre), ElementsAre("Btn", "Back"));
+    EXPECT_THAT(HitsAt(engine.world, {960 + 150, 540}), ElementsAre("Back"));
+    EXPECT_THAT(HitsAt(engine.world, {10, 10}), IsEmpty());
 }
 
 TEST_F(UiRaycaster, HitsMaskedChildrenOnlyWhereTheyShow) {
@@ -34,8 +41,8 @@ TEST_F(UiRaycaster, HitsMaskedChildrenOnlyWhereTheyShow) {
     view.GetComponent<Image>()->raycastTarget = false;
     view.AddComponent<RectMask>();
     Element("Row", &view, {0, 0}, {400, 20});
-    EXPECT_THAT(Names(RaycastAllCanvases(engine.world, {960 + 40, 540})), ElementsAre("Row"));
-    EXPECT_THAT(RaycastAllCanvases(engine.world, {960 + 150, 540}), IsEmpty());
+    EXPECT_THAT(HitsAt(engine.world, {960 + 40, 540}), ElementsAre("Row"));
+    EXPECT_THAT(HitsAt(engine.world, {960 + 150, 540}), IsEmpty());
 }
 
 TEST_F(UiRaycaster, PutsCanvasesOfHigherSortingOrderOnTopAndIgnoresCanvasesWithoutCaster) {
@@ -47,7 +54,7 @@ TEST_F(UiRaycaster, PutsCanvasesOfHigherSortingOrderOnTopAndIgnoresCanvasesWitho
     auto& silent = GameObject::Create("Silent");
     silent.AddComponent<Canvas>().sortingOrder = 20;
     Element("Unhit", &silent, {0, 0}, {100, 100});
-    EXPECT_THAT(Names(RaycastAllCanvases(engine.world, {960, 540})), ElementsAre("High", "Low"));
+    EXPECT_THAT(HitsAt(engine.world, {960, 540}), ElementsAre("High", "Low"));
 }
 
 }  // namespace
