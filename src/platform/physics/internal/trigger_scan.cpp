@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/physics/collider.h"
@@ -56,8 +57,21 @@ std::vector<b2AABB> KinematicBoxes(const b2World& world) {
     return boxes;
 }
 
-bool Meets(const b2AABB& box, const std::vector<b2AABB>& boxes) {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const b2AABB& b) { return b2TestOverlap(box, b); });
+// The part of `box` that kinematic fixtures can reach: its overlap with the union of the
+// kinematic boxes that meet it, or nothing when none does. A static trigger meets only kinematic
+// fixtures, and a fixture's box lies within its broad-phase box, so a query of that part finds
+// every pair the whole box would, in the same order.
+std::optional<b2AABB> KinematicPart(const b2AABB& box, const std::vector<b2AABB>& kinematic) {
+    std::optional<b2AABB> reach;
+    for (const b2AABB& k : kinematic) {
+        if (!b2TestOverlap(box, k)) continue;
+        if (reach)
+            reach->Combine(k);
+        else
+            reach = k;
+    }
+    if (!reach) return std::nullopt;
+    return b2AABB{b2Max(box.lowerBound, reach->lowerBound), b2Min(box.upperBound, reach->upperBound)};
 }
 
 // The fixtures of other non-dynamic bodies whose broad-phase boxes meet a box, in the order the
@@ -111,7 +125,7 @@ KinematicTriggers& GroupOf(std::vector<KinematicTriggers>& groups, const b2Body*
 // fixtures whose boxes meet its own, in the same order its own query would have found them.
 void PhysicsWorld::ScanStillTriggers() {
     std::vector<RecordPair> found;
-    // Static triggers away from every kinematic body find nothing: their queries are skipped.
+    // Static triggers query only where kinematic bodies are.
     const std::vector<b2AABB> kinematic = kinematicCount_ > 0 ? KinematicBoxes(world_) : std::vector<b2AABB>{};
     auto scanned = [&](const ColliderRecord& record) -> const b2Body* {
         if (!record.isTrigger || !record.collider || !record.body || !record.body->body) return nullptr;
@@ -137,16 +151,14 @@ void PhysicsWorld::ScanStillTriggers() {
         const b2Body* body = c ? scanned(*c) : nullptr;
         if (!body) continue;
         for (b2Fixture* f : c->fixtures) {
-            if (body->GetType() == b2_staticBody && !Meets(f->GetAABB(0), kinematic) &&
-                f->GetShape()->GetChildCount() == 1)
-                continue;
             StillQuery query;
             query.trigger = f;
             query.filter = this;
             query.found = &found;
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 if (body->GetType() == b2_staticBody) {
-                    world_.QueryAABB(&query, f->GetAABB(i));
+                    if (std::optional<b2AABB> part = KinematicPart(f->GetAABB(i), kinematic))
+                        world_.QueryAABB(&query, *part);
                     continue;
                 }
                 for (const NearbyFixture& n : GroupOf(groups, body).nearby)
