@@ -17,12 +17,5 @@ const bool kSnowRegistered =
         return WinInOrder(kSnowRuns, index, data);
     });
 
-// A level recorded ahead of the table: played where every snow level before it is won.
-const bool kSnowAheadRegistered =
-    RegisterMapLevelBenchmarks("BM_SnowAhead", "snow", kSnowAhead, [](size_t index, const std::filesystem::path& data) {
-        SeedSnowWins(data, static_cast<size_t>(kSnowAhead[index].level - kSnowWins[0].level));
-        return true;
-    });
-
 }  // namespace
 }  // namespace rumbler::testing

@@ -17,9 +17,11 @@ std::filesystem::path DesertWonDir(const std::string& name) {
     return dir;
 }
 
-// `r` won from a data folder where the forest, the desert and the first `wonBefore` snow levels
-// are won.
-void ExpectWinsAfter(const LevelRun& r, size_t wonBefore) {
+class SnowLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(SnowLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
+    const LevelRun& r = kSnowRuns[GetParam()];
+    const size_t wonBefore = static_cast<size_t>(GetParam());
     const auto dir = FreshDir("snow-level-" + std::to_string(r.level));
     SeedSnowWins(dir / "data", wonBefore);
     Played p = Play(r, dir);
@@ -31,25 +33,8 @@ void ExpectWinsAfter(const LevelRun& r, size_t wonBefore) {
     std::filesystem::remove_all(dir);
 }
 
-class SnowLevel : public ::testing::TestWithParam<int> {};
-
-TEST_P(SnowLevel, ItsRecordingWinsItAfterTheLevelsBefore) {
-    ExpectWinsAfter(kSnowRuns[GetParam()], static_cast<size_t>(GetParam()));
-}
-
 INSTANTIATE_TEST_SUITE_P(Snow, SnowLevel, ::testing::Range(0, static_cast<int>(std::size(kSnowRuns))),
                          [](const auto& param) { return "Level" + std::to_string(kSnowRuns[param.param].level); });
-
-// A level recorded ahead of the table, won where every snow level before it is won.
-class SnowLevelAhead : public ::testing::TestWithParam<int> {};
-
-TEST_P(SnowLevelAhead, ItsRecordingWinsItAfterEverySnowLevelBefore) {
-    const LevelRun& r = kSnowAhead[GetParam()];
-    ExpectWinsAfter(r, static_cast<size_t>(r.level - kSnowWins[0].level));
-}
-
-INSTANTIATE_TEST_SUITE_P(Snow, SnowLevelAhead, ::testing::Range(0, static_cast<int>(std::size(kSnowAhead))),
-                         [](const auto& param) { return "Level" + std::to_string(kSnowAhead[param.param].level); });
 
 // Every snow recording in order in one data folder where the forest and the desert are won: the
 // map ends with the nodes the won ones open, and the snow's collectibles are counted.

@@ -21,15 +21,8 @@ inline const LevelRun kSnowRuns[] = {
     {40, 40, "snow_40_win.txt", 9, 130, {{7, 1}}},
     {41, 36, "snow_41_win.txt", 21, 90, {{0, 1}}},
     {42, 37, "snow_42_win.txt", 9, 100, {{5, 1}}},
-};
-// clang-format on
-
-// Levels recorded before the rows between them and the table above: each is played where every
-// snow level before it is won, and moves into the table once the rows before it are in.
-// clang-format off
-inline const LevelRun kSnowAhead[] = {
-    {43, 41, "snow_43_win.txt", 21, 96, {{0, 1}}},
-    {44, 42, "snow_44_win.txt", 9, 138, {{5, 1}}},
+    {43, 41, "snow_43_win.txt", 21, 96, {{4, 1}}},
+    {44, 42, "snow_44_win.txt", 9, 138, {{3, 1}}},
 };
 // clang-format on
 
