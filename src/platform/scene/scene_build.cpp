@@ -83,8 +83,9 @@ void SceneBuild::Step() {
         builder_.Step();
         return;
     }
-    builder_.ResolveReferences();
-    built_ = true;
+    // A long scene has thousands of references: they are resolved a share a step.
+    constexpr size_t kReferencesPerStep = 64;
+    built_ = builder_.ResolveReferences(kReferencesPerStep);
 }
 
 void SceneBuild::RunAll() {

@@ -23,7 +23,8 @@ class SceneBuild {
     SceneBuild(const SceneBuild&) = delete;
     SceneBuild& operator=(const SceneBuild&) = delete;
 
-    // Builds one object (or override block); resolves the references after the last one.
+    // Builds one object (or override block); once all are built, resolves a share of the
+    // references.
     void Step();
     void RunAll();
     bool built() const { return built_; }

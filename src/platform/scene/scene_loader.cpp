@@ -1,5 +1,6 @@
 #include "platform/scene/scene_loader.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/app/app_hooks.h"
@@ -78,12 +79,26 @@ void SceneLoader::BeginFrame() {
     if (!loading()) return;
     World& world = Engine::Current().world;
     try {
-        if (!build_ && !ReceiveParsedFile(world)) return;
+        // The budget covers the whole of the loader's frame: taking the parsed file (setting up
+        // its build) included. A step is started only when one as long as the longest so far fits before
+        // the deadline, so the frame ends within the budget rather than one step past it; a frame
+        // that has done nothing else takes one step, so a load whose steps outgrow the budget
+        // still finishes.
         using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::duration<double>(budget.secondsPerFrame);
+        const auto start = Clock::now();
+        const auto deadline = start + std::chrono::duration<double>(budget.secondsPerFrame);
+        const bool received = !build_;
+        if (!build_ && !ReceiveParsedFile(world)) return;
+        Clock::duration longestStep{};
         for (int steps = 0; !build_->built(); ++steps) {
-            if (budget.stepsPerFrame > 0 ? steps >= budget.stepsPerFrame : Clock::now() >= deadline) break;
+            if (budget.stepsPerFrame > 0) {
+                if (steps >= budget.stepsPerFrame) break;
+            } else if (const auto now = Clock::now(); now + longestStep >= deadline && (steps > 0 || received)) {
+                break;
+            }
+            const auto before = Clock::now();
             build_->Step();
+            longestStep = std::max(longestStep, Clock::now() - before);
         }
     } catch (const ContentError& e) {
         Fail(e);

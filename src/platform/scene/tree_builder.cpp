@@ -507,7 +507,13 @@ GameObject* TreeBuilder::ResolvePath(const std::string& path, const Scope& scope
 }
 
 void TreeBuilder::ResolveReferences() {
-    for (PendingRef& ref : refs_) {
+    ResolveReferences(refs_.size());
+}
+
+bool TreeBuilder::ResolveReferences(size_t most) {
+    const size_t end = refs_.size() - resolved_ > most ? resolved_ + most : refs_.size();
+    for (; resolved_ < end; ++resolved_) {
+        PendingRef& ref = refs_[resolved_];
         GameObject* target = ResolvePath(ref.path, *ref.scope, ref.from);
         if (!target) {
             bool shaped = ref.path.starts_with("@") || ref.path.starts_with(".");
@@ -517,8 +523,11 @@ void TreeBuilder::ResolveReferences() {
         }
         ref.assign(target);
     }
+    if (resolved_ < refs_.size()) return false;
     refs_.clear();
+    resolved_ = 0;
     removed_.clear();
+    return true;
 }
 
 size_t TreeBuilder::EstimateObjects(const nlohmann::json& node, ContentLibrary& library, int depth) {

@@ -70,6 +70,9 @@ class TreeBuilder {
     void RunAll();
     // Resolves every reference path read so far; call once the whole tree exists.
     void ResolveReferences();
+    // The same a share at a time: resolves up to `most` of them, in the order they were read;
+    // true once none is left.
+    bool ResolveReferences(size_t most);
 
     size_t objectsBuilt() const { return objectsBuilt_; }
     // Objects a file will make, its templates included (an estimate for progress).
@@ -84,6 +87,7 @@ class TreeBuilder {
     ErrorSink& errors_;
     std::vector<Task> tasks_;  // a stack: the back runs next
     std::vector<PendingRef> refs_;
+    size_t resolved_ = 0;  // of refs_
     // Components an override took off: their reference fields are still pending, so they stay
     // alive (detached, never woken) until the references are resolved.
     std::vector<std::shared_ptr<Component>> removed_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/scene/content_error.h"
 #include "platform/scene/scene_files.h"
 #include "platform/scene/scene_loader.h"
@@ -65,6 +68,20 @@ TEST_F(SceneLoading, AFinishedLoadWaitsWhileActivationIsHeld) {
     EXPECT_EQ(loadedCalls, 0);
     loader.allowActivation = true;
     engine.RunFrame(1.0 / 60);
+    EXPECT_EQ(loadedCalls, 1);
+    EXPECT_NE(engine.world.Find("Car/汽车内部/动力装置"), nullptr);
+}
+
+TEST_F(SceneLoading, ATimeBudgetTooShortForAnyStepStillBuildsOneStepAFrameUntilTheSceneSwitches) {
+    loader.budget.stepsPerFrame = 0;
+    loader.budget.secondsPerFrame = 1e-9;
+    loader.LoadSceneAsync("Round", library);
+    int frames = 0;
+    for (; frames < 5000 && loadedCalls == 0; ++frames) {
+        engine.RunFrame(1.0 / 60);
+        if (!loader.isDone() && loader.progress() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the parse runs on its own thread
+    }
     EXPECT_EQ(loadedCalls, 1);
     EXPECT_NE(engine.world.Find("Car/汽车内部/动力装置"), nullptr);
 }
