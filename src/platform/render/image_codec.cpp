@@ -9,6 +9,7 @@
 
 #include "platform/log/log.h"
 #include "platform/render/image_budget.h"
+#include "platform/render/png_encoder.h"
 #include "platform/storage/files.h"
 
 namespace rumbler {
@@ -36,28 +37,11 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface) {
     return texture;
 }
 
-SDL_Surface* ToSurface(const Texture& texture) {
-    // The surface only borrows the pixels for the encoder.
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel32*>(texture.rows().data()), texture.width(),
-                                              texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
-}
-
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const Texture& texture) {
-    EnsureImageLibrary();
-    std::vector<uint8_t> out;
-    SDL_Surface* surface = ToSurface(texture);
-    // A growing memory stream: PNG output is at most a little larger than the raw pixels.
-    std::vector<uint8_t> buffer(texture.rows().size() * 4 + 65536);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), int(buffer.size()));
-    if (surface && rw && IMG_SavePNG_RW(surface, rw, 0) == 0) {
-        out.assign(buffer.begin(), buffer.begin() + SDL_RWtell(rw));
-    } else {
-        Log::Warning(std::string("PNG encoding failed: ") + SDL_GetError());
-    }
-    if (rw) SDL_RWclose(rw);
-    SDL_FreeSurface(surface);
+    std::vector<uint8_t> out = EncodeRgbaPng(texture.rows().data(), texture.width(), texture.height());
+    if (out.empty()) Log::Warning("PNG encoding failed");
     return out;
 }
 
