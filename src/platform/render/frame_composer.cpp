@@ -136,9 +136,15 @@ void FrameComposer::DrawScaledRow(const Draw& d, uint32_t* out, int row, std::pa
         const int b = std::min(d.x + FirstDrawnOf(run.x + run.length, imageWidth, d.width), d.right);
         const uint32_t* in = d.image->PixelsOf(run) - run.x;  // indexed by source column
         auto put = [&](int p, int q) {
+            if (p >= q) return;
+            // SourceOf stepped along the row without a division a pixel.
+            const long long den = 2LL * d.width, step = 2LL * imageWidth;
+            const long long start = (2LL * (p - d.x) + 1) * imageWidth;
+            long long source = start / den, rest = start % den;
             for (int x = p; x < q; ++x) {
-                const uint32_t texel = in[SourceOf(x - d.x, imageWidth, d.width)];
+                const uint32_t texel = in[source];
                 out[x] = run.opaque ? texel : PremultipliedOver(texel, out[x]);
+                for (rest += step; rest >= den; rest -= den) ++source;
             }
         };
         if (covered.first >= covered.second || b <= covered.first || a >= covered.second) {
