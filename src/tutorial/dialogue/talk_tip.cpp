@@ -1,9 +1,13 @@
 #include "tutorial/dialogue/talk_tip.h"
 
+#include <algorithm>
+
 #include "core/events/event_system_manager.h"
 #include "core/state/game_manager.h"
 #include "level/level_events.h"
 #include "platform/app/engine.h"
+#include "platform/app/language_switch.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/objects/component_registry.h"
@@ -72,6 +76,7 @@ void TalkTip::Awake() {
         bus.AddEvent(&self, tutorial_events::kDialoguePrefix + key, [this, key] { SetTakeRepeat(key); });
     for (const std::string& key : onceOnly_)
         bus.AddEvent(&self, tutorial_events::kDialoguePrefix + key, [this, key] { SetTake(key); });
+    Engine::Current().System<LanguageSwitch>().Listen(*this, [this] { FollowLanguage(); });
     // The win panel fills the middle of the screen: the mentor's praise moves below it.
     bus.AddEvent(&self, level_events::kGameWin, [this] {
         if (GameObject* bubble = tip.get()) PlaceBubbleAtTheBottom(*bubble);
@@ -94,8 +99,12 @@ void TalkTip::SetTake(const std::string& text) {
     SetTakeRepeat(text);
 }
 
+std::string TalkTip::LanguageKey(const std::string& text) const {
+    return GameManager::Main().isChinese() ? text : text + kEnglishSuffix;
+}
+
 void TalkTip::SetTakeRepeat(const std::string& text) {
-    std::string key = GameManager::Main().isChinese() ? text : text + kEnglishSuffix;
+    std::string key = LanguageKey(text);
     auto lines = talks.find(key);
     if (lines == talks.end() || lines->second.empty()) {
         Log::Warning("TalkTip: no lines for dialogue \"" + key + "\"");
@@ -132,13 +141,43 @@ void TalkTip::TypeFirstLine() {
     Show(skip, false);
     voice_.Silence();
     ++lineNumber_;
-    if (Text* text = talk.get())
-        typing_ = TypeLine(*text, mainTalks.front(), [this] {
-            Show(skip, true);
-            stopClick = false;
-        });
+    Type(mainTalks.front());
     mainTalks.erase(mainTalks.begin());
     voice_.Say(read_aloud::DialogueClip(dialogueKey_, lineNumber_));
+}
+
+void TalkTip::Type(const std::string& line) {
+    Text* text = talk.get();
+    if (!text) return;
+    typing_ = TypeLine(*text, line, [this] {
+        Show(skip, true);
+        stopClick = false;
+    });
+}
+
+// A language chosen while the bubble shows lays the dialogue out again in that language at once:
+// the line on the bubble (typed again if it was still typing, else shown whole), the lines still
+// to come, and the voice if it was still speaking.
+void TalkTip::FollowLanguage() {
+    const GameObject* bubble = tip.get();
+    if (!bubble || !bubble->activeSelf() || lineNumber_ < 1) return;
+    auto found = talks.find(LanguageKey(dialogueKey_));
+    if (found == talks.end() || found->second.empty()) return;
+    const std::vector<std::string>& lines = found->second;
+    const size_t shown = std::min(static_cast<size_t>(lineNumber_), lines.size());
+    mainTalks.assign(lines.begin() + static_cast<std::ptrdiff_t>(shown), lines.end());
+    const std::string& line = lines[shown - 1];
+    if (stopClick) {
+        typing_.Kill();
+        Type(line);
+    } else if (Text* text = talk.get()) {
+        text->text = line;
+    }
+    const AudioSource* channel = voice_.channel();
+    if (!channel || !(channel->isPlaying() || channel->isPaused())) return;
+    const bool paused = channel->isPaused();  // with the game, as when settings open over the level
+    voice_.Say(read_aloud::DialogueClip(dialogueKey_, lineNumber_));
+    if (AudioSource* speaking = voice_.channel(); speaking && paused) speaking->Pause();
 }
 
 // The continuation is taken out of the slot and the bubble closed before it runs, so a

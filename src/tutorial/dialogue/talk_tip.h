@@ -60,6 +60,9 @@ class TalkTip : public Component {
     void SetNextTalk();
     void SkipTalk();
     void TypeFirstLine();
+    void Type(const std::string& line);
+    void FollowLanguage();
+    std::string LanguageKey(const std::string& text) const;  // the key of its lines in the language shown
 
   public:
     const Voice& voice() const { return voice_; }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/events/event_system_manager.h"
+#include "core/settings/game_settings.h"
 #include "core/state/game_manager.h"
 #include "platform/app/engine.h"
 #include "platform/app/run_binary.h"
@@ -326,6 +327,48 @@ TEST_F(Bubble, TheReadAloudPreferenceSilencesTheLines) {
     Greet();
     EXPECT_TRUE(run.tip().voice().saying().empty());
     EXPECT_FALSE(run.tip().voice().channel()->isPlaying());
+}
+
+// A language chosen while the bubble shows lays the dialogue out again at once: the line on the
+// bubble, typed again if it was still typing, and the lines to come; a closed bubble stays closed.
+TEST(BubbleLanguage, FollowsALanguageChosenWhileItShows) {
+    const std::string cn1 = "把维修包裹带到指定位置开始维修任务吧，到了地方我会在联络你的！";
+    const std::string cn2 = "出发吧！";
+    for (const bool whileTyping : {false, true}) {
+        SCOPED_TRACE(whileTyping ? "while the line types" : "while the line waits for a tap");
+        Options options;
+        options.lang = "en";
+        Engine engine(options);
+        engine.prefs = Prefs::InMemory();
+        GameManager::ResetMainForTests();
+        GameObject* root = Templates::Instantiate("Prefab/Tutorial/TalkTip");
+        const Text& talk = *root->ComponentAt<Text>("Tip/talkTip/talk");
+        TalkTip& tip = *root->GetComponent<TalkTip>();
+        engine.RunFrame(kFrame);
+        EventSystemManager::Main().Send("展示对话_进入游戏");
+        const double typed = TypingSeconds(kGreetEn1) + 0.1;
+        for (int i = 0; i < int((whileTyping ? 0.5 : typed) / kFrame); ++i) engine.RunFrame(kFrame);
+
+        settings::SetChinese(true);
+        EXPECT_EQ(tip.mainTalks, std::vector<std::string>{cn2});
+        if (whileTyping) {
+            EXPECT_EQ(cn1.rfind(talk.text, 0), 0u) << "typed again from the start: " << talk.text;
+            EXPECT_LT(talk.text.size(), cn1.size());
+            for (int i = 0; i < int(TypingSeconds(cn1) / kFrame) + 6; ++i) engine.RunFrame(kFrame);
+        }
+        EXPECT_EQ(talk.text, cn1);
+        EXPECT_TRUE(root->Find("Tip/talkTip/skip")->activeSelf());
+        root->ComponentAt<CanvasButton>("Tip/talkTip")->onClick();
+        for (int i = 0; i < int((TypingSeconds(cn2) + 0.1) / kFrame); ++i) engine.RunFrame(kFrame);
+        EXPECT_EQ(talk.text, cn2);
+        root->ComponentAt<CanvasButton>("Tip/talkTip")->onClick();
+        ASSERT_FALSE(root->Find("Tip")->activeSelf());
+
+        settings::SetChinese(false);
+        EXPECT_FALSE(root->Find("Tip")->activeSelf()) << "a closed bubble stays closed";
+        EXPECT_EQ(talk.text, cn2);
+        GameManager::ResetMainForTests();
+    }
 }
 
 TEST(ReadAloud, IsOnByDefaultInEnglishOnlyAndFollowsThePreference) {
