@@ -10,4 +10,9 @@ class GameObject;
 // button. Placing it twice changes nothing.
 void PlaceBubbleAtTheBottom(GameObject& tip);
 
+// Moves them to the top-left corner, below the corner buttons and left of the condition gauges, at
+// a smaller size: beside the tutorial's vehicle, which stands right of the middle with its upper
+// floor at the top, and above the hint cards at the bottom. Placing it twice changes nothing.
+void PlaceBubbleAtTheTopLeft(GameObject& tip);
+
 }  // namespace rumbler

@@ -66,6 +66,7 @@ void TalkTip::Awake() {
     talk = self.ComponentAt<Text>("Tip/talkTip/talk");
     skip = self.Find(kTalkSkip);
     if (atTheBottom && tip) PlaceBubbleAtTheBottom(*tip);
+    if (atTheTopLeft && tip) PlaceBubbleAtTheTopLeft(*tip);
     voice_.Attach(self, true);
     if (CanvasButton* button = talkTip.get()) button->onClick = [this] { SetNextTalk(); };
     if (GameObject* marker = skip.get())
@@ -196,8 +197,9 @@ void TalkTip::SkipTalk() {
 }
 
 void RegisterTalkTip() {
-    RegisterComponent<TalkTip>("TalkTip", {Field("atTheBottom", &TalkTip::atTheBottom)},
-                               {Required(kTalkBubble), Optional(kTalkSkip)});
+    RegisterComponent<TalkTip>(
+        "TalkTip", {Field("atTheBottom", &TalkTip::atTheBottom), Field("atTheTopLeft", &TalkTip::atTheTopLeft)},
+        {Required(kTalkBubble), Optional(kTalkSkip)});
 }
 
 }  // namespace rumbler

@@ -30,6 +30,8 @@ class TalkTip : public Component {
     // The bubble sits at the bottom of the screen (a driving level, where the vehicle fills the
     // top); otherwise near the top until a win moves it down.
     bool atTheBottom = false;
+    // The bubble sits in the top-left corner (the tutorial drive, whose hint cards hold the bottom).
+    bool atTheTopLeft = false;
     // Lines of every dialogue: the Chinese ones under the key, the English ones under key + "_En".
     std::map<std::string, std::vector<std::string>> talks;
     std::vector<std::string> mainTalks;  // lines of the current dialogue still to show
