@@ -30,6 +30,8 @@ struct StillQuery : b2QueryCallback {
     const b2Fixture* trigger;
     b2ContactFilter* filter;
     std::vector<RecordPair>* found;
+    // Pairs of trigger fixtures found apart this step: the other trigger's scan skips the test.
+    std::vector<std::pair<const b2Fixture*, const b2Fixture*>>* apart;
     bool ReportFixture(b2Fixture* other) override {
         const b2Body* a = trigger->GetBody();
         const b2Body* b = other->GetBody();
@@ -41,7 +43,14 @@ struct StillQuery : b2QueryCallback {
         const RecordPair key = Ordered(ra, rb);
         if (std::find(found->begin(), found->end(), key) != found->end()) return true;
         if (!filter->ShouldCollide(const_cast<b2Fixture*>(trigger), other)) return true;
-        if (FixturesOverlap(*trigger, *other)) found->push_back(key);
+        if (other->IsSensor() &&
+            std::find(apart->begin(), apart->end(), std::pair<const b2Fixture*, const b2Fixture*>{other, trigger}) !=
+                apart->end())
+            return true;
+        if (FixturesOverlap(*trigger, *other))
+            found->push_back(key);
+        else if (other->IsSensor())
+            apart->emplace_back(trigger, other);
         return true;
     }
 };
@@ -125,6 +134,7 @@ KinematicTriggers& GroupOf(std::vector<KinematicTriggers>& groups, const b2Body*
 // fixtures whose boxes meet its own, in the same order its own query would have found them.
 void PhysicsWorld::ScanStillTriggers() {
     std::vector<RecordPair> found;
+    std::vector<std::pair<const b2Fixture*, const b2Fixture*>> apart;
     // Static triggers query only where kinematic bodies are.
     const std::vector<b2AABB> kinematic = kinematicCount_ > 0 ? KinematicBoxes(world_) : std::vector<b2AABB>{};
     auto scanned = [&](const ColliderRecord& record) -> const b2Body* {
@@ -155,6 +165,7 @@ void PhysicsWorld::ScanStillTriggers() {
             query.trigger = f;
             query.filter = this;
             query.found = &found;
+            query.apart = &apart;
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 if (body->GetType() == b2_staticBody) {
                     if (std::optional<b2AABB> part = KinematicPart(f->GetAABB(i), kinematic))
