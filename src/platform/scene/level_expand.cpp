@@ -97,9 +97,13 @@ Json Ground(const LevelLayout& level, const LevelArtSet& art) {
         for (size_t i = 0; i < level.hills.size(); ++i) {
             const LevelHill& h = level.hills[i];
             const double base = level.GroundAt(static_cast<float>(h.x)).value_or(0);
-            Json piece = Node("山丘" + std::to_string(i), {h.x + h.width / 2, art.hill->y + base},
+            // The picture is centred on its node: lift it by half its stretched height so its foot
+            // sits on the road and its crest at the top of the hill's collider.
+            const double stretch = h.height / art.hill->crest.value_or(art.hill->sizeY);
+            Json piece = Node("山丘" + std::to_string(i),
+                              {h.x + h.width / 2, art.hill->y + base + art.hill->sizeY / 2 * stretch},
                               Json::array({Sprite(*art.hill)}));
-            piece["transform"]["scale"] = {h.width / art.hill->sizeX, h.height / art.hill->sizeY};
+            piece["transform"]["scale"] = {h.width / art.hill->sizeX, stretch};
             children.push_back(std::move(piece));
         }
     ground["children"] = std::move(children);
@@ -146,7 +150,8 @@ Json Decor(const LevelLayout& level, const LevelArtSet& art, ErrorSink& errors) 
                           d.art + "\" (it has " + (names.empty() ? "none" : names) + ")");
             continue;
         }
-        const float y = level.GroundAt(d.x).value_or(0) + it->second.y + d.above;
+        // The lift is from the picture's centre to its foot, so it grows with the picture.
+        const float y = level.GroundAt(d.x).value_or(0) + it->second.y * std::abs(d.scale) + d.above;
         Json o = Node(d.name.empty() ? d.art + std::to_string(++count) : d.name, {d.x, y},
                       Json::array({Sprite(it->second)}));
         if (d.scale != 1) o["transform"]["scale"] = d.scale;
@@ -252,12 +257,15 @@ class ArtReader {
                        value[0].get<double>() > 0 && value[1].get<double>() > 0) {
                 art.sizeX = value[0].get<double>();
                 art.sizeY = value[1].get<double>();
+            } else if (key == "crest" && Finite(value) && value.get<double>() > 0) {
+                art.crest = value.get<double>();
             } else if (key == "scale" && (Finite(value) || (value.is_array() && value.size() == 2 && Finite(value[0]) &&
                                                             Finite(value[1])))) {
                 art.scale = value;
             } else {
                 Fail(where + "." + key,
-                     "not a picture setting (sprite, order, y, size [w, h], scale), or a bad value " + value.dump());
+                     "not a picture setting (sprite, order, y, size [w, h], crest, scale), or a bad value " +
+                         value.dump());
             }
         }
         return art;

@@ -14,15 +14,19 @@ namespace rumbler {
 struct LevelArt {
     std::string sprite;
     int order = 0;
-    float y = 0;  // ground strips: the strip's height; decor: lift above the ground; ends: below the top of the ground
+    float y = 0;  // ground strips: the strip's height; decor: its foot's depth below its centre at scale 1, so the lift
+                  // from the ground grows with the picture; ends: below the top of the ground
     double sizeX = 10, sizeY = 1;  // the picture's size in world units at scale 1 (hills, ends)
+    std::optional<double> crest;   // hills: how high the hill's top is in that picture (sizeY when unset)
     nlohmann::json scale;          // ground strips: the scale written on each piece, or null
 };
 
 // The look of a map (assets/levels/art/<name>.json):
 //   { "ground": {"sprite": "forest/ground", "order": 22, "y": -1.2},   // pieces every "step" units
 //     "deep":   {"sprite": "forest/dirt", "order": 20, "y": -4, "scale": [1, 2]},
-//     "hill":   {"sprite": "forest/hill", "order": 21, "y": -0.05, "size": [10, 2.7]},
+//     "hill":   {"sprite": "forest/hill", "order": 21, "y": -0.05, "size": [10, 3], "crest": 2.7},
+//                                                    // stretched so its crest is the hill's height, its foot on the
+//                                                    road
 //     "wall":   {"sprite": "forest/fence", "order": 26, "y": -0.15, "size": [1.2, 3]},   // the solid ends,
 //     "cliff":  {…},                                                   // standing at their own size
 //     "edge":   {"sprite": "mechanisms/cliff", "order": 23, "y": -3.35, "size": [1, 7.5], "scale": [1, 1.25]},

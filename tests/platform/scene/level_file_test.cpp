@@ -84,7 +84,19 @@ TEST_F(LevelFiles, ALevelExpandsIntoGroundEndsPropsDecorZonesAndTheStation) {
     EXPECT_FLOAT_EQ(edge->points[13].y, 2) << "the hill's top, half way along it";
     EXPECT_FLOAT_EQ(edge->points[13].x, 6);
     EXPECT_FLOAT_EQ(edge->friction, 0.5f);
-    EXPECT_NE(ground->Find("山丘0"), nullptr) << "a picture over the hill";
+    // The hill's picture stands on the road with its crest (nine tenths of the picture up) at the
+    // collider's top, so what drives over it is what is drawn.
+    GameObject* hill = ground->Find("山丘0");
+    ASSERT_NE(hill, nullptr) << "a picture over the hill";
+    auto* hillArt = hill->GetComponent<SpriteRenderer>();
+    hillArt->currentSprite();
+    Vec2 low, high;
+    ASSERT_TRUE(hillArt->WorldBounds(low, high));
+    EXPECT_NEAR(low.y, -0.05, 0.01) << "its foot on the road";
+    EXPECT_NEAR(low.y + 0.9f * (high.y - low.y), 2 - 0.05, 0.01)
+        << "its crest at the hill's height, sunk as its foot is";
+    EXPECT_NEAR(low.x, 0, 0.01);
+    EXPECT_NEAR(high.x, 12, 0.01);
 
     // Props stand on the ground at their x, or at a height of their own.
     EXPECT_FLOAT_EQ(root->Find("燃料块")->transform().position().y, 0.36f);
