@@ -47,15 +47,5 @@ TEST(SnowMap, AllItsLevelsPlayedInOrderOpenTheMapAndCountTheCollectibles) {
     std::filesystem::remove_all(dir);
 }
 
-// The game's last level won from the progress of a child who has won every level before it.
-TEST(SnowFinale, ItsRecordingWinsTheLastLevelOfTheGame) {
-    const auto dir = FreshDir("snow-finale");
-    SeedSnowWins(dir / "data", std::size(kSnowWins) - 1);
-    Played p = Play(kSnowFinale, dir);
-    ExpectWon(kSnowFinale, p);
-    ExpectBroughtHome(kSnowFinale, p);
-    std::filesystem::remove_all(dir);
-}
-
 }  // namespace
 }  // namespace rumbler::testing

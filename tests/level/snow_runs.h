@@ -1,7 +1,7 @@
 #pragma once
-// The snow mountain's committed winning recordings, in the order a child plays the map, each
-// played from a data folder where the forest and the desert are won; replayed by the snow level
-// tests and timed by the snow levels benchmark.
+// The snow mountain's committed winning recordings, in the order a child plays the map (45, the
+// game's last level, closes it), each played from a data folder where the forest and the desert
+// are won; replayed by the snow level tests and timed by the snow levels benchmark.
 #include "level/level_run.h"
 
 namespace rumbler::testing {
@@ -23,11 +23,8 @@ inline const LevelRun kSnowRuns[] = {
     {42, 37, "snow_42_win.txt", 9, 100, {{5, 1}}},
     {43, 41, "snow_43_win.txt", 21, 96, {{4, 1}}},
     {44, 42, "snow_44_win.txt", 9, 138, {{3, 1}}},
+    {45, 45, "snow_45_win.txt", 9, 232, {{2, 1}}},
 };
 // clang-format on
-
-// The finale, the game's last level, played where every snow level before it is won. It joins the
-// table above once the levels between have their recordings.
-inline const LevelRun kSnowFinale = {45, 45, "snow_45_win.txt", 9, 232, {{2, 1}}};
 
 }  // namespace rumbler::testing
