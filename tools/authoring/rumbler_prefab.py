@@ -13,6 +13,7 @@ from scene_json import obj, spr, write_or_check
 from vehicle_hooks import HOOKS, PAINT_NAMES, PAINT_SIZE, SHELL_WORLD, world
 L_LIFT, L_BODY, L_IN, L_BTN, L_BUMP, L_ZONE = "BridgeLift", "CarBody", "CarInside", "CarButton", "Bumper", "CarZone"  # config/physics_layers.json
 L_TOOL = "CarTool"  # a tool's working head: it meets the devices' damage zones, which are CarZone
+L_TOOL_ZONE = "ToolZone"  # a damage zone that only the tools' heads meet
 
 def box(size, offset=None, trigger=False, **kw):
     c = {"type": "BoxCollider", "size": size}
@@ -186,14 +187,26 @@ extinguish = obj("灭火装置", [-1.7, FLOOR2 + 0.85], [spr("vehicle/extinguish
             "startColor": [1, 1, 1, 0.9], "endColor": [0.8, 0.9, 1, 0], "emissionRate": 40, "maxParticles": 40,
             "loop": True, "playOnAwake": True, "sprite": ""}], active=False)])])
 
-sail = obj("风帆装置", [1.5, ROOF + 0.95], [{"type": "SailDevice"}, disaster_comp(),
+# The sail stands on the roof, above the tools' reach from the upper floor. While it burns
+# (DisasterDevice shows 灭火够到区 only then) a second damage zone reaches down from its own through
+# the roof to just above the upper floor, where the extinguisher held by the driver standing under
+# the sail meets it. It is a ToolZone, so nothing but the tools' heads touches it, and it ends where
+# the sail's own zone begins, so a head never stands in both.
+SAIL_POS = [1.5, ROOF + 0.95]
+SAIL_ZONE_SIZE = [1.8, 1.8]
+SAIL_REACH_BOTTOM, SAIL_REACH_TOP = round(FLOOR2 + 0.2 - SAIL_POS[1], 2), -SAIL_ZONE_SIZE[1] / 2
+sail_reach = obj("灭火够到区", [0, 0], active=False, children=[
+    obj("设备灾害", [0, 0], [box([SAIL_ZONE_SIZE[0], round(SAIL_REACH_TOP - SAIL_REACH_BOTTOM, 2)],
+                                 [0, round((SAIL_REACH_TOP + SAIL_REACH_BOTTOM) / 2, 3)], trigger=True)],
+        layer=L_TOOL_ZONE)])
+sail = obj("风帆装置", SAIL_POS, [{"type": "SailDevice"}, disaster_comp(),
     two_state("外观/展开", "外观/收起")], children=[
     obj("外观", [0, 0], children=[
         obj("收起", [0, 0], [spr("vehicle/sail", 152)]),
         obj("展开", [0, 0], [spr("vehicle/sail_open", 152)], active=False)]),
     zone("风帆受损碰撞区", [0, 0.2], [1.7, 1.5]),
     button("风帆按钮", [0.3, FLOOR2 - ROOF - 0.95 + 0.45], "风帆装置/风帆按钮"),
-    disaster([0, 1.1], [0, 0.1], [1.8, 1.8])])
+    disaster([0, 1.1], [0, 0.1], SAIL_ZONE_SIZE), sail_reach])
 
 GATHER_POS = [-4.7, FLOOR2 + 0.7]
 # The collection zone lies on the road just ahead of the front wheels (their front edge at x 5.0,
@@ -271,7 +284,8 @@ root = {"name": "Rumbler",
     "note": ("The Rumbler. Layers by name, with the pairs that never touch, in config/physics_layers.json: "
              "BridgeLift the mark a traction bridge lifts by, CarBody the driving body and wheels, CarInside the interior's "
              "floors and walls, CarButton push buttons and the power lever (only the driver should touch them), Bumper "
-             "(touches obstacles only), CarZone trigger zones (ladders, intake, collection, sail, device damage, tools, hooks). "
+             "(touches obstacles only), CarZone trigger zones (ladders, intake, collection, sail, device damage, tools, hooks), "
+             "ToolZone the burning sail's damage zone within the tools' reach (only the tools' heads meet it). "
              "Sorting: wall 100, floors 105, ladders 108, devices 109-121, tools 132, driver 130, chassis 140, "
              "wheels and shell 150 (their z orders them), collection shell 151, roof devices 152, punishment cloud 160. "
              "Driving: body 600 kg and wheels 12 kg of radius 0.9; DriveController speedMax 670 degrees per second (at most about 10.5 units per second) "

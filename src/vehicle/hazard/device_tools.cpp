@@ -8,11 +8,12 @@
 namespace rumbler {
 namespace {
 
-// The device whose damage zone `zone` is, or nullptr when it is not such a zone.
+// The device whose damage zone `zone` is, or nullptr when it is not such a zone. A zone lies on
+// the device's child or deeper (its fire reach zone).
 DisasterDevice* DeviceOfZone(Collider& zone) {
     GameObject& object = zone.gameObject();
     if (object.name != DeviceTools::kZoneName || !object.parent()) return nullptr;
-    return object.parent()->GetComponent<DisasterDevice>();
+    return object.parent()->GetComponentInParent<DisasterDevice>();
 }
 }  // namespace
 

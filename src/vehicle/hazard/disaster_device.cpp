@@ -22,6 +22,7 @@ constexpr const char* kDamageMark1 = "设备灾害/损坏/展示1";
 constexpr const char* kDamageMark2 = "设备灾害/损坏/展示2";
 constexpr const char* kDamageGauge = "设备灾害/损坏/损坏计量表/遮罩控制器";
 constexpr const char* kDamageWarning = "设备灾害/损坏/损坏计量表/警告计量条";
+constexpr const char* kFireReach = "灭火够到区";
 }  // namespace
 
 namespace {
@@ -45,6 +46,7 @@ void DisasterDevice::SetUp() {
     healthDisaster_2 = self.Find(kDamageMark2);
     healthFillShow = self.Find(kDamageGauge);
     warningFill = self.Find(kDamageWarning);
+    fireReach = self.Find(kFireReach);
     health = kHealthMax;
     AddFireAudio();
 }
@@ -138,6 +140,7 @@ void DisasterDevice::SetHealthShow() {
 void DisasterDevice::SetFireShow() {
     float x = fireBehavior / fireBehaviorMax;
     SetUniformScale(fireDisaster, 2 * x);
+    if (GameObject* reach = fireReach.get()) reach->SetActive(fireBehavior > 0);
     if (AudioSource* audio = fireAudio.get()) audio->volume = x;
     if (x > kFireHelpAbove) EventSystemManager::Main().Send(vehicle_events::kFireTutorial);
 }
@@ -148,7 +151,7 @@ void RegisterDisasterDevice() {
         {Field("healRestore", &DisasterDevice::healRestore), Field("healthRunLoss", &DisasterDevice::healthRunLoss),
          Field("healthFireLoss", &DisasterDevice::healthFireLoss)},
         {Optional(kFireMark), Optional(kDamageMark1), Optional(kDamageMark2), Optional(kDamageGauge),
-         Optional(kDamageWarning)});
+         Optional(kDamageWarning), Optional(kFireReach)});
 }
 
 }  // namespace rumbler

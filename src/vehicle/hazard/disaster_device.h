@@ -37,7 +37,10 @@ class DisasterDevice : public Component {
     Ref<GameObject> healthDisaster_2;  // "设备灾害/损坏/展示2"
     Ref<GameObject> healthFillShow;    // "设备灾害/损坏/损坏计量表/遮罩控制器"
     Ref<GameObject> warningFill;       // "设备灾害/损坏/损坏计量表/警告计量条"
-    Ref<AudioSource> fireAudio;        // "Audio/起火", looping, volume = fire fraction
+    // "灭火够到区", optional: a second damage zone within the extinguisher's reach, for a device
+    // that stands out of it; live only while the device burns.
+    Ref<GameObject> fireReach;
+    Ref<AudioSource> fireAudio;  // "Audio/起火", looping, volume = fire fraction
     bool isInit = false;
 
     float healthMax() const { return kHealthMax; }

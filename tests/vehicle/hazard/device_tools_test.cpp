@@ -62,5 +62,32 @@ TEST(DeviceTools, OnlyZonesNamedForDamageCountAndLeavingAnOldZoneKeepsTheNewOne)
     EXPECT_EQ(tool.disasterDevice.get(), &second);
 }
 
+// A device out of the tools' reach carries a second zone, "灭火够到区/设备灾害", live only while
+// it burns: the extinguisher there fights the device's fire.
+TEST(DeviceTools, TheFireReachZoneIsLiveOnlyWhileTheDeviceBurnsAndFightsItsFire) {
+    ToolRig rig;
+    GameObject& device = GameObject::Create("风帆装置", &rig.car->gameObject());
+    GameObject& reach = GameObject::Create("灭火够到区", &device);
+    GameObject& reachZone = GameObject::Create("设备灾害", &reach);
+    Collider& zone = reachZone.AddComponent<BoxCollider>();
+    reach.SetActive(false);
+    auto& sail = device.AddComponent<DisasterDevice>();
+    sail.healthFireLoss = 0;
+    sail.Init(rig.car);
+
+    sail.SetOnFire();
+    EXPECT_FALSE(reach.activeSelf());  // lit, but no flame yet
+    rig.Frames(60);
+    ASSERT_GT(sail.fireBehavior, 0);
+    EXPECT_TRUE(reach.activeSelf());
+
+    DeviceTools& tool = rig.MakeTool(true, false);
+    tool.OnTriggerEnter(zone);
+    EXPECT_EQ(tool.disasterDevice.get(), &sail);
+    rig.PhysicsSteps(30);
+    EXPECT_FLOAT_EQ(sail.fireBehavior, 0);
+    EXPECT_FALSE(reach.activeSelf());
+}
+
 }  // namespace
 }  // namespace rumbler::test
