@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "platform/render/image_budget.h"
@@ -219,21 +220,20 @@ void RenderDevice::FinishCopies() {
 
 bool RenderDevice::DrawCopy(const CopyKey& key, Texture& texture, SDL_Rect source, bool opaque, const Make& make,
                             const Place& place, bool settled, uint32_t tint) {
-    auto own = copies_.find(key);
-    if (own != copies_.end() && HasForm(own->second)) {
+    // Its own copy, made before or just finished in the background.
+    auto drawOwn = [&]() -> std::optional<bool> {
+        auto own = copies_.find(key);
+        if (own == copies_.end() || !HasForm(own->second)) return std::nullopt;
         own->second.lastUsed = frame_;
         return Draw(own->second, place(own->second, key), tint);
-    }
+    };
+    if (auto drawn = drawOwn()) return *drawn;
     auto pending = pending_.find(key);
     if (pending != pending_.end() && pending->second->done) {
         Install(key, *pending->second);
         pending_.erase(pending);
         pending = pending_.end();
-        own = copies_.find(key);
-        if (own != copies_.end() && HasForm(own->second)) {
-            own->second.lastUsed = frame_;
-            return Draw(own->second, place(own->second, key), tint);
-        }
+        if (auto drawn = drawOwn()) return *drawn;
     }
     auto standIn = standIns_ ? NearestCopy(key) : copies_.end();
     if (standIn != copies_.end()) {

@@ -160,6 +160,8 @@ void PhysicsWorld::ScanStillTriggers() {
     for (auto& c : colliders_) {
         const b2Body* body = c ? scanned(*c) : nullptr;
         if (!body) continue;
+        const bool still = body->GetType() == b2_staticBody;
+        const std::vector<NearbyFixture>* nearby = still ? nullptr : &GroupOf(groups, body).nearby;
         for (b2Fixture* f : c->fixtures) {
             StillQuery query;
             query.trigger = f;
@@ -167,12 +169,12 @@ void PhysicsWorld::ScanStillTriggers() {
             query.found = &found;
             query.apart = &apart;
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                if (body->GetType() == b2_staticBody) {
+                if (still) {
                     if (std::optional<b2AABB> part = KinematicPart(f->GetAABB(i), kinematic))
                         world_.QueryAABB(&query, *part);
                     continue;
                 }
-                for (const NearbyFixture& n : GroupOf(groups, body).nearby)
+                for (const NearbyFixture& n : *nearby)
                     if (b2TestOverlap(n.box, f->GetAABB(i))) query.ReportFixture(n.fixture);
             }
         }
